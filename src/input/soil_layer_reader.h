@@ -1,0 +1,3 @@
+#pragma once
+
+void Read_Soil_Layers();

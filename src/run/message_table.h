@@ -1,0 +1,45 @@
+// Message blocks of the run. Every fatal message the engine writes lives in a
+// message table of src/run, keyed by its stop code and a variant number, with
+// its US customary and SI texts. The routine that finds a problem names the
+// message and hands over the values it states; it does not compose the text.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Stop code (100 + N for Input Data Error No. N, 200 + N for Runtime Error
+// No. N) and the variant of its text (several causes may share one number).
+struct Message_Key {
+    int i_Stop_Code;
+    int i_Variant = 0;
+};
+
+// One row of a message table. Lines are separated by '\n'; "{}" stands for a
+// value handed over by the raiser, in order.
+struct Message_Entry {
+    Message_Key key;
+    std::string_view c_US;
+    std::string_view c_SI;  // empty: the same as the US text
+};
+
+// The message tables, one per group of raisers.
+std::span<const Message_Entry> fn_Run_Messages();           // run control: files, names, defects
+std::span<const Message_Entry> fn_Input_Reader_Messages();  // keyword reader, options, small sections
+std::span<const Message_Entry> fn_Section_Reader_Messages();  // sections and their sub-readers
+std::span<const Message_Entry> fn_Soil_Reader_Messages();   // soil layers
+
+// The lines of the message for the unit system of the run, with each "{}"
+// replaced in turn by the given values. An unknown key gives a line that
+// names it (the table test keeps every raised key in a table).
+std::string fn_Message_Text(Message_Key key, std::initializer_list<std::string_view> values = {});
+bool fn_Message_Exists(Message_Key key);
+
+// Where a block goes. "Both" writes the runtime message file first, "Both,
+// report first" the output report file first.
+enum class Message_Route { Report, Message, Both, Both_Report_First, Standard_Error };
+
+void Write_Message(Message_Route route, Message_Key key, std::initializer_list<std::string_view> values = {});
+// Writes the block, then logs its stop code with its diagnostic code text.
+void Raise_Run_Error(Message_Route route, Message_Key key, std::initializer_list<std::string_view> values = {});

@@ -1,0 +1,31 @@
+// Locale-independent number fields of the report, the runtime message file
+// and the plot output file. Every function returns the exact characters of
+// the field; a value that does not fit fills the field with asterisks.
+#pragma once
+
+#include <string>
+
+// Iw: integer right-justified in w columns. w = 0 gives I0 (as few columns as
+// the value needs).
+std::string fn_Format_Integer(long long i_Value, int w);
+// Iw.m: at least m digits, with leading zeros, right-justified in w columns.
+std::string fn_Format_Integer_Digits(long long i_Value, int w, int m);
+
+// Fw.d: fixed form, d decimals, right-justified in w columns, always a decimal
+// symbol (also when d is 0), a 0 before the symbol for magnitudes below 1, a
+// minus sign only when the shown value is not zero. w = 0 gives F0.d.
+std::string fn_Format_Fixed(double x, int w, int d, char c_Decimal = '.');
+
+// ESw.d: one non-zero digit (0 for zero), the decimal symbol, d digits and the
+// exponent as E, its sign and two digits; a three-digit exponent replaces the
+// letter E by its sign. Right-justified in w columns.
+std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal = '.');
+
+// The field of Write_Real_Value: one blank and x in w - 1 columns, the form
+// chosen by the magnitude of x; "  Not-a-Number" fitted to w columns for a
+// not-a-number.
+std::string fn_Format_Real_Value(double x, int w, char c_Decimal);
+
+// A number first formatted with d decimals in a field of w characters, then
+// left-adjusted and trimmed; always with a decimal point.
+std::string fn_Format_Buffered(double x, int w, int d);

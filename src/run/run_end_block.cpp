@@ -1,0 +1,81 @@
+// The end of every run but a refused one: the closing lines, the summary of
+// warnings, the run times, the closing of the four files and the status.
+#include "run/analysis_state.h"
+#include "run/number_format.h"
+#include "run/platform.h"
+#include "run/run_files.h"
+#include "run/run_road.h"
+#include "run/warning_log.h"
+
+#include <string>
+
+namespace {
+constexpr int i_Several_Warnings_Status = -300;
+
+void Write_Error_End_Lines() {
+    std::string c_Line;
+    if (S.IERR >= 100 && S.IERR <= 199) {
+        c_Line = "The analysis ended due to input error No. " + fn_Format_Integer(S.IERR - 100, 0) + ".";
+    } else if (S.IERR >= 200 && S.IERR <= 299) {
+        c_Line = "The analysis ended due to runtime error No. " + fn_Format_Integer(S.IERR - 200, 0) + ".";
+    } else {
+        return;
+    }
+    for (Text_Out* F : {&Files.Message, &Files.Report}) {
+        F->End_Line();
+        F->Line(c_Line);
+        F->End_Line();
+    }
+}
+
+// Seconds in F15.3, left-adjusted and trimmed, always with a decimal point.
+std::string fn_Seconds_Text(double rd_Seconds) { return fn_Format_Buffered(rd_Seconds, 15, 3); }
+
+void Write_Run_Time_Lines() {
+    const double rd_MC_Seconds = S.rd_MC_End_Time > 0.0 ? S.rd_MC_End_Time - S.rd_Run_Start_Time : 0.0;
+    Files.Message.Line("Runtime for moment-curvature computations = " + fn_Seconds_Text(rd_MC_Seconds) +
+                       " seconds");
+    Files.Message.End_Line();
+    const double rd_Total = fn_Wall_Clock_Seconds() - S.rd_Run_Start_Time;
+    Files.Message.Line("Runtime for entire analysis by Ketra      = " + fn_Seconds_Text(rd_Total) + " seconds");
+}
+}  // namespace
+
+int Run_End_Block() {
+    Write_Error_End_Lines();
+
+    // The announcement, the summary and the status all follow the counts, so
+    // that they always agree.
+    const int i_Distinct_Warnings = fn_Num_Distinct_Warnings();
+    if (i_Distinct_Warnings > 0) {
+        Files.Message.Empty_Lines(2);
+        Files.Message.Line("This analysis ended with one or more warning messages. ");
+        Files.Message.End_Line();
+        Files.Message.Line("See the output report file for more details about these messages.");
+        Files.Message.Empty_Lines(2);
+        Write_Warning_Summary();
+    }
+
+    if (S.IERR == 0) {
+        for (Text_Out* F : {&Files.Message, &Files.Report}) {
+            F->End_Line();
+            F->Line("This analysis ended normally ");
+            F->End_Line();
+        }
+    }
+    Write_Run_Time_Lines();
+
+    Files.Input.Close();
+    Files.Report.Close();
+    Files.Plot.Close();
+    Files.Message.Close();
+
+    if (S.IERR > 0) return S.IERR;
+    if (i_Distinct_Warnings == 1) {
+        for (int k = 1; k < Max_Warning_Number; ++k) {
+            if (S.i_Warning_Count(k) != 0) return -k;
+        }
+    }
+    if (i_Distinct_Warnings > 1) return i_Several_Warnings_Status;
+    return 0;
+}

@@ -1,0 +1,236 @@
+// The road of one run: start-up, run files, input, echo and unit
+// conversion, then the section pre-pass and/or the load cases with the
+// studies that follow them. Every phase that can fail is followed by a test
+// of IERR; a failure goes straight to the end block.
+#include "run/run_road.h"
+
+#include "analysis/load_case_loop.h"
+#include "analysis/node_model.h"
+#include "input/input_reader.h"
+#include "input/unit_conversion.h"
+#include "input/unit_labels.h"
+#include "report/input_echo.h"
+#include "report/pile_head_summary.h"
+#include "run/analysis_state.h"
+#include "run/message_table.h"
+#include "run/run_messages.h"
+#include "run/number_format.h"
+#include "run/platform.h"
+#include "run/plot_record.h"
+#include "run/report_line.h"
+#include "run/run_files.h"
+#include "section/section_driver.h"
+#include "soil/layering_correction.h"
+
+#include <string>
+
+namespace {
+constexpr double rd_Equivalent_Depth_Not_Computed = -12345.0;
+
+// The first item of the input data file: the first word of the first line
+// that is not blank, ended by a blank, a comma or the end of the line (a word
+// in quotes may hold blanks). Keeps its first 7 characters.
+void Read_Input_Tag() {
+    std::string c_Line;
+    while (true) {
+        const Read_Status i_Status = Files.Input.Read_Line(c_Line);
+        if (i_Status == Read_Status::End_Of_File) return;  // no item: the tag stays as it was
+        if (i_Status == Read_Status::Error) {
+            S.c_Input_Tag = "3";
+            return;
+        }
+        const std::size_t i_First = c_Line.find_first_not_of(" \t");
+        if (i_First == std::string::npos) continue;
+        std::string_view v = std::string_view(c_Line).substr(i_First);
+        std::string_view c_Word;
+        if (v.front() == '\'' || v.front() == '"') {
+            const std::size_t i_Close = v.find(v.front(), 1);
+            c_Word = v.substr(1, i_Close == std::string_view::npos ? std::string_view::npos : i_Close - 1);
+        } else {
+            c_Word = v.substr(0, v.find_first_of(" \t,"));
+        }
+        S.c_Input_Tag = c_Word;
+        return;
+    }
+}
+
+// The layers follow each other without gaps: each top is the bottom of the
+// layer above, the first top is the ground surface.
+void Make_Soil_Layers_Contiguous() {
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
+    S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
+}
+
+void Write_Plot_Line_1() {
+    Write_Plot_Fields(fn_Plot_I5(S.i_Analysis_Type) + fn_Plot_I5(S.IUNITS) +
+                      fn_Plot_I5(S.b_ComputeKmatrix ? 1 : 0));
+}
+
+void Write_Plot_Line_2() { Write_Plot_Record(fn_Plot_I5(S.Num_Sections), "Line 2 : Total number of sections"); }
+
+std::string_view fn_Thrust_Source_Line() {
+    if (S.b_ComputeInteraction) return "Axial thrust force values were determined from input values";
+    if (S.b_UseLRFD) return "Axial thrust force values were determined from LRFD load combinations";
+    return "Axial thrust force values were determined from pile-head loading conditions";
+}
+
+// Moment-curvature analysis of every section, before (or instead of) the
+// load cases.
+void Section_Prepass(bool b_EI_Only) {
+    for (S.i_Section = 1; S.i_Section <= S.Num_Sections; ++S.i_Section) {
+        const std::string c_Number = fn_Format_Integer(S.i_Section, 0);
+        if (b_EI_Only) {
+            Files.Message.Line("Start computing nonlinear bending stiffness of EI only section " + c_Number);
+        }
+        if (S.i_Section == 1) {
+            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+            Files.Report.Line(fn_Thrust_Source_Line());
+            Files.Report.End_Line();
+            Files.Report.Line("Number of Pile Sections Analyzed = " + fn_Format_Integer(S.Num_Sections, 0));
+            Files.Report.End_Line();
+        }
+        Files.Report.Line("Pile Section No. " + c_Number + ":");
+        Files.Report.Line("-------------------");
+        if (!b_EI_Only) {
+            Files.Message.Line("Starting computation of nonlinear bending stiffness for section " + c_Number);
+            Files.Message.End_Line();
+        }
+        Compute_Section_Nonlinear_EI();
+        if (S.IERR > 0) return;
+        Files.Message.Line((b_EI_Only ? "Completed computing nonlinear bending stiffness of EI only section "
+                                      : "Completed computation of nonlinear bending stiffness for section ") +
+                           c_Number);
+        Files.Message.End_Line();
+    }
+}
+
+void Write_Zero_Plot_Line_16() {
+    Write_Plot_Record(fn_Plot_I5(0) + fn_Plot_I5(0) + fn_Plot_I5(0),
+                      "Line 16: Number pushover steps computed, pushover BC type");
+}
+
+void Write_Zero_Plot_Line_18() {
+    Write_Plot_Record(fn_Plot_I5(0) + fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0),
+                      "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+// The summary and the studies after the load cases. Errors raised here
+// surface in the end block.
+void Post_Case_Analyses() {
+    Write_Pile_Head_Summary();
+    Files.Message.Line("Completed analysis of all pile loading cases");
+    if (S.b_ComputeKmatrix) {
+        Files.Message.Line("Computing pile-head stiffness matrix components.");
+        Files.Message.End_Line();
+        Compute_Pile_Head_Stiffness();
+    }
+    if (S.b_ComputePushover) {
+        Compute_Pushover();
+    } else {
+        Write_Zero_Plot_Line_16();
+    }
+    if (S.b_ComputePileBuckling) {
+        Compute_Pile_Buckling();
+    } else {
+        Write_Zero_Plot_Line_18();
+    }
+}
+
+// Load cases with the studies that follow them, after the optional
+// moment-curvature pre-pass of a run with nonlinear sections.
+void Lateral_Analysis() {
+    Make_Soil_Layers_Contiguous();
+    Write_Plot_Line_2();
+    Build_Pile_Mesh();
+    if (S.i_Analysis_Type == i_EI_And_Lateral) {
+        Assign_Nodes_To_Sections();
+        if (S.IERR > 0) return;
+        Section_Prepass(false);
+        if (S.IERR > 0) return;
+        S.rd_MC_End_Time = fn_Wall_Clock_Seconds();
+    } else {
+        S.rd_MC_End_Time = 0.0;
+    }
+    S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
+    if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
+    Compute_Layering_Correction();
+    if (S.IERR > 0) return;
+    S.i_Load_Case = 1;
+    if (S.Num_Cases_To_Run >= 1) {
+        Run_Load_Cases();
+        if (S.IERR > 0) return;
+    }
+    Post_Case_Analyses();
+}
+}  // namespace
+
+void Run_Start_Up(int i_Decimal_Mode, double rd_Start_Time) {
+    Files.Input.Close();
+    Files.Report.Close();
+    Files.Plot.Close();
+    Files.Message.Close();
+    Files.Message.Echo_To_Stderr_When_Closed(true);
+
+    Clear_Analysis_State();
+    S.rd_Run_Start_Time = rd_Start_Time;
+    S.c_Decimal_Mode = i_Decimal_Mode == 2 ? "COMMA" : "POINT";
+    S.c_Version_Text = c_Ketra_Version;
+    S.c_Work_Dir = fn_Working_Folder();
+    S.b_PrintAll = true;
+    S.X_Eq_bgs(1) = 0.0;
+    S.X_Eq_bgs.Fill(2, Max_Layers, rd_Equivalent_Depth_Not_Computed);
+}
+
+void Input_Phase() {
+    Read_Input_Tag();
+    if (S.c_Input_Tag.View() == c_Input_Tag_Expected) {
+        Read_Input_Data();
+        if (S.IERR > 0) return;
+    }
+    Files.Message.Line("Reading of input data completed");
+    Files.Message.End_Line();
+
+    if (S.IUNITS == i_USCS) S.b_SI_Units = false;
+    if (S.IUNITS == i_SI) S.b_SI_Units = true;
+    Set_Unit_Labels(S.IUNITS);
+    Files.Report.Rewind();
+    Write_Plot_Line_1();
+    Make_Soil_Layers_Contiguous();
+}
+
+int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {
+    Run_Start_Up(i_Decimal_Mode, rd_Start_Time);
+    Run_File_Setup();
+    if (S.IERR > 0) return Run_End_Block();
+    Input_Phase();
+    if (S.IERR > 0) return Run_End_Block();
+
+    Write_Input_Echo();
+    if (S.IERR > 0) return Run_End_Block();
+    if (S.IUNITS == i_USCS) {
+        Convert_US_Input_Units();
+    } else {
+        Convert_SI_Input_Units();
+    }
+    if (S.IERR > 0) return Run_End_Block();
+
+    if (S.i_Analysis_Type == i_EI_Only) {
+        Write_Plot_Line_2();
+        Section_Prepass(true);
+        if (S.IERR == 0) S.rd_MC_End_Time = fn_Wall_Clock_Seconds();
+    } else {
+        Lateral_Analysis();
+    }
+    return Run_End_Block();
+}
+
+int Stop_After_Defect(const char* c_What) {
+    // The defect is reported in whatever files are open; the end block then
+    // closes them. A second defect while doing so leaves the files as they are.
+    try {
+        Raise_Run_Error(Message_Route::Both, Run_Message::Internal_Defect, {c_What});
+        return Run_End_Block();
+    } catch (...) {
+        return Run_Message::Internal_Defect.i_Stop_Code;
+    }
+}

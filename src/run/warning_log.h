@@ -1,0 +1,17 @@
+// Warnings never stop a run: they are counted by number and summarised once
+// at the end of the run.
+#pragma once
+
+#include <string_view>
+
+// Counts one occurrence of warning |code| (code negative, |code| < 10000).
+void Record_Warning(int i_Warning_Code);
+// Clears the counts (start of a run and of every load case).
+void Clear_Warning_Counts();
+// Number of distinct warnings with a count.
+int fn_Num_Distinct_Warnings();
+// Writes the summary of warnings to the output report file and leaves the
+// number of distinct warnings in Num_Warnings.
+void Write_Warning_Summary();
+// The lines of the text of warning k (empty when it has none), joined by '\n'.
+std::string_view fn_Warning_Text(int k);

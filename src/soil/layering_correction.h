@@ -1,0 +1,4 @@
+// Equivalent depths of the soil layers for the layering correction.
+#pragma once
+
+void Compute_Layering_Correction();

@@ -1,0 +1,81 @@
+#include "support/run_folder.h"
+
+#include "run/kgo.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace ketra_test {
+
+namespace {
+std::atomic<int> i_Folder_Count{0};
+}
+
+Run_Folder::Run_Folder(std::string_view c_Tag) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ketra_" + std::string(c_Tag) + "_" + std::to_string(::getpid()) + "_" +
+            std::to_string(i_Folder_Count++));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+}
+
+Run_Folder::~Run_Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void Run_Folder::Write(std::string_view c_Name, std::string_view c_Bytes) const {
+    std::ofstream out(dir_ / std::string(c_Name), std::ios::binary);
+    out.write(c_Bytes.data(), static_cast<std::streamsize>(c_Bytes.size()));
+}
+
+void Run_Folder::Write_Standard_Names() const {
+    Write("NAMES.DAT", std::string(Input) + "\n" + std::string(Report) + "\n" + std::string(Plot) + "\n" +
+                           std::string(Messages) + "\n");
+    Write("M_vs_EI_report_names.txt", "");
+}
+
+int Run_Folder::Run(int version_code, int decimal_mode) const {
+    const std::filesystem::path p_Before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    const int i_Status = KGO(version_code, decimal_mode);
+    std::filesystem::current_path(p_Before);
+    return i_Status;
+}
+
+std::string Run_Folder::Read(std::string_view c_Name) const {
+    std::ifstream in(dir_ / std::string(c_Name), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Run_Folder::Exists(std::string_view c_Name) const { return std::filesystem::exists(dir_ / std::string(c_Name)); }
+
+std::vector<std::string> Run_Folder::Lines(std::string_view c_Name) const {
+    std::vector<std::string> v;
+    std::istringstream in(Read(c_Name));
+    std::string c_Line;
+    while (std::getline(in, c_Line)) {
+        if (!c_Line.empty() && c_Line.back() == '\r') c_Line.pop_back();
+        v.push_back(c_Line);
+    }
+    return v;
+}
+
+std::string fn_Without_Clock_Lines(const std::string& c_Text) {
+    std::istringstream in(c_Text);
+    std::string c_Line;
+    std::string c_Out;
+    while (std::getline(in, c_Line)) {
+        if (c_Line.find("Date:  ") != std::string::npos && c_Line.find("Time:  ") != std::string::npos) continue;
+        if (c_Line.rfind("Runtime for ", 0) == 0) continue;
+        c_Out += c_Line;
+        c_Out += '\n';
+    }
+    return c_Out;
+}
+
+}  // namespace ketra_test
