@@ -7,8 +7,10 @@
 
 #include "run/fixed_tables.h"
 #include "run/state_capacities.h"
+#include "run/state_analysis.h"
 #include "run/state_loads.h"
 #include "run/state_options.h"
+#include "run/state_section_work.h"
 #include "run/state_sections.h"
 #include "run/state_soil.h"
 
@@ -42,7 +44,8 @@ std::string_view fn_Soil_Model_Code(int i_Code);  // "" outside 1..20
 // ---------------------------------------------------------------------------
 // The groups of problem data live in their own headers; Analysis_State joins
 // them with the run's own state below, so every field is reached as S.name.
-struct Analysis_State : Options_State, Section_State, Soil_State, Load_State {
+struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pile_Analysis_State,
+                        Section_Work_State {
     // Run_Error_State: the stop code of the run. 0 without error, 100 + N for
     // Input Data Error No. N, 200 + N for Runtime Error No. N, 999 for the
     // internal error of the strength lookups. Set by Log_Run_Error (or by a
@@ -91,12 +94,6 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State {
     double rd_Kmatrix_V1;                                  // first head value of load case 1
     double rd_Kmatrix_M1;                                  // second head value of load case 1
     double rd_Kmatrix_P1;                                  // axial load of load case 1
-
-    // Pile_Mesh and Node_Arrays: node 1 at the pile head, 1..Num_Nodes in use.
-    int Num_Nodes;                                         // increments + 1
-    double rd_Increment;                                   // increment length along the pile
-    Table<double, Max_Nodes> X_bph;                        // depth of the node below the pile head
-    Table<double, Max_Nodes> Y;                            // lateral deflection
 
     // Case_Section_Envelopes and Case_Node_Results: per load case results.
     Table2<double, Max_Sections, Max_Load_Cases> M_Max_Sec; // largest moment of section s in case L

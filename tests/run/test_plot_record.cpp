@@ -3,59 +3,25 @@
 // keeps whatever symbol the report uses.
 #include "run/plot_record.h"
 #include "run/run_files.h"
+#include "support/run_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <string_view>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class Scratch_Folder {
-public:
-    Scratch_Folder() {
-        std::random_device r_Device;
-        const auto i_Ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-        c_Path_ = fs::temp_directory_path() /
-                  ("ketra_plot_record_" + std::to_string(i_Ticks) + "_" + std::to_string(r_Device()));
-        fs::create_directories(c_Path_);
-    }
-    ~Scratch_Folder() {
-        std::error_code ec;
-        fs::remove_all(c_Path_, ec);
-    }
-    Scratch_Folder(const Scratch_Folder&) = delete;
-    Scratch_Folder& operator=(const Scratch_Folder&) = delete;
-    const fs::path& Path() const { return c_Path_; }
-
-private:
-    fs::path c_Path_;
-};
-
-std::string fn_Read_File(const fs::path& c_Path) {
-    std::ifstream f(c_Path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // Opens the plot file with the given symbol, runs the writers, closes the
 // file and returns its bytes.
 std::string fn_Plot_Bytes(char c_Decimal, const std::function<void()>& Writers) {
-    const Scratch_Folder Folder;
-    const fs::path c_File = Folder.Path() / "plot.txt";
-    EXPECT_TRUE(Files.Plot.Open(c_File.string(), c_Decimal));
+    const ketra_test::Run_Folder Folder("plot_record");
+    EXPECT_TRUE(Files.Plot.Open((Folder.Path() / "plot.txt").string(), c_Decimal));
     Writers();
     Files.Plot.Close();
-    return fn_Read_File(c_File);
+    return Folder.Read("plot.txt");
 }
 
 std::string fn_Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
