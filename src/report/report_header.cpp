@@ -139,20 +139,26 @@ void Write_Path_Pieces(std::string_view c_Path) {
     if (!c_Rest.empty()) Files.Report.Line(c_Rest);
 }
 
-void Write_Analysis_Date_Time() {
+std::string fn_Date_Time_Line(const Local_Date_Time& T) {
     static constexpr std::array<std::string_view, 12> Month_Names = {
         "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};
-    const Local_Date_Time T = fn_Local_Date_Time();
-    Write_Section_Title("Date and Time of Analysis");
-    if (T.i_Month < 1 || T.i_Month > 12) return;
+    constexpr std::size_t Time_Column = 51;
+    if (T.i_Month < 1 || T.i_Month > 12) return {};
     std::string c_Line(15, ' ');
     c_Line += "Date:  ";
     c_Line += Month_Names[static_cast<std::size_t>(T.i_Month - 1)];
     c_Line += ' ' + fn_Format_Integer(T.i_Day, 0) + ", " + fn_Format_Integer(T.i_Year, 4);
-    c_Line.resize(50, ' ');
+    c_Line.resize(std::max(c_Line.size(), Time_Column - 1), ' ');
     c_Line += "Time:  " + fn_Format_Integer(T.i_Hour, 2) + ":" + fn_Format_Integer_Digits(T.i_Minute, 2, 2) +
               ":" + fn_Format_Integer_Digits(T.i_Second, 2, 2);
+    return c_Line;
+}
+
+void Write_Analysis_Date_Time() {
+    const std::string c_Line = fn_Date_Time_Line(fn_Local_Date_Time());
+    Write_Section_Title("Date and Time of Analysis");
+    if (c_Line.empty()) return;
     Files.Report.Line(c_Line);
     Files.Report.Empty_Lines(2);
 }
