@@ -10,6 +10,8 @@
 #include "run/state_analysis.h"
 #include "run/state_loads.h"
 #include "run/state_options.h"
+#include "run/state_py.h"
+#include "run/state_results.h"
 #include "run/state_section_work.h"
 #include "run/state_sections.h"
 #include "run/state_soil.h"
@@ -45,7 +47,7 @@ std::string_view fn_Soil_Model_Code(int i_Code);  // "" outside 1..20
 // The groups of problem data live in their own headers; Analysis_State joins
 // them with the run's own state below, so every field is reached as S.name.
 struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pile_Analysis_State,
-                        Section_Work_State {
+                        Section_Work_State, PY_State, Case_Results_State {
     // Run_Error_State: the stop code of the run. 0 without error, 100 + N for
     // Input Data Error No. N, 200 + N for Runtime Error No. N, 999 for the
     // internal error of the strength lookups. Set by Log_Run_Error (or by a
@@ -95,14 +97,6 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     double rd_Kmatrix_M1;                                  // second head value of load case 1
     double rd_Kmatrix_P1;                                  // axial load of load case 1
 
-    // Case_Section_Envelopes and Case_Node_Results: per load case results.
-    Table2<double, Max_Sections, Max_Load_Cases> M_Max_Sec; // largest moment of section s in case L
-    Table2<double, Max_Sections, Max_Load_Cases> V_Max_Sec; // largest shear of section s in case L
-    Table2<double, Max_Nodes, Max_Load_Cases> Y_All;        // deflection of node i in case L
-    Table2<double, Max_Nodes, Max_Load_Cases> M_All;        // moment of node i in case L
-    Table2<double, Max_Nodes, Max_Load_Cases> V_All;        // shear of node i in case L
-    Table2<double, Max_Nodes, Max_Load_Cases> p_All;        // soil reaction of node i in case L
-    Table2<double, Max_Nodes, Max_Load_Cases> EI_All;       // bending stiffness of node i in case L
 };
 
 static_assert(std::is_trivially_copyable_v<Analysis_State>,

@@ -29,6 +29,11 @@ std::span<const Message_Entry> fn_Run_Messages();           // run control: file
 std::span<const Message_Entry> fn_Input_Reader_Messages();  // keyword reader, options, small sections
 std::span<const Message_Entry> fn_Section_Reader_Messages();  // sections and their sub-readers
 std::span<const Message_Entry> fn_Soil_Reader_Messages();   // soil layers
+std::span<const Message_Entry> fn_Analysis_Messages();      // node model and finite-difference solver
+std::span<const Message_Entry> fn_Section_Analysis_Messages();  // section analysis
+std::span<const Message_Entry> fn_PY_Messages();            // soil properties, p-y curves, layering correction
+std::span<const Message_Entry> fn_Report_Messages();        // report writers
+std::span<const Message_Entry> fn_Iteration_Messages();     // load-case iteration and studies
 
 // The lines of the message for the unit system of the run, with each "{}"
 // replaced in turn by the given values. An unknown key gives a line that
