@@ -90,13 +90,24 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     Text<5> c_Unit_Weight;                                 // "pcf" / "kN/m3"
     Text<5> c_Unit_Subgrade;                               // "pci" / "kN/m3"
 
-    // Load-case phase.
+    // Load-case phase: written by run control and the load-case iteration;
+    // cleared per run, the pass values per case.
     int Num_Cases_To_Run;                                  // cases of this run
     int i_Load_Case;                                       // current load case, 1-based
+    int i_Iteration;                                       // pass of the current case, 1-based
+    int i_PrintPYCurves_Saved;                             // the option's value while the cases run with 0
+    int i_Dist_Load_Profile;                               // distributed-load profile of the case: 0 all, L its own
+    double rd_Run_Pile_Length;                             // the pile length of the run (studies change the length)
+    double rd_P_Thrust;                                    // axial load in the units of the thrust levels
+    int i_Thrust_Level_Sel;                                // thrust level chosen for the EI update (0: none)
+    double rd_M_Max;                                       // signed moment of largest magnitude, last solution
+    double rd_V_Max;                                       // signed shear of largest magnitude, last solution
+    bool b_Kmatrix_Run;                                    // the stiffness-matrix study is running its steps
+    Table<bool, Max_Load_Cases> b_Case_Converged;          // case L converged and has results
+    bool b_Last_Case_Dropped;                              // the last case failed to converge and only dropped out
     double rd_Kmatrix_V1;                                  // first head value of load case 1
     double rd_Kmatrix_M1;                                  // second head value of load case 1
     double rd_Kmatrix_P1;                                  // axial load of load case 1
-
 };
 
 static_assert(std::is_trivially_copyable_v<Analysis_State>,

@@ -121,7 +121,7 @@ constexpr std::array Rows = {
                   "Solution: Correct the shape code.\n", ""},
     Message_Entry{Section_Message::Missing_Value,
                   "\n\n**** Input Data Error No. 41 ****\n\n"
-                  "Problem:  A value of section {} is missing on line {} of the input data file:\n"
+                  "Problem:  A value is missing on line {} of the input data file:\n"
                   "          {}.\n"
                   "Solution: Give the value; a null value or a slash cannot stand for it.\n", ""},
     Message_Entry{Section_Message::User_Curve_Zero_EI,

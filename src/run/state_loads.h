@@ -115,7 +115,7 @@ struct Load_State {
 
     // Kmatrix_Control: written by the FOUNDATION STIFFNESS reader; read by the
     // pile-head stiffness study. Deflection in or m, rotation radians.
-    int i_Kmatrix_Method;                                  // 0 loads of case 1, 1 displacements of case 1, 2 user maxima
+    int i_Kmatrix_Method;                                  // 0 loads of case 1, 1 its displacements, 2 user maxima
     int Num_Kmatrix_Points;                                // stiffness points to generate
     int i_Kmatrix_Distribution;                            // 0 logarithmic, 1 arithmetic spacing
     double rd_Kmatrix_Max_Y;                               // largest pile-head deflection (method 2)
@@ -133,7 +133,7 @@ struct Load_State {
 
     // Buckling_Control: written by the PILE BUCKLING ANALYSIS DATA reader;
     // read by the buckling study. Forces lbs or kN, moment in-lb or kN-m.
-    int i_Buckling_Fixity;                                 // 1 shear and slope, 2 shear and rotational stiffness, else shear and moment
+    int i_Buckling_Fixity;                                 // 1 V and slope, 2 V and rotational stiffness, else V and M
     int Num_Buckling_Loads;                                // axial loads of the study
     double rd_Buckling_V;                                  // pile-head shear
     double rd_Buckling_M;                                  // pile-head moment

@@ -29,7 +29,7 @@ struct Options_State {
     // reading and by the unit conversion. 0 means "not given": the reader
     // refuses a file without a unit system.
     int IUNITS;                                            // 1 US customary, 2 SI, 0 when not given
-    bool b_SI_Units;                                       // problem data are in analysis units (IUNITS == 2, or converted)
+    bool b_SI_Units;                                       // problem data in analysis units (SI, or converted)
     int i_Analysis_Type;                                   // 0 load cases, 2 EI only, 3 EI then load cases
 
     // Analysis_Options: switches. Written by the options reader; read by the

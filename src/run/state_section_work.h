@@ -181,7 +181,8 @@ struct Section_Work {
     double rd_Total_Axial_Force;                           // sum of the parts of the shape code
 
     // Neutral-axis search (depths in or m below the compression face).
-    double rd_Neutral_Axis_Depth;                          // trial depth c handed to the force sum
+    double rd_Neutral_Axis_Depth;                          // trial depth c of the last slice strains
+    double rd_Trial_Curvature;                             // curvature phi of the last slice strains
     double rd_NA_Start;                                    // start of the next search (previous point's result)
     double rd_Axial_Force_Function;                        // f(c) = force at c minus the target thrust
     double rd_dfdy;                                        // central-difference derivative of f at c

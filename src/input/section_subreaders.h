@@ -1,0 +1,33 @@
+// Sub-readers of the SECTIONS section: the concrete, bar, strand, elastic
+// and elastic-plastic lines and the user bending curves of the section
+// i_Section, and the value reading that all section readers share.
+#pragma once
+
+#include "input/value_reader.h"
+
+#include <initializer_list>
+#include <string_view>
+
+// Reads one list of values of the section being read. Every value is
+// required: a null value or a slash that leaves one unread stops the run
+// with Input Data Error 41, naming c_What of the first missing value (an
+// empty c_What marks a value that may be left out). Sets IERR on failure.
+void Read_Section_Values(std::initializer_list<Value_Target> targets,
+                         std::initializer_list<std::string_view> c_Whats);
+
+// The divisors from millimetre input to metres, and the unit system test.
+constexpr double rd_mm_Per_m = 1000.0;
+constexpr double rd_mm2_Per_m2 = 1.0e6;
+constexpr double rd_mm4_Per_m4 = 1.0e12;
+bool fn_SI_Input();
+
+// Checks a count read from the file against the least and most that its
+// table takes: Input Data Error 37 when it lies outside. False on error.
+bool fn_Count_Accepted(int i_Count, int i_Least, int i_Most, std::string_view c_What);
+
+void Read_Concrete_Data();
+void Read_Rebar_Data();
+void Read_Strand_Data();
+void Read_Elastic_Section();
+void Read_Elastic_Plastic_Section();
+void Read_User_Bending_Curves();

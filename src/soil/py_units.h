@@ -1,0 +1,50 @@
+// Units of the soil models. The p-y models work in the analysis units of
+// the run: inches, pounds, psi and pci (US customary) or metres,
+// kilonewtons, kPa and kN/m3 (SI). A constant with a dimension is written in
+// the unit its literature gives and turned into the analysis unit here, and
+// nowhere else.
+#pragma once
+
+#include "run/analysis_state.h"
+
+#include <string_view>
+
+namespace Soil_Units {
+constexpr double rd_Metres_per_Inch = 0.0254;                 // m per in
+constexpr double rd_kPa_per_psf = 0.04788025898033334;         // kPa per psf
+constexpr double rd_psf_per_psi = 144.0;                       // psf per psi
+constexpr double rd_pcf_per_pci = 1728.0;                      // pcf per pci
+constexpr double rd_kN_m3_per_pci = 271.4471378;               // kN/m3 per pci
+constexpr double rd_lb_in_per_kN_m = 5.710146660845636;        // lb/in per kN/m
+constexpr double rd_Inches_per_Foot = 12.0;                    // in per ft
+constexpr double rd_mm_per_m = 1000.0;                         // mm per m
+}  // namespace Soil_Units
+
+inline bool fn_Is_SI_Run() { return S.IUNITS == i_SI; }
+
+// A length given in inches, in the analysis unit (in or m).
+inline double fn_Length_from_Inches(double rd_in) {
+    return fn_Is_SI_Run() ? rd_in * Soil_Units::rd_Metres_per_Inch : rd_in;
+}
+// A length given in metres, in the analysis unit (in or m).
+inline double fn_Length_from_Metres(double rd_m) {
+    return fn_Is_SI_Run() ? rd_m : rd_m / Soil_Units::rd_Metres_per_Inch;
+}
+// A stress given in psf, in the analysis unit (psi or kPa).
+inline double fn_Stress_from_psf(double rd_psf) {
+    return fn_Is_SI_Run() ? rd_psf * Soil_Units::rd_kPa_per_psf : rd_psf / Soil_Units::rd_psf_per_psi;
+}
+// A subgrade modulus or unit weight given in pci, in the analysis unit
+// (pci or kN/m3).
+inline double fn_Modulus_from_pci(double rd_pci) {
+    return fn_Is_SI_Run() ? rd_pci * Soil_Units::rd_kN_m3_per_pci : rd_pci;
+}
+
+// A depth in the unit the reports print depths in: feet (US customary) or
+// metres (SI).
+inline double fn_Depth_for_Print(double x) { return fn_Is_SI_Run() ? x : x / Soil_Units::rd_Inches_per_Foot; }
+
+// The US customary or the SI text of a printed unit.
+inline std::string_view fn_Unit_Text(std::string_view c_US, std::string_view c_SI) {
+    return fn_Is_SI_Run() ? c_SI : c_US;
+}
