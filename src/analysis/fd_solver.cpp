@@ -13,6 +13,8 @@
 #include "run/run_files.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string>
 
 namespace {
@@ -76,10 +78,10 @@ void Copy_To_Tables(const FD_Head_System& H) {
 
 }  // namespace
 
-bool fn_Pivot_Is_Sound(double rd_Pivot, double rd_Scale) {
+bool fn_Pivot_Is_Sound(double rd_Pivot, double rd_Scale, double rd_Tolerance) {
     const double rd_Size = std::fabs(rd_Pivot);
     if (!std::isfinite(rd_Pivot) || !(rd_Size >= rd_Pivot_Floor)) return false;
-    return rd_Size > rd_Pivot_Relative_Tolerance * rd_Scale;
+    return rd_Size > rd_Tolerance * rd_Scale;
 }
 
 FD_Pivot_Report fn_Eliminate_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C) {
@@ -202,15 +204,34 @@ void Build_Head_System(const FD_Beam_Column& B, const FD_Band_Coefficients& C, F
     }
 }
 
-FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m) {
+FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m, double rd_Tolerance) {
     // Magnitude of every term that went into each row, for the test of
     // cancellation in its pivot.
     Head_Vector Scale{};
     for (int r = 0; r < m; ++r) {
         for (int c = 0; c < m; ++c) Scale[r] = std::fmax(Scale[r], std::fabs(A[r][c]));
     }
-    for (int d = 0; d < m - 1; ++d) {
-        if (!fn_Pivot_Is_Sound(A[d][d], Scale[d])) return {FD_Solve_Status::Head_Pivot, d + 1, A[d][d]};
+    FD_Pivot_Report Weakest;
+    double rd_Weakest_Ratio = 0.0;
+    for (int d = 0; d < m; ++d) {
+        // Partial pivoting: the rows of the head system differ in scale by
+        // orders of magnitude when the soil is soft, and the order in which
+        // they are written has no meaning for the elimination.
+        int p = d;
+        for (int r = d + 1; r < m; ++r) {
+            if (std::fabs(A[r][d]) > std::fabs(A[p][d])) p = r;
+        }
+        if (p != d) {
+            std::swap(A[d], A[p]);
+            std::swap(b[d], b[p]);
+            std::swap(Scale[d], Scale[p]);
+        }
+        if (!fn_Pivot_Is_Sound(A[d][d], Scale[d], rd_Tolerance)) return {FD_Solve_Status::Head_Pivot, d + 1, A[d][d]};
+        const double rd_Ratio = std::fabs(A[d][d]) / Scale[d];
+        if (d == 0 || rd_Ratio < rd_Weakest_Ratio) {
+            rd_Weakest_Ratio = rd_Ratio;
+            Weakest = {FD_Solve_Status::Solved, d + 1, A[d][d]};
+        }
         for (int r = d + 1; r < m; ++r) {
             if (A[r][d] == 0.0) continue;
             const double f = A[r][d] / A[d][d];
@@ -219,18 +240,58 @@ FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, i
                 Scale[r] = std::fmax(Scale[r], std::fabs(rd_Term));
                 A[r][c] -= rd_Term;
             }
+            A[r][d] = 0.0;
             b[r] -= f * b[d];
         }
-    }
-    if (m >= 1 && !fn_Pivot_Is_Sound(A[m - 1][m - 1], Scale[m - 1])) {
-        return {FD_Solve_Status::Head_Pivot, m, A[m - 1][m - 1]};
     }
     for (int r = m - 1; r >= 0; --r) {
         double rd_Sum = b[r];
         for (int c = r + 1; c < m; ++c) rd_Sum -= A[r][c] * x[c];
         x[r] = rd_Sum / A[r][r];
     }
-    return {};
+    return Weakest;
+}
+
+bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B) {
+    const int n = static_cast<int>(B.EI.size()) - 1;
+    const double h = B.rd_Increment;
+    const double h4 = h * h * h * h;
+    const double Q = B.rd_Axial_Load * h * h;
+    auto E = [&B](int j) { return B.EI[static_cast<std::size_t>(j == 0 ? 1 : j)]; };
+    int Num_Springs = 0;
+    int Num_Springs_Below_Head = 0;
+    for (int j = 1; j <= n; ++j) {
+        double rd_Diagonal = 0.0;
+        if (j == n) {
+            rd_Diagonal = E(n) + E(n - 1) - 2.0 * Q;
+        } else if (j == n - 1) {
+            rd_Diagonal = E(j - 1) + 4.0 * E(j) - 2.0 * Q;
+        } else {
+            rd_Diagonal = E(j - 1) + 4.0 * E(j) + E(j + 1) - 2.0 * Q;
+        }
+        const double rd_With_Spring = rd_Diagonal + B.Es[static_cast<std::size_t>(j)] * h4;
+        if (rd_With_Spring != rd_Diagonal) {
+            ++Num_Springs;
+            if (j > 1) ++Num_Springs_Below_Head;
+        }
+    }
+    // An axial load holds the rotation: a pile turned as a rigid body needs a
+    // transverse force P times the rotation at its tip.
+    const double rd_Tip_Diagonal = E(n) + E(n - 1);
+    const double rd_With_Axial = rd_Tip_Diagonal - 2.0 * Q;
+    const bool b_Axial_Holds_Rotation = rd_With_Axial != rd_Tip_Diagonal;
+    const FD_Head_Condition& P = B.Head;
+    switch (P.i_Head_BC_Type) {
+        case 1: return Num_Springs < 1 || (!b_Axial_Holds_Rotation && Num_Springs < 2);
+        case 2: return Num_Springs < 1;
+        case 3: {
+            const double rd_Restrained = 1.0 + h * P.rd_Head_R / (2.0 * E(1));
+            const bool b_Rotation_Held = rd_Restrained != 1.0 || b_Axial_Holds_Rotation;
+            return Num_Springs < 1 || (!b_Rotation_Held && Num_Springs < 2);
+        }
+        case 4: return !b_Axial_Holds_Rotation && Num_Springs_Below_Head < 1;
+        default: return false;
+    }
 }
 
 FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H,
@@ -256,6 +317,7 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
         Head_Vector x = H.x;
         R = fn_Gauss_Solve(H.A, H.b, x, H.m);
         if (R.Status != FD_Solve_Status::Solved) return R;
+        if (fn_Rigid_Body_Movement_Free(B)) return {FD_Solve_Status::Head_Pivot, R.i_Row, R.rd_Pivot};
         H.x = x;
         if (i_Type <= 3) {
             y2 = x[1];

@@ -17,8 +17,7 @@
 constexpr double rd_Pivot_Floor = 1.0e-50;
 // A pivot that has lost all but about three significant digits to
 // cancellation (its magnitude below this fraction of the magnitudes it was
-// formed from) ends the elimination as singular too: the system has no
-// meaningful solution, as for a pile without soil support and a free head.
+// formed from) ends the elimination as singular too.
 constexpr double rd_Pivot_Relative_Tolerance = 1.0e-13;
 
 // Pile-head condition of one solution (the Pile_Head_BC values it reads).
@@ -67,7 +66,9 @@ struct FD_Head_System {
 enum class FD_Solve_Status { Solved, Band_Pivot, Head_Pivot };
 
 // Outcome of an elimination; on a failure the row (pile node for the band,
-// 1-based row of the head system) and the pivot found there.
+// elimination step of the head system, 1-based) and the pivot found there.
+// A head system solved in full reports its weakest pivot (the smallest
+// against the magnitudes it was formed from) with Status Solved.
 struct FD_Pivot_Report {
     FD_Solve_Status Status = FD_Solve_Status::Solved;
     int i_Row = 0;
@@ -75,8 +76,9 @@ struct FD_Pivot_Report {
 };
 
 // True when a pivot formed from terms of total magnitude rd_Scale may be
-// divided by: finite, above the floor and not the remnant of a cancellation.
-bool fn_Pivot_Is_Sound(double rd_Pivot, double rd_Scale);
+// divided by: finite, above the floor and above rd_Tolerance times rd_Scale
+// (not the remnant of a cancellation).
+bool fn_Pivot_Is_Sound(double rd_Pivot, double rd_Scale, double rd_Tolerance = rd_Pivot_Relative_Tolerance);
 
 // Elimination from the tip upward into the recursion coefficients. Every
 // pivot is tested; the first unsound one stops it. Needs n >= 4.
@@ -86,16 +88,31 @@ FD_Pivot_Report fn_Eliminate_FD_Band(const FD_Beam_Column& B, const FD_Band_Coef
 // (m := 0 for the other types).
 void Build_Head_System(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H);
 
-// Gauss elimination of the leading m x m block in row order, every pivot
-// tested (the last one included). On a failure A and b are left partly
-// eliminated and x unchanged.
-FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m);
+// Gauss elimination of the leading m x m block with row exchanges, every
+// pivot tested against the floor and rd_Tolerance (the last one included);
+// the row of a failure is the elimination step, 1-based. On a failure A and
+// b are left partly eliminated (rows exchanged) and x unchanged.
+FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m,
+                               double rd_Tolerance = rd_Pivot_Relative_Tolerance);
+
+// True when the soil leaves the pile free to move as a rigid body in a way
+// that the head condition does not prevent, so that the equations have no
+// unique solution. A lateral translation is free under a given head shear
+// (types 1 to 3) without a soil spring at some node; a rotation is free
+// under a given head moment or restraint (types 1, 3 without restraint) with
+// springs at fewer than two nodes, or about a head of given deflection
+// (type 4) without a spring below the head, unless an axial load holds it (a
+// pile turned as a rigid body needs a transverse force P times the rotation
+// at its tip). A node has a spring when k h^4 changes its equation's
+// diagonal in floating point.
+bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B);
 
 // The whole solution: elimination, head condition and substitution. y is
 // node-indexed with n + 2 entries: y[0] the phantom y0 above the head, y[1..n]
 // the nodes, y[n + 1] the phantom below the tip. On entry y[1], y[2], y[0]
 // and rd_Y_Phantom1 hold the previous solution (kept by an unknown head
-// type); on a failure y is not changed.
+// type); on a failure y is not changed. A pile free to move as a rigid body
+// fails at the weakest pivot of its head system.
 FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H,
                                  std::span<double> y, double& rd_Y_Phantom1);
 

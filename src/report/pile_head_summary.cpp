@@ -1,5 +1,367 @@
+// Summary of pile-head responses after the load cases. It reads only what the
+// per-case results stored; it computes the signed pile-head deflection and
+// rotation of largest magnitude over the cases and the rotation in degrees.
+// A case that has no stored results (it did not converge) shows its loads
+// and a mark in place of every result, so that no number of another case or
+// run can pass for its own.
 #include "report/pile_head_summary.h"
 
-#include "run/missing_phase.h"
+#include "report/lrfd_tables.h"
+#include "run/analysis_state.h"
+#include "run/number_format.h"
+#include "run/plot_record.h"
+#include "run/report_line.h"
+#include "run/run_files.h"
 
-void Write_Pile_Head_Summary() { Stop_At_Missing_Phase("summary of pile-head responses"); }
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr double rd_Pi_For_Degrees = 3.141592654;  // the value of pi of the degree conversion
+constexpr double rd_Degrees_Per_Half_Turn = 180.0;
+constexpr int Maximum_Buffer_Width = 15;           // text field of the maxima lines
+constexpr int Maximum_Decimals = 10;               // decimals of deflection and rotation
+constexpr int Degree_Decimals = 6;
+constexpr int Label_Width = 10;                    // heading and load-label texts
+constexpr int Case_Number_Width = 3;               // case number and head type, followed by a blank
+// Mark of a result cell of a case without stored results.
+constexpr std::string_view c_Not_Converged_Mark = "Not Conv.";
+
+// ---------------------------------------------------------------------------
+// Conventional summary table: heading entries by column code 1..11.
+constexpr int Num_Summary_Column_Codes = 11;
+
+enum Summary_Column : int {
+    Col_Case = 1,
+    Col_Load1_Label = 2,
+    Col_Load1 = 3,
+    Col_Load2_Label = 4,
+    Col_Load2 = 5,
+    Col_Axial = 6,
+    Col_Deflection = 7,
+    Col_Max_Moment = 8,
+    Col_Max_Shear = 9,
+    Col_Rotation = 10,
+    Col_Head_Type = 11,
+};
+
+// How a heading entry is written: its first n characters, or centred in 10
+// columns, or centred in the column width.
+enum class Heading_Fit { First_Characters, Centered_10, Centered_Width };
+
+struct Summary_Column_Heading {
+    std::array<std::string_view, 4> c_Rows;  // row 1, row 2, row 3 US, row 3 SI
+    Heading_Fit i_Fit;
+    int i_Characters;                        // First_Characters: how many
+    std::string_view c_Dashes;               // fixed rule; empty: the column width in dashes
+};
+
+constexpr std::array<Summary_Column_Heading, Num_Summary_Column_Codes> Summary_Headings = {{
+    {{"Load      ", "Case      ", " No.      ", " No.      "}, Heading_Fit::First_Characters, 4, "----"},
+    {{"Load      ", "Type      ", " 1        ", " 1        "}, Heading_Fit::First_Characters, 5, "-----"},
+    {{"          ", " Pile-head", "  Load 1  ", "  Load 1  "}, Heading_Fit::Centered_Width, 0, ""},
+    {{"   Load   ", "   Type   ", "    2     ", "    2     "}, Heading_Fit::Centered_10, 0, "----------"},
+    {{"          ", " Pile-head", "  Load 2  ", "  Load 2  "}, Heading_Fit::Centered_Width, 0, ""},
+    {{"   Axial  ", "  Loading ", "    lbs   ", "    kN    "}, Heading_Fit::Centered_Width, 0, ""},
+    {{" Pile-head", "Deflection", "  inches  ", "  meters  "}, Heading_Fit::Centered_Width, 0, ""},
+    {{"Max Moment", "  in Pile ", "  in-lbs  ", "   kN-m   "}, Heading_Fit::Centered_Width, 0, ""},
+    {{" Max Shear", "  in Pile ", "    lbs   ", "    kN    "}, Heading_Fit::Centered_Width, 0, ""},
+    {{" Pile-head", " Rotation ", "  radians ", "  radians "}, Heading_Fit::Centered_Width, 0, ""},
+    {{"          ", "Load      ", "Type      ", "Type      "}, Heading_Fit::First_Characters, 4, "----"},
+}};
+
+struct Summary_Table_Variant {
+    std::array<int, Summary_Table_Positions> i_Codes;
+    int i_Width;
+    int i_Gap;
+};
+constexpr Summary_Table_Variant Wide_Summary = {{1, 2, 3, 4, 5, 6, 7, 10, 9, 8}, 10, 1};
+constexpr Summary_Table_Variant Narrow_Summary = {{1, 11, 7, 10, 9, 8, 0, 0, 0, 0}, 12, 3};
+
+// Load labels by head condition type 1..5 (1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S).
+struct Load_Labels {
+    std::string_view c_Load1_US;
+    std::string_view c_Load1_SI;
+    std::string_view c_Load2_US;
+    std::string_view c_Load2_SI;
+};
+constexpr std::array<Load_Labels, 5> Load_Label_Table = {{
+    {"V, lb     ", "V, kN     ", " M, in-lb ", "  M, kN-m "},
+    {"V, lb     ", "V, kN     ", "  S, rad  ", "  S, rad  "},
+    {"V, lb     ", "V, kN     ", "R, in-lb/r", " R, kN-m/r"},
+    {"y, in     ", "y, m      ", " M, in-lb ", "  M, kN-m "},
+    {"y, in     ", "y, m      ", "  S, rad  ", "  S, rad  "},
+}};
+
+constexpr std::array<std::string_view, 5> Definitions_US = {
+    "Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
+    "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
+    "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.",
+    "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs",
+    "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians"};
+constexpr std::array<std::string_view, 5> Definitions_SI = {
+    "Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ",
+    "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians",
+    "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.",
+    "Load Type 4: Load 1 = Top Deflection, y, m, and Load 2 = Moment, M, kN-m",
+    "Load Type 5: Load 1 = Top Deflection, y, m, and Load 2 = Slope, S, radians"};
+
+// ---------------------------------------------------------------------------
+// LRFD summary table: fixed headings and layouts.
+constexpr std::array<std::string_view, 3> LRFD_Narrow_Heading = {
+    "                         Maximum        Maximum                 ",
+    "Load     Pile-head       Moment          Shear        Pile-Head ",
+    "Case    Deflection       in Pile        in Pile       Rotation  "};
+constexpr std::string_view LRFD_Narrow_Units_US = " No.      inches         in-lbs           lbs          radians  ";
+constexpr std::string_view LRFD_Narrow_Units_SI = " No.      meters          kN-m            kN           radians  ";
+constexpr std::string_view LRFD_Narrow_Rule = "----   ------------   ------------   ------------   ------------";
+
+constexpr std::string_view LRFD_Wide_First_Line =
+    "                                                                          Maximum        Maximum                    ";
+constexpr std::array<std::string_view, 3> LRFD_Wide_Heading_US = {
+    "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ",
+    "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ",
+    " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   "};
+constexpr std::array<std::string_view, 3> LRFD_Wide_Heading_SI = {
+    "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ",
+    "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ",
+    " No.        kN              kN-m           kN             meters           kN-m            kN             radians   "};
+constexpr std::string_view LRFD_Wide_Rule =
+    "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------";
+
+constexpr int LRFD_Wide_Width = 14;
+constexpr int LRFD_Wide_Gap = 2;
+constexpr int LRFD_Narrow_Width = 13;
+constexpr int LRFD_Narrow_Gap = 2;
+
+// ---------------------------------------------------------------------------
+bool fn_Is_US() { return S.IUNITS == i_USCS; }
+bool fn_Is_SI() { return S.IUNITS == i_SI; }
+
+// Cases to summarise: the count of the run, within the result tables.
+int fn_Summary_Cases() { return std::clamp(S.Num_Load_Cases, 0, Max_Load_Cases); }
+
+bool fn_Has_Results(int k) { return S.b_Head_Results_Stored(k); }
+
+void Write_Case_Number(int k) {
+    int w = Case_Number_Width;
+    Write_Integer_Value(k, w);
+    Write_Blanks(1);
+}
+
+// A result cell: the value, or the mark of a case without results.
+void Write_Result_Cell(int k, double x, int w) {
+    if (fn_Has_Results(k)) {
+        Write_Real_Value(x, w);
+    } else {
+        Write_Centered_Label(c_Not_Converged_Mark, w);
+    }
+}
+
+void Write_Definitions() {
+    Write_Text_Line("Definitions of Pile-head Loading Conditions:");
+    Write_Line_End();
+    if (!fn_Is_US() && !fn_Is_SI()) return;
+    for (const std::string_view c_Line : fn_Is_US() ? Definitions_US : Definitions_SI) Write_Text_Line(c_Line);
+    Write_Line_End();
+    Write_Line_End();
+}
+
+void Set_Summary_Layout() {
+    const Summary_Table_Variant& V = S.b_NarrowReport ? Narrow_Summary : Wide_Summary;
+    for (int p = 1; p <= Summary_Table_Positions; ++p) S.i_Summary_Column_Code(p) = V.i_Codes[static_cast<std::size_t>(p - 1)];
+    S.i_Summary_Column_Width = V.i_Width;
+    S.i_Summary_Column_Gap = V.i_Gap;
+}
+
+bool fn_Is_Column(int i_Code) { return i_Code >= 1 && i_Code <= Num_Summary_Column_Codes; }
+
+// One heading line: i_Row 0..2 the heading rows (2 in the run's units), 3 the rule.
+void Write_Summary_Heading_Line(int i_Row) {
+    for (int p = 1; p <= Summary_Table_Positions; ++p) {
+        const int c = S.i_Summary_Column_Code(p);
+        if (!fn_Is_Column(c)) continue;
+        if (p != 1) Write_Blanks(S.i_Summary_Column_Gap);
+        const Summary_Column_Heading& H = Summary_Headings[static_cast<std::size_t>(c - 1)];
+        if (i_Row == 3) {
+            Files.Report.Put(H.c_Dashes.empty() ? std::string(static_cast<std::size_t>(S.i_Summary_Column_Width), '-')
+                                                : std::string(H.c_Dashes));
+            continue;
+        }
+        const int i_Entry = i_Row < 2 ? i_Row : (fn_Is_US() ? 2 : 3);
+        const std::string_view c_Text = H.c_Rows[static_cast<std::size_t>(i_Entry)];
+        switch (H.i_Fit) {
+            case Heading_Fit::First_Characters:
+                Files.Report.Put(c_Text.substr(0, static_cast<std::size_t>(H.i_Characters)));
+                break;
+            case Heading_Fit::Centered_10: Write_Centered_Label(c_Text, Label_Width); break;
+            case Heading_Fit::Centered_Width: Write_Centered_Label(c_Text, S.i_Summary_Column_Width); break;
+        }
+    }
+    Write_Line_End();
+}
+
+void Write_Conventional_Heading() {
+    Set_Summary_Layout();
+    Write_Summary_Heading_Line(0);
+    Write_Summary_Heading_Line(1);
+    if (fn_Is_US() || fn_Is_SI()) Write_Summary_Heading_Line(2);
+    Write_Summary_Heading_Line(3);
+}
+
+void Write_LRFD_Heading() {
+    if (S.b_NarrowReport) {
+        for (const std::string_view c_Line : LRFD_Narrow_Heading) Write_Text_Line(c_Line);
+        if (fn_Is_US()) Write_Text_Line(LRFD_Narrow_Units_US);
+        if (fn_Is_SI()) Write_Text_Line(LRFD_Narrow_Units_SI);
+        Write_Text_Line(LRFD_Narrow_Rule);
+        return;
+    }
+    if (!fn_Is_US() && !fn_Is_SI()) return;
+    Write_Text_Line(LRFD_Wide_First_Line);
+    for (const std::string_view c_Line : fn_Is_US() ? LRFD_Wide_Heading_US : LRFD_Wide_Heading_SI) {
+        Write_Text_Line(c_Line);
+    }
+    Write_Text_Line(LRFD_Wide_Rule);
+}
+
+// A load label of the case's head condition type, in n columns. A type
+// without labels leaves the columns blank.
+void Write_Load_Label(bool b_Load1, int n) {
+    if (!fn_Is_US() && !fn_Is_SI()) return;
+    const int i_Type = S.i_Head_BC_Type;
+    if (i_Type < 1 || i_Type > static_cast<int>(Load_Label_Table.size())) {
+        Write_Blanks(n);
+        return;
+    }
+    const Load_Labels& T = Load_Label_Table[static_cast<std::size_t>(i_Type - 1)];
+    const std::string_view c_Label =
+        b_Load1 ? (fn_Is_US() ? T.c_Load1_US : T.c_Load1_SI) : (fn_Is_US() ? T.c_Load2_US : T.c_Load2_SI);
+    Files.Report.Put(c_Label.substr(0, static_cast<std::size_t>(n)));
+}
+
+void Write_Conventional_Row(int k) {
+    const int w = S.i_Summary_Column_Width;
+    for (int p = 1; p <= Summary_Table_Positions; ++p) {
+        const int c = S.i_Summary_Column_Code(p);
+        if (!fn_Is_Column(c)) continue;
+        if (p != 1) Write_Blanks(S.i_Summary_Column_Gap);
+        switch (c) {
+            case Col_Case: Write_Case_Number(k); break;
+            case Col_Load1_Label: Write_Load_Label(true, 5); break;
+            case Col_Load1: Write_Real_Value(S.rd_Load_Cond1(k), w); break;
+            case Col_Load2_Label: Write_Load_Label(false, Label_Width); break;
+            case Col_Load2: Write_Real_Value(S.rd_Load_Cond2(k), w); break;
+            case Col_Axial: Write_Real_Value(S.rd_Load_Axial(k), w); break;
+            case Col_Deflection: Write_Result_Cell(k, S.Sum_Y_Top(k), w); break;
+            case Col_Max_Moment: Write_Result_Cell(k, S.Sum_M_Max(k), w); break;
+            case Col_Max_Shear: Write_Result_Cell(k, S.Sum_V_Max(k), w); break;
+            case Col_Rotation: Write_Result_Cell(k, S.Sum_S_Top(k), w); break;
+            case Col_Head_Type: Write_Case_Number(S.i_Head_BC_Type); break;
+            default: break;
+        }
+    }
+}
+
+// Factored shear, moment and axial force of combination k, the head loads the
+// combination was solved with (LRFD_Factored_Loads). A state that does not
+// hold that group yet shows them as not-a-number rather than as numbers.
+template <class State>
+std::array<double, 3> fn_Factored_Head_Loads(const State& St, int k) {
+    if constexpr (requires { St.rd_Factored_H(k) + St.rd_Factored_M(k) + St.rd_Factored_V(k); }) {
+        return {St.rd_Factored_H(k), St.rd_Factored_M(k), St.rd_Factored_V(k)};
+    } else {
+        const double rd_Nan = std::numeric_limits<double>::quiet_NaN();
+        return {rd_Nan, rd_Nan, rd_Nan};
+    }
+}
+
+void Write_LRFD_Row(int k) {
+    const int w = S.i_Summary_Column_Width;
+    const int g = S.i_Summary_Column_Gap;
+    Write_Case_Number(k);
+    if (!S.b_NarrowReport) {
+        for (const double x : fn_Factored_Head_Loads(S, k)) {
+            Write_Blanks(g);
+            Write_Real_Value(x, w);
+        }
+    }
+    for (const double x : {S.Sum_Y_Top(k), S.Sum_M_Max(k), S.Sum_V_Max(k), S.Sum_S_Top(k)}) {
+        Write_Blanks(g);
+        Write_Result_Cell(k, x, w);
+    }
+}
+
+void Write_Summary_Rows(int n) {
+    if (S.b_UseLRFD) {
+        S.i_Summary_Column_Width = S.b_NarrowReport ? LRFD_Narrow_Width : LRFD_Wide_Width;
+        S.i_Summary_Column_Gap = S.b_NarrowReport ? LRFD_Narrow_Gap : LRFD_Wide_Gap;
+    }
+    for (int k = 1; k <= n; ++k) {
+        S.i_Head_BC_Type = S.b_UseLRFD ? 1 : S.i_Load_Type(k);
+        if (S.b_UseLRFD) {
+            Write_LRFD_Row(k);
+        } else {
+            Write_Conventional_Row(k);
+        }
+        Write_Line_End();
+        if (!fn_Has_Results(k)) continue;
+        if (std::fabs(S.Sum_Y_Top(k)) > std::fabs(S.rd_Max_Top_Deflection)) S.rd_Max_Top_Deflection = S.Sum_Y_Top(k);
+        if (std::fabs(S.Sum_S_Top(k)) > std::fabs(S.rd_Max_Top_Rotation)) S.rd_Max_Top_Rotation = S.Sum_S_Top(k);
+    }
+}
+
+// One record per case; a case without results is plotted as zeros.
+void Write_Plot_Line_13(int n) {
+    const std::string_view c_Label =
+        fn_Is_US() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+                   : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
+    for (int k = 1; k <= n; ++k) {
+        const bool b = fn_Has_Results(k);
+        Write_Plot_Record(fn_Plot_ES15_7(b ? S.Sum_V_Top(k) : 0.0) + fn_Plot_ES15_7(b ? S.Sum_Y_Top(k) : 0.0) +
+                              fn_Plot_ES15_7(b ? S.Sum_M_Max(k) : 0.0) + fn_Plot_ES15_7(b ? S.Sum_V_Max(k) : 0.0) +
+                              fn_Plot_ES15_7(b ? S.Sum_S_Top(k) : 0.0),
+                          c_Label);
+    }
+}
+
+// The numbers of the maxima lines carry a decimal point whatever the report's
+// decimal symbol.
+std::string fn_Maximum_Text(double x, int d) { return fn_Format_Buffered(x, Maximum_Buffer_Width, d); }
+
+void Write_Maxima() {
+    if (fn_Is_US() || fn_Is_SI()) {
+        Write_Line_End();
+        Write_Line_End();
+        Write_Text_Line("Maximum pile-head deflection = " + fn_Maximum_Text(S.rd_Max_Top_Deflection, Maximum_Decimals) +
+                        (fn_Is_US() ? " inches" : " meters"));
+    }
+    const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_For_Degrees;
+    Write_Text_Line("Maximum pile-head rotation   = " + fn_Maximum_Text(S.rd_Max_Top_Rotation, Maximum_Decimals) +
+                    " radians = " + fn_Maximum_Text(rd_Degrees, Degree_Decimals) + " deg. ");
+}
+
+}  // namespace
+
+void Write_Pile_Head_Summary() {
+    S.rd_Max_Top_Deflection = 0.0;
+    S.rd_Max_Top_Rotation = 0.0;
+    Write_Section_Title(S.b_UseLRFD ? "Summary of Pile Responses for LRFD Analyses"
+                                    : "Summary of Pile-head Responses for Conventional Analyses");
+    if (S.b_UseLRFD) {
+        Write_LRFD_Heading();
+    } else {
+        Write_Definitions();
+        Write_Conventional_Heading();
+    }
+    const int n = fn_Summary_Cases();
+    Write_Summary_Rows(n);
+    Write_Plot_Line_13(n);
+    Write_Maxima();
+    if (S.b_UseLRFD) Write_LRFD_Performance_Tables();
+}

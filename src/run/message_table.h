@@ -34,6 +34,8 @@ std::span<const Message_Entry> fn_Section_Analysis_Messages();  // section analy
 std::span<const Message_Entry> fn_PY_Messages();            // soil properties, p-y curves, layering correction
 std::span<const Message_Entry> fn_Report_Messages();        // report writers
 std::span<const Message_Entry> fn_Iteration_Messages();     // load-case iteration and studies
+std::span<const Message_Entry> fn_Echo_Messages();          // input echo and its cross-checks
+std::span<const Message_Entry> fn_Properties_Echo_Messages();  // pile-properties and soil-layering echo
 
 // The lines of the message for the unit system of the run, with each "{}"
 // replaced in turn by the given values. An unknown key gives a line that

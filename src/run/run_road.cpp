@@ -142,6 +142,7 @@ void Lateral_Analysis() {
     Make_Soil_Layers_Contiguous();
     Write_Plot_Line_2();
     Build_Pile_Mesh();
+    S.rd_Run_Pile_Length = S.rd_Pile_Length;
     if (S.i_Analysis_Type == i_EI_And_Lateral) {
         Assign_Nodes_To_Sections();
         if (S.IERR > 0) return;
@@ -151,6 +152,10 @@ void Lateral_Analysis() {
     } else {
         S.rd_MC_End_Time = 0.0;
     }
+    // The cases run without printing p-y curves; load case 1 prints the
+    // curves at the chosen depths once it has converged.
+    S.i_PrintPYCurves_Saved = S.i_PrintPYCurves;
+    S.i_PrintPYCurves = 0;
     S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
     if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
     Compute_Layering_Correction();
@@ -158,7 +163,9 @@ void Lateral_Analysis() {
     S.i_Load_Case = 1;
     if (S.Num_Cases_To_Run >= 1) {
         Run_Load_Cases();
-        if (S.IERR > 0) return;
+        // A last case that only dropped out (deflection and moment given,
+        // no convergence) still lets the summary and the studies run.
+        if (S.IERR > 0 && !S.b_Last_Case_Dropped) return;
     }
     Post_Case_Analyses();
 }

@@ -67,7 +67,9 @@ struct Section_Data {
     double X_Section_Bot_bph;                      // depth of the section bottom below the pile head, ft or m (types 0, 11, 12)
 
     // Dimensions, in or m.
-    double rd_Diameter;                            // diameter; width of square and octagonal piles; casing or pipe outside diameter; type 0: rectangle depth; elastic shape 6: drilled hole
+    // Diameter; width of square and octagonal piles; outside diameter of a
+    // casing or pipe; type 0: the rectangle depth; elastic shape 6: the hole.
+    double rd_Diameter;
     double rd_Rect_Depth;                          // depth of a rectangle in the plane of bending (type 0)
     double rd_Rect_Width;                          // width of a rectangle across the plane of bending (type 0)
     double rd_Chamfer;                             // corner chamfer (types 7, 8)

@@ -3,8 +3,10 @@
 // step -f / f', convergence when the step is within the tolerance and the
 // force at c is no worse than the best found so far (else the search
 // restarts from the best depth). A converged step must also balance the
-// thrust: where the force does not change with c and still differs from the
-// thrust, the search reports failure instead of a depth.
+// thrust: where Newton's method lands on a stretch where the force does not
+// change with c (every fibre yielded or crushed) and still differs from the
+// thrust, the search bisects between the depths it has seen on either side
+// of the thrust, and reports failure when it has seen none.
 #include "section/neutral_axis.h"
 
 #include "run/analysis_state.h"
@@ -31,6 +33,40 @@ bool fn_Is_Balanced(double f, double rd_Force_At_C, double P) {
 
 void Raise_Search_Failure(Message_Key key, std::initializer_list<std::string_view> values) {
     Raise_Run_Error(Message_Route::Report, key, values);
+}
+
+// Depths at which the force was found below and above the thrust.
+struct Thrust_Bracket {
+    bool b_Low = false, b_High = false;
+    double rd_Low = 0.0, rd_High = 0.0;
+    void Note(double c, double f) {
+        if (f < 0.0) {
+            b_Low = true;
+            rd_Low = c;
+        } else if (f > 0.0) {
+            b_High = true;
+            rd_High = c;
+        }
+    }
+};
+
+enum class Bisection_Outcome { Converged, Limit_Reached, Not_A_Number };
+
+// Halves the bracket until it is within the tolerance; the last force
+// evaluation is at the depth returned in c, so the slice state belongs to it.
+Bisection_Outcome fn_Bisect_Thrust(Thrust_Bracket B, double P, double rd_Tolerance, int& i, double& c) {
+    while (true) {
+        c = 0.5 * (B.rd_Low + B.rd_High);
+        ++i;
+        Compute_Axial_Thrust_Force(c);
+        const double f = S.rd_Total_Axial_Force - P;
+        S.rd_Axial_Force_Function = f;
+        if (!std::isfinite(f)) return Bisection_Outcome::Not_A_Number;
+        if (f < 0.0) B.rd_Low = c;
+        if (f > 0.0) B.rd_High = c;
+        if (f == 0.0 || std::fabs(B.rd_High - B.rd_Low) <= rd_Tolerance) return Bisection_Outcome::Converged;
+        if (i >= i_Neutral_Axis_Iterations_Limit) return Bisection_Outcome::Limit_Reached;
+    }
 }
 
 }  // namespace
@@ -61,6 +97,7 @@ void Find_Neutral_Axis(int j) {
     int i = 0;
     double rd_Best_C = 0.0;
     double rd_Best_F = 0.0;
+    Thrust_Bracket Bracket;
     while (true) {
         const double c = S.rd_NA_Start;
         ++i;
@@ -73,6 +110,7 @@ void Find_Neutral_Axis(int j) {
 
         const double f = rd_F_C - P;
         S.rd_Axial_Force_Function = f;
+        Bracket.Note(c, f);
         if (i == 1 || std::fabs(rd_Best_F) > std::fabs(f)) {
             rd_Best_C = c;
             rd_Best_F = f;
@@ -100,9 +138,26 @@ void Find_Neutral_Axis(int j) {
         // force error of at most f' times the tolerance; a flat force must
         // match the thrust itself.
         if (S.rd_dfdy == 0.0 && !fn_Is_Balanced(f, rd_F_C, P)) {
-            Raise_Search_Failure(M::Neutral_Axis_Unbalanced,
-                                 {c_Section, c_Level, c_Point, fn_Format_Fixed(P, 0, 3, c_Dec),
-                                  fn_Format_Fixed(f, 0, 3, c_Dec)});
+            if (!(Bracket.b_Low && Bracket.b_High)) {
+                Raise_Search_Failure(M::Neutral_Axis_Unbalanced,
+                                     {c_Section, c_Level, c_Point, fn_Format_Fixed(P, 0, 3, c_Dec),
+                                      fn_Format_Fixed(f, 0, 3, c_Dec)});
+                return;
+            }
+            double rd_C_Found = 0.0;
+            switch (fn_Bisect_Thrust(Bracket, P, T.rd_Tolerance, i, rd_C_Found)) {
+                case Bisection_Outcome::Not_A_Number:
+                    Raise_Search_Failure(M::Neutral_Axis_Not_A_Number, {c_Section, c_Level, c_Point});
+                    return;
+                case Bisection_Outcome::Limit_Reached:
+                    Raise_Search_Failure(M::Neutral_Axis_Not_Found, {});
+                    return;
+                case Bisection_Outcome::Converged:
+                    break;
+            }
+            S.rd_Neutral_Axis_Depth = rd_C_Found;
+            S.rd_NA_Start = rd_C_Found;
+            S.rd_NA_Depth(k, j) = rd_C_Found;
             return;
         }
         S.rd_NA_Depth(k, j) = rd_C_New;

@@ -7,9 +7,12 @@
 // Finds c for point i_curve of thrust level i_Thrust_Level (target thrust
 // rd_Sect_Thrust(i_Thrust_Level)) and stores it in rd_NA_Depth(i_curve, j).
 // The slice stresses and forces left behind are those of the last force
-// evaluation, from which the moment of the point is summed. A search that
-// does not converge within 1000 iterations, whose force is not a number, or
-// whose force cannot be balanced (it does not change with c) raises Runtime
+// evaluation, from which the moment of the point is summed. Where Newton's
+// method lands on a flat stretch of the force that does not match the
+// thrust, the depth is found by bisection between depths seen on either
+// side of the thrust. A search that does not converge within 1000
+// iterations, whose force is not a number, or whose force cannot be balanced
+// (flat and no depth seen on the other side of the thrust) raises Runtime
 // Error 16, sets IERR and leaves rd_NA_Depth unchanged.
 void Find_Neutral_Axis(int j);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double rd_Pi_Value = 3.141592653589793;
 // Points of a clipped polygon closer than 1e-4 (squared distance 1e-8) are
 // one point: a clip line through a vertex must not leave a doubled vertex.
 constexpr double rd_Duplicate_Distance2 = 1e-8;
@@ -138,9 +137,9 @@ double fn_Clamped_Arc_Cosine(double b) {
         if (b > 0.99) b = 1.0;
         if (b < -0.99) b = -1.0;
     }
-    if (std::fabs(b) < rd_Zero_Cosine) return rd_Pi_Value / 2.0;
+    if (std::fabs(b) < rd_Zero_Cosine) return rd_Section_Pi / 2.0;
     const double s = std::sqrt(std::fabs(1.0 - b * b)) / b;
-    return b > 0.0 ? std::atan(s) : std::atan(s) + rd_Pi_Value;
+    return b > 0.0 ? std::atan(s) : std::atan(s) + rd_Section_Pi;
 }
 
 double Circle_Segment_Area(double rd_D, double rd_H) {

@@ -7,6 +7,9 @@
 
 #include "run/analysis_state.h"
 
+// pi of the section analysis (the value the driver also puts in rd_Pi).
+constexpr double rd_Section_Pi = 3.141592653589793;
+
 // rd_Rotation of the section in process for bending in the direction a
 // (radians): (1,1) cos a, (2,1) sin a, (1,2) -sin a, (2,2) cos a.
 void Set_Rotation_Matrix(double rd_Direction);

@@ -107,10 +107,10 @@ TEST(FD_Solver, FreeHeadMatchesBeamOnElasticFoundation) {
     const double b = rd_Beta_Ref;
     // Hetenyi: y0 = 2 H beta / k; slope -2 H beta^2 / k; M = (H / beta) e^(-bx) sin(bx),
     // largest 0.3224 H / beta at beta x = pi / 4; V = H e^(-bx) (cos bx - sin bx).
-    Expect_Relative(S.Y(1), 2.0 * rd_H * b / rd_k_Ref, 0.01, "head deflection");
-    Expect_Relative(S.rd_S_Top, -2.0 * rd_H * b * b / rd_k_Ref, 0.01, "head slope");
+    Expect_Relative(S.Y(1), 2.0 * rd_H * b / rd_k_Ref, 0.002, "head deflection");
+    Expect_Relative(S.rd_S_Top, -2.0 * rd_H * b * b / rd_k_Ref, 0.002, "head slope");
     const Moment_Peak P = fn_Largest_Moment();
-    Expect_Relative(P.rd_M, 0.3224 * rd_H / b, 0.01, "largest moment");
+    Expect_Relative(P.rd_M, 0.3224 * rd_H / b, 0.002, "largest moment");
     EXPECT_NEAR(P.x, Pi / (4.0 * b), S.rd_Increment) << "depth of the largest moment";
     EXPECT_NEAR(S.V_Node(1), rd_H, 1e-6 * rd_H) << "head shear";
     for (int i : {20, 60, 120}) {
@@ -129,9 +129,9 @@ TEST(FD_Solver, FixedHeadMatchesBeamOnElasticFoundation) {
     Solve_FD_Pass(1);
     ASSERT_EQ(S.IERR, 0);
     Compute_Node_Response(1);
-    Expect_Relative(S.Y(1), rd_H * rd_Beta_Ref / rd_k_Ref, 0.01, "head deflection");
-    Expect_Relative(S.rd_Head_M, -rd_H / (2.0 * rd_Beta_Ref), 0.01, "head moment");
-    EXPECT_EQ(S.rd_Y_Phantom0, S.Y(2)) << "zero slope: y0 = y2";
+    Expect_Relative(S.Y(1), rd_H * rd_Beta_Ref / rd_k_Ref, 0.002, "head deflection");
+    Expect_Relative(S.rd_Head_M, -rd_H / (2.0 * rd_Beta_Ref), 0.002, "head moment");
+    EXPECT_NEAR(S.rd_Y_Phantom0, S.Y(2), 1e-12 * S.Y(2)) << "zero slope: y0 = y2";
     EXPECT_NEAR(S.rd_S_Top, 0.0, 1e-15);
 }
 
@@ -146,8 +146,8 @@ TEST(FD_Solver, LinearlyGrowingModulusMatchesMatlockReese) {
     Solve_FD_Pass(1);
     ASSERT_EQ(S.IERR, 0);
     Compute_All_Node_Responses();
-    Expect_Relative(S.Y(1), 2.435 * rd_H * T * T * T / rd_EI_Ref, 0.02, "head deflection");
-    Expect_Relative(fn_Largest_Moment().rd_M, 0.772 * rd_H * T, 0.02, "largest moment");
+    Expect_Relative(S.Y(1), 2.435 * rd_H * T * T * T / rd_EI_Ref, 0.005, "head deflection");
+    Expect_Relative(fn_Largest_Moment().rd_M, 0.772 * rd_H * T, 0.005, "largest moment");
 }
 
 TEST(FD_Solver, SoilReactionsBalanceTheHeadLoads) {
@@ -198,10 +198,12 @@ double fn_Beam_Column_Head_Deflection(double rd_EI, double k, double P, double H
 }
 
 TEST(FD_Solver, AxialCompressionAmplifiesDeflection) {
-    // Buckling load of the beam on an elastic foundation 2 sqrt(k EI) = 6.32e6 lb.
+    // P as a fraction f of 2 sqrt(k EI) = 6.32e6 lb, the buckling load of the
+    // beam on an elastic foundation. With a free head the lateral stiffness at
+    // the head vanishes at f = 0.5 (P = sqrt(k EI)); tension (f < 0) stiffens.
     const double P_cr = 2.0 * std::sqrt(rd_k_Ref * rd_EI_Ref);
     double rd_Previous = 0.0;
-    for (double f : {-0.3, 0.0, 0.2, 0.4, 0.6}) {
+    for (double f : {-0.3, 0.0, 0.2, 0.35, 0.45}) {
         SCOPED_TRACE(f);
         Set_Up_Reference_Pile();
         Set_Head(1, rd_H, 0.0, f * P_cr);
@@ -273,6 +275,24 @@ TEST(FD_Solver, HeadDeflectionOfTypeFiveIsMeasuredFromTheSoil) {
         ASSERT_EQ(S.IERR, 0);
         EXPECT_EQ(S.Y(1), i_Type == 5 ? 0.75 : 0.5);
     }
+}
+
+TEST(FD_Solver, UnknownHeadTypeKeepsTheHeadDeflections) {
+    // A head condition outside 1..5 sets no head value: y1, y2 and the phantom
+    // nodes keep the previous pass, and the recursion gives the rest.
+    Set_Up_Reference_Pile();
+    S.Y(1) = 0.3;
+    S.Y(2) = 0.29;
+    S.rd_Y_Phantom0 = 0.31;
+    S.rd_Y_Phantom1 = 0.32;
+    Set_Head(7, 0.0, 0.0);
+    Solve_FD_Pass(1);
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Y(1), 0.3);
+    EXPECT_EQ(S.Y(2), 0.29);
+    EXPECT_EQ(S.rd_Y_Phantom0, 0.31);
+    EXPECT_EQ(S.rd_Y_Phantom1, 0.32);
+    EXPECT_NE(S.Y(3), 0.0);
 }
 
 TEST(FD_Solver, NoLoadGivesNoDeflection) {
@@ -566,6 +586,53 @@ TEST(FD_Solver, StressFromAxialLoadAndMoment) {
     EXPECT_EQ(S.rd_Width_at_X, 24.0) << "the section at the node's depth is left for the caller";
 }
 
+TEST(FD_Solver, RigidBodyMovementLeftFree) {
+    // Soil springs at the listed nodes of a 40-node pile; which head
+    // conditions leave a rigid-body movement free.
+    struct Case {
+        std::vector<int> springs;
+        int i_Type;
+        double rd_R, rd_P;
+        bool b_Free;
+        const char* c_Why;
+    };
+    const Case cases[] = {
+        {{}, 1, 0.0, 0.0, true, "no soil, free head"},
+        {{}, 2, 0.0, 0.0, true, "no soil, given slope: the pile translates"},
+        {{}, 3, 1.0e9, 0.0, true, "no soil, restrained head: the pile translates"},
+        {{}, 4, 0.0, 0.0, true, "no soil, given deflection: the pile turns about its head"},
+        {{}, 5, 0.0, 0.0, false, "given deflection and slope hold the pile"},
+        {{20}, 1, 0.0, 0.0, true, "one spring: the pile turns about it"},
+        {{20, 21}, 1, 0.0, 0.0, false, "two springs"},
+        {{20}, 2, 0.0, 0.0, false, "one spring and a given slope"},
+        {{20}, 3, 0.0, 0.0, true, "one spring and no restraint"},
+        {{20}, 3, 1.0e9, 0.0, false, "one spring and a restraint"},
+        {{1}, 4, 0.0, 0.0, true, "a spring at the head only does not stop the turn about it"},
+        {{2}, 4, 0.0, 0.0, false, "a spring below the head"},
+        {{}, 4, 0.0, 1.0e5, false, "an axial load holds the turn"},
+        {{20}, 1, 0.0, -1.0e5, false, "tension holds the turn, the spring the translation"},
+        {{}, 1, 0.0, 1.0e5, true, "an axial load does not hold the translation"},
+    };
+    const int n = 40;
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        std::vector<double> EI(n + 1, 1.0e10), Es(n + 1, 0.0), q(n + 1, 0.0);
+        for (int j : C.springs) Es[static_cast<std::size_t>(j)] = 100.0;
+        FD_Beam_Column B;
+        B.EI = EI;
+        B.Es = Es;
+        B.q = q;
+        B.rd_Increment = 10.0;
+        B.rd_Axial_Load = C.rd_P;
+        B.Head.i_Head_BC_Type = C.i_Type;
+        B.Head.rd_Head_R = C.rd_R;
+        EXPECT_EQ(fn_Rigid_Body_Movement_Free(B), C.b_Free);
+        // A spring too weak to change the equations in floating point is none.
+        for (int j : C.springs) Es[static_cast<std::size_t>(j)] = 1.0e-10;
+        if (!C.springs.empty() && C.rd_P == 0.0 && C.rd_R == 0.0) EXPECT_TRUE(fn_Rigid_Body_Movement_Free(B));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Failures: Runtime Error No. 11.
 
@@ -639,6 +706,19 @@ TEST_F(FD_Solver_Failure, NotANumberInEIStopsTheElimination) {
     EXPECT_FALSE(fn_Has_Line(c_Report, "[A] matrix ")) << "a pivot of the pile nodes has no head tables";
 }
 
+TEST_F(FD_Solver_Failure, PileWithoutStiffnessStopsAtTheTip) {
+    // EI = 0 and no soil: the first pivot, at the tip node, is zero.
+    Set_Up_Pile(100, 400.0, 0.0, [](double) { return 0.0; });
+    Open_Files();
+    Set_Head(1, rd_H, 0.0);
+    Solve_FD_Pass(1);
+    EXPECT_EQ(S.IERR, 211);
+    const std::vector<std::string> c_Report = Close_And_Read("r.out");
+    EXPECT_TRUE(fn_Has_Line(c_Report, "          Node number = 101"));
+    EXPECT_TRUE(fn_Has_Line(c_Report, "          Pivot value =  0.00000E+00"));
+    EXPECT_TRUE(fn_Has_Line(c_Report, "Ketra ended prematurely due to runtime error number RUN00011"));
+}
+
 TEST_F(FD_Solver_Failure, HeadSystemPivotLimit) {
     // A pivot of exactly 1e-50 is accepted; 9.99e-51 is not.
     Clear_Analysis_State();
@@ -677,18 +757,18 @@ TEST_F(FD_Solver_Failure, HeadSystemPivotLimit) {
         "",
         "[A] matrix ",
         "",
-        "A[1,1] =  9.9900E-51     A[1,2] =  0.0000E+00     A[1,3] =  0.0000E+00     A[1,4] =  0.0000E+00     "
-        "A[1,5] =  0.0000E+00     ",
+        "A[1,1] =   9.9900E-51     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     A[1,4] =   0.0000E+00     "
+        "A[1,5] =   0.0000E+00     ",
     };
     ASSERT_GE(c_Report.size(), c_Expected.size());
     for (std::size_t i = 0; i < c_Expected.size(); ++i) EXPECT_EQ(c_Report[i], c_Expected[i]) << "line " << i;
     EXPECT_TRUE(fn_Has_Line(c_Report, "{b} vector "));
-    EXPECT_TRUE(fn_Has_Line(c_Report, "b{3} =  3.0000E+00"));
+    EXPECT_TRUE(fn_Has_Line(c_Report, "b{3} =   3.0000E+00"));
     EXPECT_TRUE(fn_Has_Line(c_Report, "{x} vector "));
-    EXPECT_TRUE(fn_Has_Line(c_Report, "x{2} = -2.0000E+00")) << "the solution as it stood before";
+    EXPECT_TRUE(fn_Has_Line(c_Report, "x{2} =  -2.0000E+00")) << "the solution as it stood before";
     const std::vector<std::string> c_Messages = D.Lines("r.msg");
     EXPECT_TRUE(fn_Has_Line(c_Messages, "Problem:  Solution failed due to small pivot value."));
-    EXPECT_TRUE(fn_Has_Line(c_Messages, "x{5} = -5.0000E+00"));
+    EXPECT_TRUE(fn_Has_Line(c_Messages, "x{5} =  -5.0000E+00"));
 }
 
 TEST(FD_Solver, GaussPivotsAllTested) {
@@ -715,9 +795,10 @@ TEST(FD_Solver, GaussPivotsAllTested) {
         A[4][4] = C.rd_A55;
         const FD_Pivot_Report R = fn_Gauss_Solve(A, b, x, 5);
         EXPECT_EQ(R.Status, C.expected);
-        EXPECT_EQ(R.i_Row, C.i_Row);
+        if (C.expected != FD_Solve_Status::Solved) EXPECT_EQ(R.i_Row, C.i_Row);
     }
-    // Cancellation: two equal rows leave a last pivot of roundoff size.
+    // Cancellation: two proportional rows leave a pivot of roundoff size, at
+    // the third step (the rows are exchanged for the largest pivots first).
     Head_Matrix A{};
     Head_Vector b{1.0, 1.0, 0.0, 0.0, 0.0};
     Head_Vector x{};
@@ -726,7 +807,7 @@ TEST(FD_Solver, GaussPivotsAllTested) {
     A[2] = {0.0, 0.2, 1.0, 0.0, 0.0};
     const FD_Pivot_Report R = fn_Gauss_Solve(A, b, x, 3);
     EXPECT_EQ(R.Status, FD_Solve_Status::Head_Pivot);
-    EXPECT_EQ(R.i_Row, 2);
+    EXPECT_EQ(R.i_Row, 3);
 }
 
 }  // namespace

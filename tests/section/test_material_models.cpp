@@ -39,7 +39,9 @@ protected:
     std::string fn_Report() {
         Files.Report.Close();
         std::ifstream f(c_Report_Path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::string c_Text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::erase(c_Text, '\r');  // lines end in CR LF; compare with '\n' only
+        return c_Text;
     }
     // Slice strains given directly, slices 1..n in order; the trial state
     // (c = phi = 0) puts the bottom face at strain 0 (not cracked).

@@ -60,7 +60,9 @@ protected:
     std::string fn_Report() {
         Files.Report.Close();
         std::ifstream f(c_Report_Path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::string c_Text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::erase(c_Text, '\r');  // lines end in CR LF; compare with '\n' only
+        return c_Text;
     }
 
     // Slice boundaries from y_top down in steps of D/100.

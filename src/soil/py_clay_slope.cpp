@@ -1,0 +1,49 @@
+// Sloping ground in the clay criteria. Up the slope the wedge grows with
+// cos(pi/4 + a) in the denominator, which reaches zero at a = 45 degrees:
+// steeper effective slopes are refused as an input error instead of giving
+// an infinite or negative resistance.
+#include "soil/py_clay_slope.h"
+
+#include "run/analysis_state.h"
+#include "run/message_table.h"
+#include "run/number_format.h"
+#include "run/run_errors.h"
+#include "soil/soil_messages.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double rd_Level_Ground_Angle = 1.0e-20;   // smaller slope magnitudes are level ground, radians
+constexpr double rd_No_Deflection = 1.0e-20;        // smaller deflection magnitudes use the factor 1, length
+constexpr double rd_Cos_45_Degrees = 0.70710678119; // cos(pi/4) of the up-slope factor
+constexpr double rd_Degrees_per_Radian = 180.0 / 3.141592653589793;
+}  // namespace
+
+double fn_Max_Clay_Slope_Angle() { return std::numbers::pi / 4.0; }
+
+Clay_Slope_Factors fn_Sloping_Ground_Factors_Clay(double rd_Theta) {
+    const double a = std::abs(rd_Theta);
+    const double rd_Down = 1.0 / (1.0 + std::tan(a));
+    const double rd_Up = std::cos(a) * rd_Cos_45_Degrees / std::cos(std::numbers::pi / 4.0 + a);
+    if (rd_Theta > rd_Level_Ground_Angle) return {rd_Down, rd_Up};
+    return {rd_Up, rd_Down};
+}
+
+double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Theta, double d) {
+    if (std::abs(rd_Theta) <= rd_Level_Ground_Angle) return 1.0;
+    if (d > rd_No_Deflection) return F.rd_Positive_y;
+    if (d < -rd_No_Deflection) return F.rd_Negative_y;
+    return 1.0;
+}
+
+bool fn_Clay_Slope_Accepted(std::string_view c_Model, int i_Layer) {
+    if (std::abs(S.rd_Slope_Minus_Batter) < fn_Max_Clay_Slope_Angle()) return true;
+    Write_Message(Message_Route::Both_Report_First, PY_Message::Clay_Slope_Too_Steep,
+                  {c_Model, fn_Format_Integer(i_Layer, 0),
+                   fn_Format_Fixed(S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 0, 2),
+                   fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
+                   fn_Format_Fixed(S.rd_Pile_Batter * rd_Degrees_per_Radian, 0, 2)});
+    Log_Input_Error(73);
+    return false;
+}
