@@ -33,6 +33,14 @@ void BM_FD_Solution(benchmark::State& state) {
     B.Head.rd_Head_V = 1.0e4;
     B.Head.rd_Head_M = 1.0e6;
     const FD_Band_Coefficients C{a, d, b, g, p};
+    {
+        FD_Head_System H;
+        double rd_Phantom1 = 0.0;
+        if (fn_Solve_FD_Band(B, C, H, y, rd_Phantom1).Status != FD_Solve_Status::Solved) {
+            state.SkipWithError("the pile of the benchmark has no solution");
+            return;
+        }
+    }
     for (auto _ : state) {
         FD_Head_System H;
         double rd_Phantom1 = 0.0;

@@ -12,10 +12,11 @@
 #include "run/run_errors.h"
 #include "run/run_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,8 @@ FD_Pivot_Report fn_Eliminate_FD_Band(const FD_Beam_Column& B, const FD_Band_Coef
     auto k = [&B](int j) { return B.Es[static_cast<std::size_t>(j)]; };
     auto q = [&B](int j) { return B.q[static_cast<std::size_t>(j)]; };
     auto at = [](std::span<double> a, int j) -> double& { return a[static_cast<std::size_t>(j)]; };
+    // Fewer nodes than the head system and the tip rows need: no equations.
+    if (n < 4) return {FD_Solve_Status::Band_Pivot, std::max(n, 0), 0.0};
 
     // Tip node: zero moment (y_{n+1} = 2 y_n - y_{n-1}) and the tip shear force.
     {

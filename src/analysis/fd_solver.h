@@ -81,7 +81,8 @@ struct FD_Pivot_Report {
 bool fn_Pivot_Is_Sound(double rd_Pivot, double rd_Scale, double rd_Tolerance = rd_Pivot_Relative_Tolerance);
 
 // Elimination from the tip upward into the recursion coefficients. Every
-// pivot is tested; the first unsound one stops it. Needs n >= 4.
+// pivot is tested; the first unsound one stops it. A pile of fewer than four
+// nodes fails at once.
 FD_Pivot_Report fn_Eliminate_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C);
 
 // The head system of head types 1 to 4 from the coefficients of nodes 1 to 3
@@ -116,7 +117,7 @@ bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B);
 FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H,
                                  std::span<double> y, double& rd_Y_Phantom1);
 
-// Tip shear force of the tip shear curve at the tip deflection y_tip: the
+// Force of the state's tip shear curve at the tip deflection y_tip: the
 // curve's force at |y_tip| (linear between points, the last force beyond the
 // last point), with the sign of y_tip. 0 with fewer than two points.
 double fn_Tip_Shear_Force(double rd_Y_Tip);

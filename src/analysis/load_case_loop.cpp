@@ -1,10 +1,292 @@
-// The load cases: one finite-difference solution per pass with the secant
-// soil moduli of the p-y curves, iterated to convergence.
+// The load cases: for every case the node model is rebuilt, the pile-head
+// condition applied and the starting soil moduli set; the solution is then
+// iterated with the secant moduli of the p-y curves until it converges. A
+// converged case is reported; a case that does not converge ends the run
+// (a deflection-and-moment case only drops out).
 #include "analysis/load_case_loop.h"
 
+#include "analysis/fd_solver.h"
+#include "analysis/iteration_messages.h"
+#include "analysis/node_model.h"
+#include "analysis/py_output_depths.h"
+#include "analysis/solution_iteration.h"
+#include "analysis/ytop_vs_length.h"
+#include "report/load_case_results.h"
+#include "run/analysis_state.h"
+#include "run/message_table.h"
 #include "run/missing_phase.h"
+#include "run/number_format.h"
+#include "run/plot_record.h"
+#include "run/run_errors.h"
+#include "run/run_files.h"
+#include "run/warning_log.h"
+#include "section/nodal_ei.h"
+#include "soil/py_dispatch.h"
 
-void Run_Load_Cases() { Stop_At_Missing_Phase("iteration of the pile-head load cases"); }
-void Compute_Pile_Head_Stiffness() { Stop_At_Missing_Phase("pile-head stiffness matrix"); }
-void Compute_Pushover() { Stop_At_Missing_Phase("push-over analysis"); }
-void Compute_Pile_Buckling() { Stop_At_Missing_Phase("pile buckling analysis"); }
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr double rd_Start_Modulus_Below_Ground = 50000.0;  // secant modulus of the first pass below the ground
+constexpr int i_Passes_Reported_At_Limit = 5;              // last passes copied to the report
+
+// Threshold of the convergence advice: the recommended largest tolerance.
+constexpr double rd_Advice_Tolerance_US = 0.0001;   // inches
+constexpr double rd_Advice_Tolerance_SI = 2.54e-6;  // metres
+constexpr int i_Advice_Iterations = 1000;
+
+std::string fn_ES12_4(double x, char c_Decimal) { return fn_Format_Scientific(x, 12, 4, c_Decimal); }
+
+std::string fn_Iteration_Line(int i_Pass, std::size_t i_Column, char c_Decimal) {
+    std::string c = "Iteration " + fn_Format_Integer(i_Pass, 0) + ",";
+    if (c.size() < i_Column - 1) c.resize(i_Column - 1, ' ');
+    c += "Y(top) =" + fn_ES12_4(S.Y(1), c_Decimal) + ", dYmax =" + fn_ES12_4(S.rd_dY_Max, c_Decimal) +
+         " at node " + fn_Format_Integer(S.i_Node_dY_Max, 0) + ", Delta dYmax =" +
+         fn_ES12_4(S.rd_Delta_dY_Max, c_Decimal);
+    return c;
+}
+
+// Progress of a pass of a load case: every pass in the runtime message file,
+// the last five also in the report, after a heading that warns of them.
+void Report_Load_Case_Pass(int i_Pass) {
+    constexpr std::size_t Message_Column = 17;
+    Files.Message.Line(fn_Iteration_Line(i_Pass, Message_Column, Files.Message.Decimal_Symbol()));
+    const int i_First_Reported = S.IterationsLimit - i_Passes_Reported_At_Limit + 1;
+    if (i_Pass < i_First_Reported) return;
+    if (i_Pass == i_First_Reported) {
+        Files.Report.Empty_Lines(2);
+        Files.Report.Line("Analysis Case " + fn_Format_Integer(S.i_Load_Case, 0) + " has failed to converge within " +
+                          fn_Format_Integer(S.IterationsLimit, 0) + " iterations.");
+        Files.Report.End_Line();
+        Files.Report.Line("The following lines are a few of the results from the last five iterations.");
+        Files.Report.End_Line();
+    }
+    Files.Report.Line(fn_Iteration_Line(i_Pass, Message_Column + 1, Files.Report.Decimal_Symbol()));
+}
+
+// The pile-head condition of case L and its axial load.
+void Apply_Head_Condition(int L) {
+    S.rd_Axial_Load = S.rd_Load_Axial(L);
+    S.i_Head_BC_Type = S.i_Load_Type(L);
+    const double v1 = S.rd_Load_Cond1(L);
+    const double v2 = S.rd_Load_Cond2(L);
+    switch (S.i_Head_BC_Type) {
+        case 1: S.rd_Head_V = v1; S.rd_Head_M = v2; break;
+        case 2: S.rd_Head_V = v1; S.rd_Head_S = v2; break;
+        case 3: S.rd_Head_V = v1; S.rd_Head_R = v2; break;
+        case 4: S.rd_Head_Y = v1; S.rd_Head_M = v2; break;
+        case 5: S.rd_Head_Y = v1; S.rd_Head_S = v2; break;
+        default: break;
+    }
+    S.rd_Tip_Shear_Force = 0.0;
+}
+
+// Starting moduli: none above the ground surface, a stiff start below it.
+// The vuggy-limestone and massive-rock layers then set their own moduli at
+// the starting deflections, once for every node of the pile.
+void Set_Starting_Moduli() {
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
+        for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+            const PY_Model_Row* R = fn_PY_Model_of_Layer(c);
+            if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
+            if (R->c_Code != "Vuggy LS" && R->c_Code != "MassRock") continue;
+            S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
+            S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
+            Run_PY_Generator(*R, c);
+            if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
+            if (S.IERR > 0) return;
+            ++S.Num_Layers_Done;
+        }
+    }
+}
+
+// Node model, loads, head condition, starting moduli and EI of case L.
+void Set_Up_Load_Case(int L) {
+    S.rd_Pile_Length = S.rd_Run_Pile_Length;
+    S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
+    S.i_Dist_Load_Profile = S.b_UseDistributedLoading_ALL ? L : 0;
+    const double rd_Cos_Batter = std::cos(S.rd_Pile_Batter);
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        S.X_bph(i) = (i - 1) * S.rd_Increment;
+        S.X_Vert_bph(i) = S.X_bph(i) * rd_Cos_Batter;
+        S.q(i) = fn_Dist_Load_at_Depth_X(S.X_bph(i), S.i_Dist_Load_Profile);
+        Compute_Section_Props_at_Depth(S.X_bph(i));
+        S.EI(i) = S.rd_EI_at_X;
+        S.EI_Initial(i) = S.rd_EI_at_X;
+    }
+    S.X_bph(S.Num_Nodes) = S.rd_Pile_Length;
+    Assign_Nodes_To_Sections(S.Num_Nodes);
+    Assign_Nodes_To_Layers(S.Num_Nodes);
+    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
+    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+
+    Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
+    Clear_Warning_Counts();
+    S.Y.Fill(0.0);
+
+    Set_Starting_Moduli();
+    if (S.IERR > 0) return;
+    Apply_Head_Condition(L);
+
+    S.i_Iteration = 1;
+    if (S.i_Analysis_Type >= i_EI_And_Lateral && S.IterationsLimit >= 1) {
+        S.rd_P_Thrust = fn_Axial_Load_In_Table_Units();
+        S.i_Thrust_Level_Sel = fn_Thrust_Level_For_Load(S.rd_P_Thrust);
+        Update_Nodal_EI(S.i_Thrust_Level_Sel, S.rd_P_Thrust);
+        if (S.IERR > 0) return;
+    }
+    Compute_PY_Curves_All_Layers(1);
+}
+
+void Raise_Not_A_Number() {
+    const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
+    Write_Message(Message_Route::Report, std::isnan(S.Y(1)) ? Iteration_Message::NaN_Top_Deflection
+                                                            : Iteration_Message::NaN_Change_Of_Deflection,
+                  {c_Pass});
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        const std::string c_Head = "Iteration " + c_Pass;
+        const std::string c_Node = fn_Format_Integer(i, 0);
+        if (std::isnan(S.Y(i))) Files.Message.Line(c_Head + ", computed deflection Y is not-a-number at node " + c_Node);
+        if (std::isnan(S.Es(i))) Files.Message.Line(c_Head + ", computed soil modulus Es is not-a-number at node " + c_Node);
+        if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
+    }
+    S.IERR = 228;
+}
+
+void Raise_Excess_Deflection() {
+    const std::string c_Unit(S.c_Unit_Length.Padded());
+    const std::string c_Y = fn_ES12_4(S.Y(1), Files.Report.Decimal_Symbol());
+    const std::string c_Limit = fn_ES12_4(S.MaxDeflectionLimit, Files.Report.Decimal_Symbol());
+    Write_Message(Message_Route::Report, Iteration_Message::Excess_Deflection_Report, {c_Y, c_Unit, c_Limit, c_Unit});
+    Write_Message(Message_Route::Message, Iteration_Message::Excess_Deflection_Messages,
+                  {c_Y, c_Unit, c_Limit, c_Unit});
+    Log_Runtime_Error(9);
+}
+
+// The block of a case that did not converge, with the estimate of the
+// passes it would need and advice on the limits.
+void Raise_No_Convergence() {
+    const char d = Files.Report.Decimal_Symbol();
+    const std::string u(S.c_Unit_Length.Trimmed());
+    const double dY = S.rd_dY_Max;
+    const double tol = S.ConvergenceTolerance;
+    const int i_Limit = S.IterationsLimit;
+    Write_Message(Message_Route::Report, Iteration_Message::No_Convergence,
+                  {fn_Format_Integer(i_Limit, 0), fn_ES12_4(dY, d), u, fn_ES12_4(S.rd_Delta_dY_Max, d), u,
+                   fn_ES12_4(S.rd_dY_Min, d), u, fn_ES12_4(tol, d), u});
+    Files.Report.End_Line();
+
+    // Passes needed at the present rate of change; not finite (or absurd)
+    // when the largest change has stopped changing.
+    const double rd_Estimate = std::abs(i_Limit + (dY - tol) / S.rd_Delta_dY_Max);
+    constexpr double rd_Largest_Estimate = 1.0e15;
+    const std::string c_dY = fn_ES12_4(dY, d);
+    const bool b_US = S.IUNITS == i_USCS;
+    const bool b_SI = S.IUNITS == i_SI;
+    if (!std::isfinite(rd_Estimate) || rd_Estimate > rd_Largest_Estimate) {
+        Write_Message(Message_Route::Report, Iteration_Message::Estimate_Not_Computable);
+        if (b_US && tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations && dY < rd_Advice_Tolerance_US) {
+            Write_Message(Message_Route::Report, Iteration_Message::Tolerance_Advice_US, {c_dY, u});
+        }
+        if (b_SI && tol < rd_Advice_Tolerance_SI && dY < rd_Advice_Tolerance_SI) {
+            Write_Message(Message_Route::Report, Iteration_Message::Tolerance_Advice_SI_Estimate, {c_dY, u});
+        }
+    } else {
+        const long long N = static_cast<long long>(rd_Estimate);
+        Write_Message(Message_Route::Report, Iteration_Message::Estimate, {fn_Format_Integer(N, 0)});
+        const double rd_Advice_Tolerance = b_US ? rd_Advice_Tolerance_US : rd_Advice_Tolerance_SI;
+        if (b_US || b_SI) {
+            const bool b_Tight = b_US ? (tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations)
+                                      : tol < rd_Advice_Tolerance_SI;
+            if (b_Tight && N < i_Advice_Iterations) Write_Message(Message_Route::Report, Iteration_Message::Raise_Iterations);
+            if (b_Tight && N > i_Advice_Iterations) {
+                Write_Message(Message_Route::Report, b_US ? Iteration_Message::Estimate_Above_1000_US
+                                                          : Iteration_Message::Estimate_Above_1000_SI);
+            }
+            if (b_Tight && dY < rd_Advice_Tolerance) {
+                Write_Message(Message_Route::Report,
+                              b_US ? Iteration_Message::Tolerance_Advice_US : Iteration_Message::Tolerance_Advice_SI,
+                              {c_dY, u});
+            }
+            if (dY >= rd_Advice_Tolerance) {
+                if (N < i_Advice_Iterations && i_Limit < i_Advice_Iterations) {
+                    Write_Message(Message_Route::Report, Iteration_Message::Raise_Limit_To_1000);
+                } else if (i_Limit >= i_Advice_Iterations || N > i_Advice_Iterations) {
+                    Write_Message(Message_Route::Report, Iteration_Message::Capacity_Exceeded);
+                }
+            }
+        }
+    }
+    Log_Runtime_Error(10);
+}
+
+// Reports a converged case and runs what follows it.
+void Finish_Converged_Case(int L) {
+    Files.Message.End_Line();
+    Files.Message.Line("The convergence criteria have been met for load case " + fn_Format_Integer(L, 0));
+    if (L == 1) {
+        S.i_PrintPYCurves = S.i_PrintPYCurves_Saved;
+        if (S.i_PrintPYCurves == 0) {
+            Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
+        } else {
+            Compute_PY_at_Output_Depths();
+            if (S.IERR > 0) return;
+            S.i_PrintPYCurves = 0;
+        }
+    }
+    S.b_Kmatrix_Run = false;
+    for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
+    S.b_Case_Converged(L) = true;
+    Write_Load_Case_Results(L, S.i_Iteration);
+    if (S.b_Compute_Ytop_vs_Length(L)) {
+        Files.Message.End_Line();
+        Files.Message.Line("Computing top deflection vs. pile embedment length for load case " +
+                           fn_Format_Integer(L, 0) + ".");
+        Compute_Ytop_vs_Length(L);
+        if (S.IERR > 0) return;
+    } else {
+        Write_Plot_Record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case " +
+                                        fn_Format_Integer(L, 0));
+    }
+    Files.Message.End_Line();
+    Files.Message.Line("Completed analysis of load case " + fn_Format_Integer(L, 0));
+    Files.Message.End_Line();
+}
+}  // namespace
+
+void Run_Load_Cases() {
+    if (S.b_UseLRFD) {
+        Stop_At_Missing_Phase("analysis of LRFD load combinations");
+        return;
+    }
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  Report_Load_Case_Pass};
+    for (S.i_Load_Case = 1; S.i_Load_Case <= S.Num_Cases_To_Run; ++S.i_Load_Case) {
+        const int L = S.i_Load_Case;
+        Set_Up_Load_Case(L);
+        if (S.IERR > 0) return;
+
+        Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
+        if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
+        switch (i_Outcome) {
+            case Iteration_Outcome::Error: return;
+            case Iteration_Outcome::Not_A_Number: Raise_Not_A_Number(); return;
+            case Iteration_Outcome::Excess_Deflection: Raise_Excess_Deflection(); return;
+            case Iteration_Outcome::Limit_Reached:
+                Raise_No_Convergence();
+                // A deflection-and-moment case drops out; the next case stops
+                // at its first test of the error.
+                if (S.i_Head_BC_Type != 4) return;
+                continue;
+            case Iteration_Outcome::Converged:
+                Finish_Converged_Case(L);
+                if (S.IERR > 0) return;
+                break;
+        }
+    }
+}

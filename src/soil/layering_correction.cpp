@@ -92,21 +92,31 @@ double fn_pu_Stiff_Clay_With_Water(double pc, double r, bool b_Cyclic) {
     return pc * (0.936 * fn_A_c(r) - 0.41819999999999996 * As);
 }
 
-// API sand wedge and flow-around factors (API RP 2A).
-struct API_Sand_Factors {
-    double C1;        // wedge coefficient of z
-    double Kp_Ka;     // Kp - Ka
-    double Deep;      // flow-around coefficient Kp^2 (Kp + K0 tan phi) - Ka
+// Wedge and flow-around coefficients of a sand deposit: the wedge
+// resistance is gamma' z (w1 z + w2 b), the flow-around resistance
+// gamma' b z w3. Sand after Reese, Cox and Koop (1974); API sand and
+// cemented silt after API RP 2A.
+struct Sand_Deposit_Factors {
+    double w1, w2, w3;
 };
-API_Sand_Factors fn_API_Sand_Factors(double rd_Phi_Deg) {
+Sand_Deposit_Factors fn_Sand_Deposit_Factors(std::string_view c_Code, double rd_Phi_Deg) {
     const Sand_Angles G = fn_Sand_Angles(rd_Phi_Deg * std::numbers::pi / 180.0);
     const double tb = std::tan(G.beta);
     const double ta = std::tan(G.alpha);
     const double tp = std::tan(G.phi);
-    API_Sand_Factors F{};
-    F.C1 = tb * (G.Kp * ta + rd_API_K0 * (std::sin(G.beta) * (1.0 / std::cos(G.alpha) + 1.0) * tp - ta));
-    F.Kp_Ka = G.Kp - G.Ka;
-    F.Deep = G.Kp * G.Kp * (G.Kp + rd_API_K0 * tp) - G.Ka;
+    const double sb = std::sin(G.beta);
+    const double tb4 = tb * tb * tb * tb;
+    Sand_Deposit_Factors F{};
+    if (c_Code == "Sand") {
+        const double tbp = std::tan(G.beta - G.phi);
+        F.w1 = G.K0 * tp * sb / (tbp * std::cos(G.alpha)) + tb * tb * ta / tbp + G.K0 * tb * (tp * sb - ta);
+        F.w2 = tb / tbp - G.Ka;
+        F.w3 = G.K0 * tp * tb4 + G.Ka * (tb4 * tb4 - 1.0);
+    } else {
+        F.w1 = tb * (G.Kp * ta + rd_API_K0 * (sb * (1.0 / std::cos(G.alpha) + 1.0) * tp - ta));
+        F.w2 = G.Kp - G.Ka;
+        F.w3 = G.Kp * G.Kp * (G.Kp + rd_API_K0 * tp) - G.Ka;
+    }
     return F;
 }
 
@@ -169,17 +179,7 @@ void Raise_Equivalent_Depth_Not_Found(int L, std::string_view c_Code, const Laye
 
 // Returns false when the march itself stopped the run.
 bool fn_March_Equivalent_Depth(int L, std::string_view c_Code) {
-    Layer_Top_Properties P{};
-    P.T = S.X_Layer_Top_bph(L);
-    P.c = S.rd_Cu(2 * L - 1);
-    P.phi_deg = S.rd_Phi(2 * L - 1);
-    P.gamma = fn_Avg_Eff_Unit_Weight(P.T);
-    Compute_Section_Props_at_Depth(P.T);
-    P.b = S.rd_Width_at_X;
-    P.J = c_Code == "SoftClyJ" ? fn_J_at_Depth_X(P.T) : rd_J_Default;
-    if (P.J <= 0.0) P.J = rd_J_Default;
-    if (c_Code == "StfClyBW") P.ca = fn_Avg_Cohesion(P.T);
-
+    const Layer_Top_Properties P = fn_Layer_Top_Properties(L, c_Code);
     if (fn_Layer_Top_Is_Deep(c_Code, P)) return true;  // keeps its true depth
 
     // An error of the property lookups stands; the march adds none of its own.
@@ -276,6 +276,26 @@ void Write_Layering_Table() {
 
 }  // namespace
 
+Layer_Top_Properties fn_Layer_Top_Properties(int L, std::string_view c_Code) {
+    Layer_Top_Properties P{};
+    P.T = S.X_Layer_Top_bph(L);
+    P.c = S.rd_Cu(2 * L - 1);
+    P.phi_deg = S.rd_Phi(2 * L - 1);
+    P.gamma = fn_Avg_Eff_Unit_Weight(P.T);
+    Compute_Section_Props_at_Depth(P.T);
+    P.b = S.rd_Width_at_X;
+    P.J = c_Code == "SoftClyJ" ? fn_J_at_Depth_X(P.T) : rd_J_Default;
+    if (P.J <= 0.0) P.J = rd_J_Default;
+    if (c_Code == "StfClyBW") P.ca = fn_Avg_Cohesion(P.T);
+    if (c_Code == "Sand" || c_Code == "API Sand" || c_Code == "Cem Silt") {
+        const Sand_Deposit_Factors F = fn_Sand_Deposit_Factors(c_Code, P.phi_deg);
+        P.w1 = F.w1;
+        P.w2 = F.w2;
+        P.w3 = F.w3;
+    }
+    return P;
+}
+
 double fn_Layer_Deposit_Resistance(std::string_view c_Code, const Layer_Top_Properties& P, double z) {
     const double c = P.c;
     const double b = P.b;
@@ -286,18 +306,16 @@ double fn_Layer_Deposit_Resistance(std::string_view c_Code, const Layer_Top_Prop
                                    rd_Np_Flow_Around_BW * c * b);
         return fn_pu_Stiff_Clay_With_Water(pc, z / b, S.b_Cyclic);
     }
-    if (c_Code == "Sand") {
-        const Sand_Angles G = fn_Sand_Angles(P.phi_deg * std::numbers::pi / 180.0);
+    if (c_Code == "Sand" || c_Code == "API Sand" || c_Code == "Cem Silt") {
+        const double pst = P.gamma * z * (P.w1 * z + P.w2 * b);
+        const double psd = P.gamma * b * z * P.w3;
         double A = 0.0;
-        double B = 0.0;
-        Compute_Sand_A_B(z, b, S.b_Cyclic, A, B);
-        return A * std::min(fn_pu_Wedge_Sand(G, P.gamma, z, z, b, G.Ka), fn_pu_Flow_Around_Sand(G, P.gamma, z, b));
-    }
-    if (c_Code == "API Sand" || c_Code == "Cem Silt") {
-        const API_Sand_Factors F = fn_API_Sand_Factors(P.phi_deg);
-        const double pst = (F.C1 * z + F.Kp_Ka * b) * P.gamma * z;
-        const double psd = P.gamma * b * z * F.Deep;
-        const double A = c_Code == "API Sand" ? fn_API_A(z, b) : fn_Sand_Table_A(z, b);
+        if (c_Code == "Sand") {
+            double B = 0.0;
+            Compute_Sand_A_B(z, b, S.b_Cyclic, A, B);
+        } else {
+            A = c_Code == "API Sand" ? fn_API_A(z, b) : fn_Sand_Table_A(z, b);
+        }
         return A * std::min(pst, psd);
     }
     return 0.0;
@@ -314,13 +332,8 @@ bool fn_Layer_Top_Is_Deep(std::string_view c_Code, const Layer_Top_Properties& P
     if (c_Code == "StfClyBW") {
         return (2.0 * P.ca + P.gamma * T) * b + rd_Wedge_Cohesion_BW * P.ca * T > rd_Np_Flow_Around_BW * c * b;
     }
-    if (c_Code == "Sand") {
-        const Sand_Angles G = fn_Sand_Angles(P.phi_deg * std::numbers::pi / 180.0);
-        return fn_pu_Flow_Around_Sand(G, P.gamma, T, b) < fn_pu_Wedge_Sand(G, P.gamma, T, T, b, G.Ka);
-    }
-    if (c_Code == "API Sand" || c_Code == "Cem Silt") {
-        const API_Sand_Factors F = fn_API_Sand_Factors(P.phi_deg);
-        return (F.C1 * T + F.Kp_Ka * b) * P.gamma * T > P.gamma * b * T * F.Deep;
+    if (c_Code == "Sand" || c_Code == "API Sand" || c_Code == "Cem Silt") {
+        return P.gamma * T * (P.w1 * T + P.w2 * b) > P.gamma * b * T * P.w3;
     }
     return false;
 }
@@ -373,14 +386,14 @@ void Compute_F1(int L) {
                               {fn_Format_Integer(i, 0), fn_Format_Fixed(x, 0, 4), S.c_Unit_Length.Trimmed()});
             }
         } else if (c_Code == "API Sand") {
-            const API_Sand_Factors F = fn_API_Sand_Factors(fn_Phi_at_Depth_X(x));
-            const double pst = rd_Gamma * zt * (ze * F.C1 + F.Kp_Ka * b);
-            const double psd = rd_Gamma * b * zt * F.Deep;
+            const Sand_Deposit_Factors F = fn_Sand_Deposit_Factors(c_Code, fn_Phi_at_Depth_X(x));
+            const double pst = rd_Gamma * zt * (ze * F.w1 + F.w2 * b);
+            const double psd = rd_Gamma * b * zt * F.w3;
             pu = fn_API_A(zt, b) * std::min(pst, psd);
         } else if (c_Code == "Cem Silt") {
-            const API_Sand_Factors F = fn_API_Sand_Factors(fn_Phi_at_Depth_X(x));
-            const double pst = rd_Gamma * ze * (ze * F.C1 + F.Kp_Ka * b);
-            const double psd = rd_Gamma * b * zt * F.Deep;
+            const Sand_Deposit_Factors F = fn_Sand_Deposit_Factors(c_Code, fn_Phi_at_Depth_X(x));
+            const double pst = rd_Gamma * ze * (ze * F.w1 + F.w2 * b);
+            const double psd = rd_Gamma * b * zt * F.w3;
             pu = fn_Sand_Table_A(ze, b) * std::min(pst, psd);
         } else if (c_Code == "Liq Sand") {
             pu = fn_pu_Liquefied_Sand(L, b, zt, rd_Gamma);

@@ -23,7 +23,14 @@ struct Layer_Top_Properties {
     double gamma;    // mean effective unit weight from the ground surface to T
     double b;        // pile width at T
     double J;        // J factor of the soft clays (0.5 when not above 0)
+    // Sands and cemented silt: the wedge resistance gamma' z (w1 z + w2 b)
+    // and the flow-around resistance gamma' b z w3, from phi_deg.
+    double w1, w2, w3;
 };
+
+// The properties of layer L at its top, with the sand coefficients of its
+// model.
+Layer_Top_Properties fn_Layer_Top_Properties(int i_Layer, std::string_view c_Code);
 
 // Ultimate resistance of a deposit of the layer's soil alone at the depth z
 // below its virtual ground surface (0 for a code without such an

@@ -51,13 +51,14 @@ std::size_t fn_Title_Index(const Lines& v, const std::string& c_Title) {
 }
 
 // The lines of the section under the title: after its closing rule and
-// empty line, up to the empty line that opens the next section title.
+// empty line, up to the rule of the next section title (the empty line that
+// a section title writes before its rule is therefore the last line).
 Lines fn_Section(const Lines& v, const std::string& c_Title) {
     const std::size_t i = fn_Title_Index(v, c_Title);
     if (i == v.size()) return {"(no section " + c_Title + ")"};
     std::size_t j = i + 2;
     while (j < v.size() && v[j] != c_Rule) ++j;
-    return Lines(v.begin() + static_cast<long>(i) + 3, v.begin() + static_cast<long>(j) - 1);
+    return Lines(v.begin() + static_cast<long>(i) + 3, v.begin() + static_cast<long>(j));
 }
 
 // Position of the lines of b as a contiguous run in a, or npos.
@@ -141,6 +142,7 @@ TEST_F(Echo_State, ConsistencyChecks) {
         std::function<void()> Change;
         int i_Stop;    // 0: the echo completes
         Lines c_Block; // the block of the error the run ends with
+        Lines c_Report_Block = {};  // the block in the report when its text differs
     };
     const Lines c_Block_17_Count_0 = {
         "", "", "**** Input Data Error No. 17 ****", "",
@@ -257,7 +259,10 @@ TEST_F(Echo_State, ConsistencyChecks) {
          129,
          {"**** Input Data Error No. 29 ****", "",
           "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
-          "Solution:  Specify a depth between the ground surface and pile tip.", ""}},
+          "Solution:  Specify a depth between the ground surface and pile tip.", ""},
+         {"**** Input Data Error No. 29 ****", "",
+          "Problem:  A depth above the ground surface was specified for the printing ", "          of a p-y curve.", "",
+          "Solution: Specify a depth between the ground surface and pile tip.", ""}},
         {"p-y curve asked for below the pile tip",
          [] {
              S.i_PrintPYCurves = 1;
@@ -306,7 +311,8 @@ TEST_F(Echo_State, ConsistencyChecks) {
         }
         const std::string c_Code = "INP000" + std::to_string(C.i_Stop - 100);
         EXPECT_NE(fn_Find_Run(m, C.c_Block), std::string::npos);
-        EXPECT_NE(fn_Find_Run(r, fn_Join(C.c_Block, {"", "", "Ketra ended prematurely due to input error number " + c_Code})),
+        const Lines& c_Report_Block = C.c_Report_Block.empty() ? C.c_Block : C.c_Report_Block;
+        EXPECT_NE(fn_Find_Run(r, fn_Join(c_Report_Block, {"", "", "Ketra ended prematurely due to input error number " + c_Code})),
                   std::string::npos);
         // A check of the end writes nothing after its block; the range test
         // of the cycles lets the echo go on to its end.
@@ -399,7 +405,7 @@ TEST_F(Echo_Blocks, KmatrixMethodsAndDistributions) {
         S.rd_Kmatrix_Max_S = 0.01;
         Write_Kmatrix_Control();
         const Lines r = Report();
-        EXPECT_EQ(fn_Section(fn_Join(r, {"", c_Rule}), "Control Data for Pile-head Stiffness Computations"), C.c_Lines);
+        EXPECT_EQ(fn_Section(fn_Join(r, {c_Rule}), "Control Data for Pile-head Stiffness Computations"), C.c_Lines);
     }
 }
 
@@ -410,7 +416,7 @@ TEST_F(Echo_Blocks, PushoverGeneratedPoints) {
     S.rd_Pushover_Min_Y = 0.05;
     S.rd_Pushover_Max_Y = 5.0;
     Write_Pushover_Control();
-    EXPECT_EQ(fn_Section(fn_Join(Report(), {"", c_Rule}), "Control Data for Pushover Analysis"),
+    EXPECT_EQ(fn_Section(fn_Join(Report(), {c_Rule}), "Control Data for Pushover Analysis"),
               (Lines{
                   "Pile-head fixity condition                             = fixed head",
                   "Number of pushover points to generate                  =           20",
@@ -431,18 +437,18 @@ TEST_F(Echo_Blocks, PushoverUserListIsHeldToItsTable) {
     S.i_Pushover_Distribution = 3;
     S.Num_Pushover_Points = 250;
     Write_Pushover_Control();
-    const Lines v = fn_Section(fn_Join(Report(), {"", c_Rule}), "Control Data for Pushover Analysis");
+    const Lines v = fn_Section(fn_Join(Report(), {c_Rule}), "Control Data for Pushover Analysis");
     ASSERT_EQ(v.size(), 1u + 1 + 1 + 3 + 200 + 3);
     EXPECT_EQ(v[1], "  Number of user-defined pushover displacement values = 250");
     EXPECT_EQ(v[3], "     Point          Displacement");
     EXPECT_EQ(v[4], "      No.                in");
-    EXPECT_EQ(v[205], "      200                0.0000");
+    EXPECT_EQ(v[205], "      200                 0.0000");
 }
 
 TEST_F(Echo_Blocks, ModifiersWithoutPoints) {
     S.b_UsePYModifiers = true;
     Write_PY_Modifiers();
-    EXPECT_EQ(fn_Section(fn_Join(Report(), {"", c_Rule}), "p-y Modification Factors for Group Action"),
+    EXPECT_EQ(fn_Section(fn_Join(Report(), {c_Rule}), "p-y Modification Factors for Group Action"),
               (Lines{"Distribution of p-y modifiers with depth defined using 0 points", "",
                      "Point      Depth X         p-mult         y-mult", " No.          ft",
                      "-----     ----------     ----------     ----------", "", "", "", ""}));
@@ -463,7 +469,7 @@ TEST_F(Echo_Blocks, SoilMovementsForEveryCase) {
     expected = fn_Join(expected, {"Profile of soil movement with depth for load case 2 defined using 0 points", ""});
     expected = fn_Join(expected, c_Heading);
     expected = fn_Join(expected, {"", "", ""});
-    EXPECT_EQ(fn_Section(fn_Join(Report(), {"", c_Rule}), "Lateral Soil Movements Applied to Individual Load Cases"),
+    EXPECT_EQ(fn_Section(fn_Join(Report(), {c_Rule}), "Lateral Soil Movements Applied to Individual Load Cases"),
               expected);
 }
 
@@ -480,7 +486,7 @@ TEST_F(Echo_Blocks, DistributedLoadsPerCase) {
     S.rd_Dist_Load(2)(1) = 10.0;
     S.rd_Dist_Load(2)(2) = 5.5;
     Write_Distributed_Loads();
-    EXPECT_EQ(fn_Section(fn_Join(Report(), {"", c_Rule}), "Distributed Lateral Loading for Individual Load Cases"),
+    EXPECT_EQ(fn_Section(fn_Join(Report(), {c_Rule}), "Distributed Lateral Loading for Individual Load Cases"),
               (Lines{
                   "Distributed lateral load intensity for Load Case 1 defined using 2 points",
                   "",
@@ -549,7 +555,7 @@ TEST(Input_Echo_Run, UsExampleBlocks) {
     }
 
     const Lines c_Title_Lines = fn_Section(r, "Problem Title");
-    ASSERT_EQ(c_Title_Lines.size(), 7u);
+    ASSERT_EQ(c_Title_Lines.size(), 8u);  // five lines, two empty lines, the next title's
     EXPECT_EQ(c_Title_Lines[0].size(), 256u);  // each title line in full
     EXPECT_EQ(c_Title_Lines[0].substr(0, 28), "Steel pipe pile in soft clay");
     EXPECT_EQ(c_Title_Lines[5], "");
@@ -562,9 +568,11 @@ TEST(Input_Echo_Run, UsExampleBlocks) {
                   "Pile Batter Angle                                      =        0.000 degrees",
                   "                                                       =        0.000 radians",
                   "",
+                  "",
               }));
     EXPECT_EQ(fn_Section(r, "Static Loading Type"),
-              (Lines{"Static loading criteria were used when computing p-y curves for all analyses.", ""}));
+              (Lines{"Static loading criteria were used when computing p-y curves for all analyses.", "", "",
+                     ""}));  // the last empty line opens the next section title
     EXPECT_EQ(fn_Section(r, "Pile-head Loading and Pile-head Fixity Conditions"),
               (Lines{
                   "Number of loads specified = 1",
@@ -583,6 +591,8 @@ TEST(Input_Echo_Run, UsExampleBlocks) {
                   "specified shear loading (Load Types 1, 2, and 3).",
                   "Thrust force is assumed to be acting axially for all pile batter angles.",
                   "",
+                  "",
+                  "",  // the empty line before the next section title
               }));
 }
 
@@ -620,6 +630,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     EXPECT_EQ(fn_Section(r, "Control Data for Pushover Analysis"),
               (Lines{
@@ -636,6 +647,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     EXPECT_EQ(fn_Section(r, "Control Data for Pile Buckling Analysis"),
               (Lines{
@@ -647,6 +659,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     // Slope 5 degrees and batter -2.5 degrees, stored in radians by the reader.
     EXPECT_EQ(fn_Section(r, "Ground Slope and Pile Batter Angles"),
@@ -656,6 +669,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "Pile Batter Angle                                      =       -2.500 degrees",
                   "                                                       =       -0.044 radians",
+                  "",
                   "",
               }));
     EXPECT_EQ(fn_Section(r, "p-y Modification Factors for Group Action"),
@@ -670,6 +684,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     // Movements given in mm are held in m.
     EXPECT_EQ(fn_Section(r, "Lateral Soil Movements Applied to All Load Cases"),
@@ -684,10 +699,12 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     EXPECT_EQ(fn_Section(r, "Cyclic Loading Type"),
               (Lines{"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
-                     "Number of cycles of loading = 100", ""}));
+                     "Number of cycles of loading = 100", "",
+                     ""}));  // the last empty line opens the next section title
     EXPECT_EQ(fn_Section(r, "Distributed Lateral Loading Used For All Load Cases"),
               (Lines{
                   "Distributed lateral load intensity defined using 3 points",
@@ -701,6 +718,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     EXPECT_EQ(fn_Section(r, "Pile-head Loading and Pile-head Fixity Conditions"),
               fn_Join(Lines{
@@ -723,6 +741,8 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                           "specified shear loading (Load Types 1, 2, and 3).",
                           "Thrust force is assumed to be acting axially for all pile batter angles.",
                           "",
+                          "",
+                          "",  // the empty line before the next section title
                       }));
     EXPECT_EQ(fn_Section(r, "Shear Resistance Curve at Pile Tip"),
               (Lines{
@@ -734,6 +754,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
     // Ground 1 m below the pile head: the depth at the ground surface is kept.
     EXPECT_EQ(fn_Section(r, "Specified Depths for Output of p-y Curves"),
@@ -753,6 +774,7 @@ TEST(Input_Echo_Run, SiExampleBlocks) {
                   "",
                   "",
                   "",
+                  "",  // the empty line before the next section title
               }));
 }
 
@@ -776,8 +798,11 @@ TEST(Input_Echo_Run, CycleCountBoundaries) {
         const int i_Status = D.Run();
         const Lines r = D.Lines(Run_Folder::Report);
         const Lines m = D.Lines(Run_Folder::Messages);
-        if (C.i_Stop > 0) EXPECT_EQ(i_Status, C.i_Stop);
-        if (C.i_Stop < 0) EXPECT_NE(i_Status / 100, 1);  // no input error
+        if (C.i_Stop > 0) {
+            EXPECT_EQ(i_Status, C.i_Stop);
+        } else {
+            EXPECT_NE(i_Status / 100, 1);  // no input error
+        }
         const std::string c_Shown = std::string("Number of cycles of loading = ") + (C.i_Stop == 128 ? "6000" : C.c_Cycles[0] == '1' ? "1" : "2");
         EXPECT_EQ(fn_Section(r, "Cyclic Loading Type").at(2), c_Shown);
         EXPECT_EQ(fn_Has_Line(r, "**** Input Data Error No. 28 ****"), C.i_Stop > 0);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -703,6 +704,47 @@ TEST(Load_Case_Results, Stiffness_Values_Only_On_The_Last_Step) {
     EXPECT_NEAR(S.Y_Top_Case(3), 0.5, 1e-12);
     EXPECT_EQ(S.M_All(1, 3), 0.0);
     EXPECT_EQ(S.M_Max_Sec(1, 3), 0.0);
+}
+
+// A whole run of one load case: a 24-in steel pipe pile, 60 ft long, in soft
+// clay under 10 kips of head shear and 50 kips of axial load.
+constexpr std::string_view Pipe_In_Soft_Clay =
+    "ZIRUVU8\n"
+    "TITLE\nPipe pile in soft clay\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nUseLRFD NO\nLoading STATIC\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100.0\n"
+    "ConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+    "END OPTIONS\n"
+    "LOADING\n1\n1  1  10000.0  0.0  50000.0  1\n"
+    "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+    "SOIL LAYERS\n1\n1  0.0  70.0\n50.0   400.0  0.02\n50.0  1500.0  0.01\n"
+    "END\n";
+
+TEST(Load_Case_Results, Whole_Run_Results_And_Equilibrium) {
+    ketra_test::Run_Folder D("load_case_run");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, Pipe_In_Soft_Clay);
+    D.Run();
+    ASSERT_TRUE(S.b_Head_Results_Stored(1));
+    // Head condition type 1: the head shear and moment are the given ones.
+    EXPECT_NEAR(S.Sum_V_Top(1), 10000.0, 1e-6);
+    EXPECT_NEAR(S.M_Top_Case(1), 0.0, 1e-6);
+    EXPECT_GT(S.Sum_Y_Top(1), 0.0);
+    // The beam-column equation holds at every node of the converged solution.
+    EXPECT_GT(S.i_Node_Equilibrium_Residual_Max, 2);
+    EXPECT_LT(S.rd_Equilibrium_Residual_Max, 1e-6 * S.rd_Equilibrium_Term_Max);
+    const std::vector<std::string> P = D.Lines(ketra_test::Run_Folder::Plot);
+    std::size_t i_Line_10 = 0;
+    std::size_t i_Line_13 = 0;
+    for (const std::string& c : P) {
+        if (c.size() > 104 && c.compare(104, 8, "Line 10(") == 0) ++i_Line_10;
+        if (c.size() > 104 && c.compare(104, 8, "Line 13:") == 0) ++i_Line_13;
+    }
+    EXPECT_EQ(i_Line_10, 101u);
+    EXPECT_EQ(i_Line_13, 1u);
+    EXPECT_NE(std::find(P.begin(), P.end(),
+                        "    1  101    1" + Blanks(89) + "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"),
+              P.end());
 }
 
 }  // namespace

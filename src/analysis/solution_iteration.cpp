@@ -1,0 +1,61 @@
+// The iteration of one case: solve, test, regenerate the secant soil moduli
+// at the new deflections and, for nonlinear sections, the nodal EI, until
+// the largest change of deflection is within the tolerance.
+#include "analysis/solution_iteration.h"
+
+#include "analysis/fd_solver.h"
+#include "run/analysis_state.h"
+#include "section/nodal_ei.h"
+#include "soil/py_dispatch.h"
+
+#include <cmath>
+
+int fn_Thrust_Level_For_Load(double rd_P) {
+    const int n = S.Num_Thrust_Levels;
+    if (n < 1) return 0;
+    if (rd_P <= S.rd_Thrust_Level(1)) return 1;
+    for (int l = 1; l < n; ++l) {
+        if (S.rd_Thrust_Level(l) <= rd_P && rd_P < S.rd_Thrust_Level(l + 1)) return l;
+    }
+    if (rd_P >= S.rd_Thrust_Level(n)) return n;
+    return 0;
+}
+
+double fn_Axial_Load_In_Table_Units() {
+    // The moment-curvature tables of US customary runs are in kips.
+    constexpr double rd_Pounds_Per_Kip = 1000.0;
+    return S.IUNITS == i_USCS ? S.rd_Axial_Load / rd_Pounds_Per_Kip : S.rd_Axial_Load;
+}
+
+Iteration_Outcome Solution_Iteration(const Iteration_Settings& T) {
+    for (S.i_Iteration = 1; S.i_Iteration <= T.i_Iterations_Limit; ++S.i_Iteration) {
+        S.rd_M_Max = 0.0;
+        S.rd_V_Max = 0.0;
+        Solve_FD_Pass(S.i_Iteration);
+        if (S.IERR > 0) return Iteration_Outcome::Error;
+        if (std::isnan(S.Y(1)) || std::isnan(S.rd_dY_Max)) return Iteration_Outcome::Not_A_Number;
+
+        S.rd_dY_Min = S.i_Iteration == 1 ? S.rd_dY_Max : std::min(S.rd_dY_Min, S.rd_dY_Max);
+        if (T.Report_Pass != nullptr) T.Report_Pass(S.i_Iteration);
+
+        if (T.rd_Tolerance >= std::abs(S.rd_dY_Max)) {
+            if (S.i_Iteration > Min_Passes_Before_Convergence) return Iteration_Outcome::Converged;
+        } else if (T.b_Excess_Deflection_Test && S.i_Iteration > Min_Passes_Before_Excess_Test &&
+                   std::abs(S.Y(1)) >= T.rd_Max_Deflection) {
+            return Iteration_Outcome::Excess_Deflection;
+        }
+
+        // New secant moduli at the new deflections (no pass-1 repair of the
+        // start moduli here: this is the regeneration after a solution).
+        Compute_PY_Curves_All_Layers(S.i_Iteration + 1);
+        if (S.IERR > 0) return Iteration_Outcome::Error;
+        if (T.b_Update_EI) {
+            S.rd_P_Thrust = fn_Axial_Load_In_Table_Units();
+            S.i_Thrust_Level_Sel = fn_Thrust_Level_For_Load(S.rd_P_Thrust);
+            Update_Nodal_EI(S.i_Thrust_Level_Sel, S.rd_P_Thrust);
+            if (S.IERR > 0) return Iteration_Outcome::Error;
+        }
+    }
+    S.i_Iteration = T.i_Iterations_Limit;
+    return Iteration_Outcome::Limit_Reached;
+}

@@ -1,0 +1,179 @@
+// Elastic (type 11) and elastic-plastic (type 12) sections. Their curves do
+// not depend on the axial thrust; every level gets the same 150 points. The
+// tables hold kips and inches in US customary runs.
+#include "section/elastic_sections.h"
+
+#include "run/analysis_state.h"
+#include "run/number_format.h"
+#include "run/plot_record.h"
+#include "run/run_files.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr double rd_Kips_Factor = 1000.0;       // pounds per kip
+constexpr double rd_Elastic_Phi_Step = 10.0;    // curvature step of the elastic line (table units)
+constexpr int i_Elastic_Points = 150;           // points of every elastic or elastic-plastic curve
+constexpr int i_Points_To_Yield = 100;          // elastic-plastic: points of the rising branch
+constexpr double rd_Plastic_Step_Ratio = 20.0;  // elastic-plastic: curvature step of the flat branch / rising step
+constexpr double rd_Plastic_Hardening = 2.0e-8; // elastic-plastic: rise of the flat branch per point
+constexpr double rd_Smallest_Moment = 9.9999e-99;
+constexpr double rd_Pi = 3.141592653589793;
+
+double fn_Table_Factor() { return S.IUNITS == i_USCS ? rd_Kips_Factor : 1.0; }
+bool fn_US() { return S.IUNITS == i_USCS; }
+
+void Write_Level_Record(std::string_view c_US_Label, std::string_view c_SI_Label, int s, int l) {
+    Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
+                          fn_Plot_ES15_7(S.rd_Thrust_Level(l)) +
+                          fn_Plot_ES15_7(S.Mn_Table(s, l) / fn_Table_Factor()),
+                      fn_US() ? c_US_Label : c_SI_Label);
+}
+
+void Write_Point_Records(std::string_view c_US_Label, std::string_view c_SI_Label, std::string_view c_Point_Word,
+                         int s, int l) {
+    for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {
+        Write_Plot_Record(fn_Plot_ES15_7(S.M_Table(s, l)(k)) + fn_Plot_ES15_7(S.EI_Table(s, l)(k)) +
+                              fn_Plot_ES15_7(S.Phi_Table(s, l)(k)),
+                          std::string(fn_US() ? c_US_Label : c_SI_Label) + fn_Format_Integer(s, 0) + ", AxLd#=" +
+                              fn_Format_Integer(l, 0) + std::string(c_Point_Word) + fn_Format_Integer(k, 0));
+    }
+}
+
+// Linear interpolation of a dimension between the top and the bottom of the
+// section at depth x.
+double fn_Along_Section(double rd_Top, double rd_Bot, double x, const Section_Data& D) {
+    const double L = D.X_Section_Bot_bph - D.X_Section_Top_bph;
+    if (L <= 0.0) return rd_Top;
+    return rd_Top + (rd_Bot - rd_Top) * (x - D.X_Section_Top_bph) / L;
+}
+}  // namespace
+
+void Compute_Elastic_Section_Curves(int s) {
+    const Section_Data& D = S.Section(s);
+    const double f = fn_Table_Factor();
+    const double EI0 = D.rd_Elastic_E * D.rd_Elastic_I_Top / f;
+    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
+        for (int k = 1; k <= i_Elastic_Points; ++k) {
+            const double phi = rd_Elastic_Phi_Step * k;
+            double m = phi * EI0;
+            if (std::abs(m) < rd_Smallest_Moment) m = 0.0;
+            S.Phi_Table(s, l)(k) = phi;
+            S.EI_Table(s, l)(k) = EI0;
+            S.M_Table(s, l)(k) = m;
+        }
+        S.Num_Mphi_Points(s, l) = i_Elastic_Points;
+        S.Mn_Table(s, l) = S.M_Table(s, l)(i_Elastic_Points) * f;
+    }
+    if (s == 1) Write_Plot_Record(fn_Plot_I5(S.Num_Thrust_Levels), "Line 3e : Number of axial thrusts for elastic section");
+    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
+        Write_Level_Record("Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
+                           "for linear EI pile at top of section",
+                           "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) "
+                           "for linear EI pile at top of section",
+                           s, l);
+        Write_Point_Records("Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                            "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=", ", CurvPnt#=",
+                            s, l);
+    }
+    Files.Report.Line("Moment-curvature properties were derived from elastic section properties");
+    Files.Report.Empty_Lines(2);
+}
+
+void Compute_Elastic_Plastic_Section(int s) {
+    const Section_Data& D = S.Section(s);
+    const double f = fn_Table_Factor();
+    const double Mp = D.rd_Plastic_Moment_Top;
+    Files.Message.Line("Start of computing elastic-plastic stiffness and moment capacity of Section " +
+                       fn_Format_Integer(s, 0));
+
+    // Plastic moments of the nodes: the yield stress of the top section
+    // applied to the elastic section modulus at the node's depth.
+    const int i_Shape = D.i_Elastic_Shape;
+    const double c_Top = i_Shape == 1 ? D.rd_Elastic_Depth_Top / 2.0 : D.rd_Elastic_Width_Top / 2.0;
+    const bool b_Has_Yield_Stress = i_Shape != 4 && i_Shape != 5 && D.rd_Elastic_I_Top != 0.0;
+    const double sy = b_Has_Yield_Stress ? Mp * c_Top / D.rd_Elastic_I_Top : 0.0;
+    const bool b_Width_Varies = D.rd_Elastic_Width_Top != D.rd_Elastic_Width_Bot;
+    const bool b_Depth_Varies = D.rd_Elastic_Depth_Top != D.rd_Elastic_Depth_Bot;
+    auto shear_capacity = [&D](double x) {
+        return D.b_Tapered_Section ? fn_Along_Section(D.rd_Shear_Capacity, D.rd_Shear_Capacity_Bot, x, D)
+                                   : D.rd_Shear_Capacity;
+    };
+    auto plastic_moment = [&](double x) {
+        const double b = fn_Along_Section(D.rd_Elastic_Width_Top, D.rd_Elastic_Width_Bot, x, D);
+        const double h = fn_Along_Section(D.rd_Elastic_Depth_Top, D.rd_Elastic_Depth_Bot, x, D);
+        switch (i_Shape) {
+            case 1:
+                if (b_Width_Varies || b_Depth_Varies) return sy * (b * h * h * h / 12.0) / (h / 2.0);
+                return Mp;
+            case 2:
+            case 6:
+                if (b_Width_Varies) return sy * (rd_Pi / 64.0) * std::pow(b, 4) / (b / 2.0);
+                return Mp;
+            case 3:
+                if (b_Width_Varies || b_Depth_Varies) {
+                    return sy * (rd_Pi / 64.0) * (std::pow(b, 4) - std::pow(b - 2.0 * h, 4)) / (b / 2.0);
+                }
+                return Mp;
+            default: return Mp;
+        }
+    };
+    for (int i = S.i_First_Node_of_Section(s); i >= 1 && i <= S.i_Last_Node_of_Section(s); ++i) {
+        const double x = S.X_bph(i);
+        double rd_EI_Node = D.rd_Elastic_E * fn_Along_Section(D.rd_Elastic_I_Top, D.rd_Elastic_I_Bot, x, D);
+        if (i == 1) {
+            S.M_Plastic(1) = Mp;
+            S.M_Plastic2(1) = shear_capacity(0.0);
+            rd_EI_Node = D.rd_Elastic_E * D.rd_Elastic_I_Top;
+        } else if (D.X_Section_Top_bph < x && x <= D.X_Section_Bot_bph) {
+            S.M_Plastic2(i) = shear_capacity(x);
+            S.M_Plastic(i) = plastic_moment(x);
+        } else {
+            continue;
+        }
+        Files.Message.Line("Node " + fn_Format_Integer(i, 3) + "   Mom. Cap. = " +
+                           fn_Format_Fixed(S.M_Plastic(i), 15, 1, Files.Message.Decimal_Symbol()) + "   EI = " +
+                           fn_Format_Scientific(rd_EI_Node, 15, 6, Files.Message.Decimal_Symbol()));
+    }
+
+    const double EI0 = D.rd_Elastic_E * D.rd_Elastic_I_Top / f;
+    const double Mp_Table = Mp / f;
+    const double dphi = EI0 != 0.0 ? (Mp_Table / EI0) / i_Points_To_Yield : 0.0;
+    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
+        for (int k = 1; k <= i_Elastic_Points; ++k) {
+            if (k <= i_Points_To_Yield) {
+                double m = k * dphi * EI0;
+                if (std::abs(m) < rd_Smallest_Moment) m = 0.0;
+                S.Phi_Table(s, l)(k) = k * dphi;
+                S.EI_Table(s, l)(k) = EI0;
+                S.M_Table(s, l)(k) = m;
+            } else {
+                const int m = k - i_Points_To_Yield;
+                const double phi = i_Points_To_Yield * dphi + rd_Plastic_Step_Ratio * m * dphi;
+                const double rd_M = (1.0 + rd_Plastic_Hardening * m) * Mp_Table;
+                S.Phi_Table(s, l)(k) = phi;
+                S.M_Table(s, l)(k) = rd_M;
+                S.EI_Table(s, l)(k) = phi != 0.0 ? rd_M / phi : EI0;
+            }
+        }
+        S.Num_Mphi_Points(s, l) = i_Elastic_Points;
+        S.Mn_Table(s, l) = S.M_Table(s, l)(i_Elastic_Points) * f;
+    }
+    if (s == 1) {
+        Write_Plot_Record(fn_Plot_I5(S.Num_Thrust_Levels), "Line 3f : Number of axial thrusts for elastic-plastic section");
+    }
+    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
+        Write_Level_Record("Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top "
+                           "of section",
+                           "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of "
+                           "section",
+                           s, l);
+        Write_Point_Records("Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                            "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=", ", Pnt#=",
+                            s, l);
+    }
+    Files.Report.Line("Moment-curvature properties were derived from elastic-plastic section properties");
+    Files.Report.Empty_Lines(2);
+    Files.Message.Line("Completed computing elastic-plastic stiffness of Section " + fn_Format_Integer(s, 0));
+}
