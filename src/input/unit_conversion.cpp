@@ -13,13 +13,13 @@
 #include "run/analysis_state.h"
 
 namespace {
-constexpr double rd_Inches_Per_Foot = 12.0;               // depths and lengths: ft to in
-constexpr double rd_Square_Inches_Per_Square_Foot = 144.0; // strengths: psf to psi
-constexpr double rd_Cubic_Inches_Per_Cubic_Foot = 1728.0;  // unit weights: pcf to pci
+constexpr double rd_Inches_Per_Foot = 12.0;                // depths and lengths: ft to in
+constexpr double rd_Square_Inches_Per_Square_Foot = 144.0;  // strengths: psf to psi
+constexpr double rd_Cubic_Inches_Per_Cubic_Foot = 1728.0;   // unit weights: pcf to pci
 
 // Soil model codes whose strength column holds the uniaxial compressive
 // strength of the rock, given in psi, not an undrained shear strength in psf.
-constexpr int i_Code_Weak_Rock = 8;     // "WeakRock"
+constexpr int i_Code_Weak_Rock = 8;        // "WeakRock"
 constexpr int i_Code_Vuggy_Limestone = 9;  // "Vuggy LS"
 
 // Multiplies every entry of a table, used or not, by f.

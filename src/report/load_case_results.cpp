@@ -1,11 +1,8 @@
-// Results of one converged load case. From the finite-difference solution in
-// the node arrays it computes moment, shear, slope and stress at every node,
-// the soil reaction p = -Es (y - y_soil) - q_movement, the case maxima overall
-// and per pile section and the residual of the beam-column equation, writes
-// the report block and the plot records, and keeps what later reports need.
-// In the pile-head stiffness study it records the head reactions of each step
-// and, after the last step, forms K22 = |V/y|, K32 = |M/y| (zero rotation) and
-// K23 = |V/S|, K33 = |M/S| (zero deflection).
+// Results of one converged load case: moment, shear, slope and stress at
+// every node, the soil reaction, the case maxima overall and per section and
+// the residual of the beam-column equation; the report block and the plot
+// records; in the pile-head stiffness study K22 = |V/y|, K32 = |M/y| (zero
+// rotation) and K23 = |V/S|, K33 = |M/S| (zero deflection).
 #include "report/load_case_results.h"
 
 #include "analysis/fd_solver.h"

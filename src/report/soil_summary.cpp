@@ -126,7 +126,7 @@ constexpr std::array<Summary_Column_Row, Num_Summary_Columns> Summary_Columns = 
 }};
 
 constexpr int Cell_Width = 10;
-constexpr int Cell_Gap = 2;
+constexpr int Cell_Gap = 3;
 constexpr std::string_view c_No_Value = "    --    ";
 constexpr std::string_view c_Default = "  default ";
 

@@ -36,6 +36,8 @@ std::span<const Message_Entry> fn_Report_Messages();        // report writers
 std::span<const Message_Entry> fn_Iteration_Messages();     // load-case iteration and studies
 std::span<const Message_Entry> fn_Echo_Messages();          // input echo and its cross-checks
 std::span<const Message_Entry> fn_Properties_Echo_Messages();  // pile-properties and soil-layering echo
+std::span<const Message_Entry> fn_Mphi_Messages();          // section set-up, moment-curvature analysis and its files
+std::span<const Message_Entry> fn_Section_Report_Messages();  // section analysis driver and user bending curves
 
 // The lines of the message for the unit system of the run, with each "{}"
 // replaced in turn by the given values. An unknown key gives a line that

@@ -26,6 +26,7 @@ constexpr int Max_Work_Bars = 300;              // bars or strands of the sectio
 constexpr int Max_Work_Cores = 12;              // entries of the core diameter table (entry 1 in use)
 constexpr int Max_Mphi_Points = 150;            // points of one moment-curvature curve
 constexpr int Max_Mphi_Levels = 100;            // axial thrust levels of one section
+constexpr int Max_Mphi_Columns = 12;            // column positions of a moment-curvature level table
 
 // A polygon or a list of points: x in column 1 and y in column 2.
 using Polygon_Table = Table2<double, Max_Polygon_Points, 2>;
@@ -260,6 +261,12 @@ struct Section_Curve_Work {
     Table<double, Max_Mphi_Levels> rd_Mn_Work;             // nominal moment capacity, kip-in or kN-m
     Table<double, Max_Mphi_Levels> rd_Mn_Strain;           // top-face strain at which it was taken
     double rd_Phi_Increment;                               // current curvature increment
+
+    // Column layout of the level tables of the report: set by the table
+    // heading of each level, read by the level's rows.
+    Table<int, Max_Mphi_Columns> Mphi_Column_Codes;        // column code at each position, 0: no column
+    int i_Mphi_Cell_Width;                                 // width of a numeric cell, 13 (16 narrow)
+    int i_Mphi_Gap;                                        // blanks after a numeric cell, 1 (3 narrow)
 };
 
 // Section_Labels: unit labels of the section reports, blank padded, set by
@@ -287,6 +294,23 @@ struct Mphi_Tables {
     Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> EI_Table;   // M / phi, kip-in^2 or kN-m^2
     Table2<double, Max_Sections, Max_Mphi_Levels> Mn_Table;  // nominal moment capacity, lb-in (US) or kN-m (SI)
     Table2<int, Max_Sections, Max_Mphi_Levels> Num_Mphi_Points;  // points of each curve, 0..150
+    // Highest entry of c_MvsEI_Report_Name given to a moment-against-
+    // curvature report file in this run (0 before the first); a section
+    // takes the names after it, so that no two curves share a file.
+    int i_Last_MvsEI_Name;
 };
 
-struct Section_Work_State : Section_Work, Section_Slices, Section_Curve_Work, Section_Labels, Mphi_Tables {};
+// Section_Thrust_Lists (section analysis driver): the axial thrusts at which
+// the tables of section s were made, levels 1..Num_Section_Thrusts(s), kips
+// or kN. Written by the section analysis driver after each section's
+// analysis. A section of user bending curves brings thrusts of its own; in
+// runs that compute the bending stiffness only, the run's thrust list is
+// kept for the sections after it, and each section's own list is here.
+// Cleared per run.
+struct Section_Thrust_Lists {
+    Table<int, Max_Sections> Num_Section_Thrusts;          // levels of section s
+    Table2<double, Max_Sections, Max_Mphi_Levels> rd_Section_Thrust;  // thrust of level l of section s
+};
+
+struct Section_Work_State : Section_Work, Section_Slices, Section_Curve_Work, Section_Labels, Mphi_Tables,
+                            Section_Thrust_Lists {};

@@ -333,6 +333,9 @@ bool fn_Layer_Top_Is_Deep(std::string_view c_Code, const Layer_Top_Properties& P
         return (2.0 * P.ca + P.gamma * T) * b + rd_Wedge_Cohesion_BW * P.ca * T > rd_Np_Flow_Around_BW * c * b;
     }
     if (c_Code == "Sand" || c_Code == "API Sand" || c_Code == "Cem Silt") {
+        // Without friction or weight the two resistances are both zero and
+        // only rounding would decide between them.
+        if (P.phi_deg <= 0.0 || P.gamma <= 0.0) return false;
         return P.gamma * T * (P.w1 * T + P.w2 * b) > P.gamma * b * T * P.w3;
     }
     return false;

@@ -277,6 +277,21 @@ TEST(FD_Solver, HeadDeflectionOfTypeFiveIsMeasuredFromTheSoil) {
     }
 }
 
+TEST(FD_Solver, SecondNodeTakesTheHeadEIUnlessElastic) {
+    // The EI of node 2 is that of the head node for sections whose EI follows
+    // the bending moments; elastic sections keep their own.
+    for (int i_Type : {i_Type_Drilled_Shaft, i_Type_Elastic, i_Type_Elastic_Plastic}) {
+        SCOPED_TRACE(i_Type);
+        Set_Up_Reference_Pile();
+        S.Section(1).i_Section_Type = i_Type;
+        S.EI(1) = 2.0e10;
+        Set_Head(1, rd_H, 0.0);
+        Solve_FD_Pass(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_EQ(S.EI(2), i_Type == i_Type_Drilled_Shaft ? 2.0e10 : rd_EI_Ref);
+    }
+}
+
 TEST(FD_Solver, UnknownHeadTypeKeepsTheHeadDeflections) {
     // A head condition outside 1..5 sets no head value: y1, y2 and the phantom
     // nodes keep the previous pass, and the recursion gives the rest.

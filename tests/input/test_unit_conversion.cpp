@@ -754,11 +754,11 @@ TEST(UnitConversion, USConversionDoesNothingWhenTheDataAreInAnalysisUnits) {
 // Without the US customary code the routine only marks the data, whatever
 // the code: an SI problem whose flag is not set yet, or no unit system.
 TEST(UnitConversion, USConversionConvertsOnlyUSCustomaryProblems) {
+    Fixture_Pair P;
+    Read_And_Convert_Pair(P);
+    if (HasFatalFailure()) return;
     for (const int i_Units : {i_SI, 0, 3}) {
         SCOPED_TRACE("IUNITS " + std::to_string(i_Units));
-        Fixture_Pair P;
-        Read_And_Convert_Pair(P);
-        if (HasFatalFailure()) return;
         std::memcpy(static_cast<void*>(&S), static_cast<const void*>(P.US_Read.get()), sizeof S);
         S.IUNITS = i_Units;
         S.b_SI_Units = false;
@@ -771,17 +771,19 @@ TEST(UnitConversion, USConversionConvertsOnlyUSCustomaryProblems) {
 }
 
 TEST(UnitConversion, SIRoutineOnlyMarksTheData) {
+    Fixture_Pair P;
+    Read_And_Convert_Pair(P);
+    if (HasFatalFailure()) return;
+    State_Copy Expected = std::make_unique<Analysis_State>();
+    std::memcpy(static_cast<void*>(Expected.get()), static_cast<const void*>(P.SI_Read.get()), sizeof S);
+    Expected->b_SI_Units = true;
     for (const bool b_Flag : {true, false}) {
         SCOPED_TRACE(b_Flag ? "flag set" : "flag not set");
-        Fixture_Pair P;
-        Read_And_Convert_Pair(P);
-        if (HasFatalFailure()) return;
         std::memcpy(static_cast<void*>(&S), static_cast<const void*>(P.SI_Read.get()), sizeof S);
         S.b_SI_Units = b_Flag;
         Convert_SI_Input_Units();
         EXPECT_TRUE(S.b_SI_Units);
-        P.SI_Read->b_SI_Units = true;
-        EXPECT_TRUE(fn_Same_Bytes(S, *P.SI_Read));
+        EXPECT_TRUE(fn_Same_Bytes(S, *Expected));
     }
 }
 

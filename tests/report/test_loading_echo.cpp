@@ -201,6 +201,36 @@ TEST_F(Loading_Echo, UnknownUnitSystemWritesNoUnitLine) {
     EXPECT_EQ(v[9], "");
 }
 
+// Counts beyond the capacity of their tables show the entries the tables
+// hold and read nothing past them.
+TEST_F(Loading_Echo, CountsBeyondTheTablesAreHeldToTheirCapacity) {
+    S.Num_Load_Cases = 150;
+    for (int L = 1; L <= 100; ++L) Set_Load(L, 1, 1.0, 0.0, 0.0, true);
+    S.Num_Tip_Shear_Points = 60;
+    for (int k = 1; k <= 50; ++k) S.rd_Tip_Displacement(k) = 0.01 * (k - 1);
+    S.rd_Pile_Length = 60.0;
+    S.i_PrintPYCurves = 1;
+    S.Num_PY_Output_Depths = 120;
+    S.X_PY_Output_bph.Fill(10.0);
+    S.Num_PY_Output_Y(1) = 70;
+    Write_Pile_Head_Loading();
+    Write_Tip_Shear_Curve();
+    Write_PY_Output_Depths();
+    const std::vector<std::string> v = Report();
+    auto fn_Count_Starting = [&v](const std::string& c_Start) {
+        int n = 0;
+        for (const std::string& c : v) n += c.rfind(c_Start, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(fn_Count_Starting("Number of loads specified = 150"), 1);
+    EXPECT_EQ(fn_Count_Starting(" 100     1     V = "), 1);
+    EXPECT_EQ(fn_Count_Starting(" 101     1     V = "), 0);
+    EXPECT_EQ(fn_Count_Starting("  50          0.490"), 1);  // the 50th and last tip shear point
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Num_PY_Output_Depths, 100);
+    EXPECT_EQ(fn_Count_Starting("  50           0.000000"), 1);  // the 50th and last y-value of curve 1
+}
+
 // ---------------------------------------------------------------------------
 // Tip shear curve
 

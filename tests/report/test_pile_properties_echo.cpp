@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,49 +128,70 @@ std::vector<std::string> fn_Section_Block(const std::vector<std::string>& c_Line
     return {};
 }
 
-// The steel pipe pile of the example: 24 in outside diameter, 60 ft long,
-// no shear capacity given; two end points at 0 and 60 ft.
+// The section of the steel pipe pile of the example: 24 in outside
+// diameter, 60 ft long, no shear capacity given; two end points at 0 and
+// 60 ft.
+std::vector<std::string> fn_Pipe_Example_Section() {
+    return {"",
+            c_Rule80,
+            std::string(21, ' ') + "Pile Structural Properties and Geometry",  // 41 - 39/2 = column 22
+            c_Rule80,
+            "",
+            fn_Pad55("Number of pile sections defined ") + "=            1",
+            fn_Pad55("Total length of pile ") + "=       60.000 ft",
+            fn_Pad55("Depth of ground surface below top of pile") + "=       0.0000 ft",
+            "",
+            "Pile diameters used for p-y curve computations are defined using 2 points.",
+            "",
+            "p-y curves are computed using pile diameter values interpolated with depth over ",
+            "the length of the pile. A summary of values of pile diameter vs. depth follows.",
+            "",
+            "            Depth Below           Pile    ",
+            "Point        Pile Head          Diameter  ",
+            " No.            feet             inches   ",
+            "-----      -------------     -------------",
+            Diameter_Row("1", "0.000", "24.0000"),
+            Diameter_Row("2", "60.000", "24.0000"),
+            "",
+            "",
+            "Input Structural Properties for Pile Sections:",
+            "----------------------------------------------",
+            "",
+            "Pile Section No. 1:",
+            "",
+            "   Section 1 is a steel pipe pile",
+            V("   Length of section", "60.000000", "ft"),
+            V("   Pile diameter", "24.000000", "in"),
+            V("   Shear capacity of section", "0.0000", "lbs"),
+            "",
+            "",
+            ""};
+}
+
 TEST_F(Pile_Properties_Echo, PipePileExampleUS) {
     Start(i_USCS);
     Read_Input_File(KETRA_FIXTURE_DIR "/input/pipe_in_soft_clay.inp");
     Write_Pile_Properties();
     EXPECT_EQ(S.IERR, 0);
     EXPECT_EQ(S.i_Section, 2);
-    Expect_Lines(Report_Lines(),
-                 {"",
-                  c_Rule80,
-                  std::string(21, ' ') + "Pile Structural Properties and Geometry",  // 41 - 39/2 = column 22
-                  c_Rule80,
-                  "",
-                  fn_Pad55("Number of pile sections defined ") + "=            1",
-                  fn_Pad55("Total length of pile ") + "=       60.000 ft",
-                  fn_Pad55("Depth of ground surface below top of pile") + "=       0.0000 ft",
-                  "",
-                  "Pile diameters used for p-y curve computations are defined using 2 points.",
-                  "",
-                  "p-y curves are computed using pile diameter values interpolated with depth over ",
-                  "the length of the pile. A summary of values of pile diameter vs. depth follows.",
-                  "",
-                  "            Depth Below           Pile    ",
-                  "Point        Pile Head          Diameter  ",
-                  " No.            feet             inches   ",
-                  "-----      -------------     -------------",
-                  Diameter_Row("1", "0.000", "24.0000"),
-                  Diameter_Row("2", "60.000", "24.0000"),
-                  "",
-                  "",
-                  "Input Structural Properties for Pile Sections:",
-                  "----------------------------------------------",
-                  "",
-                  "Pile Section No. 1:",
-                  "",
-                  "   Section 1 is a steel pipe pile",
-                  V("   Length of section", "60.000000", "ft"),
-                  V("   Pile diameter", "24.000000", "in"),
-                  V("   Shear capacity of section", "0.0000", "lbs"),
-                  "",
-                  "",
-                  ""});
+    Expect_Lines(Report_Lines(), fn_Pipe_Example_Section());
+}
+
+// The same section inside the report of a whole run of the example.
+TEST(Pile_Properties_Echo_Run, ReportOfTheExampleHoldsTheSection) {
+    Run_Folder R("pile_echo_run");
+    R.Write_Standard_Names();
+    std::ifstream in(KETRA_FIXTURE_DIR "/input/pipe_in_soft_clay.inp", std::ios::binary);
+    R.Write(Run_Folder::Input, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    R.Run();
+    const std::vector<std::string> c_Lines = R.Lines(Run_Folder::Report);
+    const std::vector<std::string> c_Section = fn_Pipe_Example_Section();
+    std::size_t i_At = 0;
+    while (i_At + 2 < c_Lines.size() && c_Lines[i_At + 2] != c_Section[2]) ++i_At;
+    ASSERT_LE(i_At + c_Section.size(), c_Lines.size()) << "no pile section in the report";
+    Expect_Lines(std::vector<std::string>(c_Lines.begin() + static_cast<long>(i_At),
+                                          c_Lines.begin() + static_cast<long>(i_At + c_Section.size())),
+                 c_Section);
 }
 
 // Numbers written straight into the report take its decimal symbol.

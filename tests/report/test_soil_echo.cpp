@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,8 +149,50 @@ std::vector<std::string> fn_Join(std::vector<std::vector<std::string>> c_Parts) 
     return v;
 }
 
-// The soft clay layer of the steel pipe example (US): 0 to 70 ft below the
-// pile head, 60 ft pile; the whole section with its summary table.
+// The soil section of the steel pipe example (US): one soft clay layer
+// from 0 to 70 ft below the pile head, a 60 ft pile; the whole section with
+// its summary table.
+std::vector<std::string> fn_Soft_Clay_Example_Section() {
+    const std::string c_Lead1 = "Layer         Soil Type          Layer      Effective   ";
+    const std::string c_Lead2 = "Layer           Name             Depth       Unit Wt.   ";
+    const std::string c_Lead3 = " Num.     (p-y Curve Type)        ft           pcf      ";
+    const std::string c_Lead4 = "-----   -------------------   ----------   ----------   ";
+    return {c_Rule80,
+            std::string(23, ' ') + "Soil and Rock Layering Information",
+            c_Rule80,
+            "",
+            "The soil profile is modelled using 1 layers",
+            "",
+            "Layer 1 is soft clay, p-y criteria by Matlock, 1970",
+            "",
+            P("   Distance from top of pile to top of layer", "0.0000", "ft"),
+            P("   Distance from top of pile to bottom of layer", "70.000000", "ft"),
+            P("   Effective unit weight at top of layer", "50.000000", "pcf"),
+            P("   Effective unit weight at bottom of layer", "50.000000", "pcf"),
+            P("   Undrained cohesion at top of layer", "400.000000", "psf"),
+            P("   Undrained cohesion at bottom of layer", "1500.", "psf"),
+            P("   Epsilon-50 at top of layer", "0.020000"),
+            P("   Epsilon-50 at bottom of layer", "0.010000"),
+            "",
+            "",
+            " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)",
+            "",
+            "",
+            "",
+            c_Rule80,
+            std::string(24, ' ') + "Summary of Input Soil Properties",
+            c_Rule80,
+            "",
+            c_Lead1 + Cells({" Undrained", "    E50   "}),
+            c_Lead2 + Cells({" Cohesion ", "    or    "}),
+            c_Lead3 + Cells({"    psf   ", "    krm   "}),
+            c_Lead4 + Cells({"----------", "----------"}),
+            "  1     " + std::string("       Soft        ") + "   " +
+                Cells({"0.00", "50.0000", "400.0000", "0.02000"}),
+            std::string(8, ' ') + "       Clay        " + "   " + Cells({"70.0000", "50.0000", "1500.", "0.01000"}),
+            ""};
+}
+
 TEST_F(Soil_Echo, SoftClayExampleUS) {
     Start(i_USCS);
     ASSERT_TRUE(Files.Input.Open(KETRA_FIXTURE_DIR "/input/pipe_in_soft_clay.inp"));
@@ -160,46 +204,25 @@ TEST_F(Soil_Echo, SoftClayExampleUS) {
     Files.Message.Rewind();
     Write_Soil_Layering_Echo();
     EXPECT_EQ(S.IERR, 0);
-    const std::string c_Lead1 = "Layer         Soil Type          Layer      Effective   ";
-    const std::string c_Lead2 = "Layer           Name             Depth       Unit Wt.   ";
-    const std::string c_Lead3 = " Num.     (p-y Curve Type)        ft           pcf      ";
-    const std::string c_Lead4 = "-----   -------------------   ----------   ----------   ";
-    Expect_Lines(Report_Lines(),
-                 {c_Rule80,
-                  std::string(23, ' ') + "Soil and Rock Layering Information",
-                  c_Rule80,
-                  "",
-                  "The soil profile is modelled using 1 layers",
-                  "",
-                  "Layer 1 is soft clay, p-y criteria by Matlock, 1970",
-                  "",
-                  P("   Distance from top of pile to top of layer", "0.0000", "ft"),
-                  P("   Distance from top of pile to bottom of layer", "70.000000", "ft"),
-                  P("   Effective unit weight at top of layer", "50.000000", "pcf"),
-                  P("   Effective unit weight at bottom of layer", "50.000000", "pcf"),
-                  P("   Undrained cohesion at top of layer", "400.000000", "psf"),
-                  P("   Undrained cohesion at bottom of layer", "1500.", "psf"),
-                  P("   Epsilon-50 at top of layer", "0.020000"),
-                  P("   Epsilon-50 at bottom of layer", "0.010000"),
-                  "",
-                  "",
-                  " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)",
-                  "",
-                  "",
-                  "",
-                  c_Rule80,
-                  std::string(24, ' ') + "Summary of Input Soil Properties",
-                  c_Rule80,
-                  "",
-                  c_Lead1 + Cells({" Undrained", "    E50   "}),
-                  c_Lead2 + Cells({" Cohesion ", "    or    "}),
-                  c_Lead3 + Cells({"    psf   ", "    krm   "}),
-                  c_Lead4 + Cells({"----------", "----------"}),
-                  "  1     " + std::string("       Soft        ") + "   " +
-                      Cells({"0.00", "50.0000", "400.0000", "0.02000"}),
-                  std::string(8, ' ') + "       Clay        " + "   " + Cells({"70.0000", "50.0000", "1500.", "0.01000"}),
-                  ""});
+    Expect_Lines(Report_Lines(), fn_Soft_Clay_Example_Section());
     EXPECT_TRUE(D.Lines("r.msg").empty());
+}
+
+// The same section inside the report of a whole run of the example.
+TEST(Soil_Echo_Run, ReportOfTheExampleHoldsTheSection) {
+    Run_Folder R("soil_echo_run");
+    R.Write_Standard_Names();
+    std::ifstream in(KETRA_FIXTURE_DIR "/input/pipe_in_soft_clay.inp", std::ios::binary);
+    R.Write(Run_Folder::Input, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    R.Run();
+    const std::vector<std::string> c_Lines = R.Lines(Run_Folder::Report);
+    const std::vector<std::string> c_Section = fn_Soft_Clay_Example_Section();
+    std::size_t i_At = 0;
+    while (i_At + 1 < c_Lines.size() && c_Lines[i_At + 1] != c_Section[1]) ++i_At;
+    ASSERT_LE(i_At + c_Section.size(), c_Lines.size()) << "no soil section in the report";
+    Expect_Lines(std::vector<std::string>(c_Lines.begin() + static_cast<long>(i_At),
+                                          c_Lines.begin() + static_cast<long>(i_At + c_Section.size())),
+                 c_Section);
 }
 
 // An SI profile in decimal-comma mode: values written directly take the

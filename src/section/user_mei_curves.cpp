@@ -1,0 +1,162 @@
+// User M-EI curves: each curve of moment against bending stiffness starts
+// from zero moment (with the stiffness of its first point) and is refined
+// m-fold by linear interpolation of both M and EI between its points, m the
+// largest factor that keeps the curve within 150 points. The curvature of
+// every point is M/EI. Tables of US customary runs are in kips and inches.
+#include "section/user_mei_curves.h"
+
+#include "run/analysis_state.h"
+#include "run/message_table.h"
+#include "run/number_format.h"
+#include "run/plot_record.h"
+#include "run/run_files.h"
+#include "section/section_report_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr double rd_Kips_Factor = 1000.0;      // pounds per kip
+constexpr int Max_Work_Curve_Points = Max_User_Curve_Points + 1;  // a zero point added in front
+
+bool fn_US() { return S.IUNITS == i_USCS; }
+std::string fn_Int(int i) { return fn_Format_Integer(i, 0); }
+std::string fn_Value(double x) {
+    const std::string c = fn_Format_Scientific(x, 12, 4);
+    return c.substr(c.find_first_not_of(' '));
+}
+
+// The curves of the section can be turned into tables: counts within the
+// tables, an interval to refine in every curve, and stiffnesses above zero
+// (the curvature of a point is M/EI). Raises Runtime Error 53 otherwise.
+bool fn_User_Curves_Accepted(const Section_Data& D, int s) {
+    namespace M = Section_Report_Message;
+    const int T = D.Num_User_Thrusts;
+    if (T < 0 || T > Max_User_Thrusts) {
+        Raise_Run_Error(Message_Route::Both_Report_First, M::User_Curve_Count,
+                        {fn_Int(s), fn_Int(T), fn_Int(Max_User_Thrusts)});
+        return false;
+    }
+    for (int l = 1; l <= T; ++l) {
+        const int N = D.Num_User_MEI_Points(l);
+        if (N < 1 || N > Max_User_Curve_Points) {
+            Raise_Run_Error(Message_Route::Both_Report_First, M::User_Curve_Point_Count,
+                            {fn_Int(l), fn_Int(s), fn_Int(N), fn_Int(Max_User_Curve_Points)});
+            return false;
+        }
+        if (N == 1 && D.rd_User_M(1, l) == 0.0) {
+            Raise_Run_Error(Message_Route::Both_Report_First, M::User_Curve_Single_Point, {fn_Int(l), fn_Int(s)});
+            return false;
+        }
+        for (int k = 1; k <= N; ++k) {
+            const double EI = D.rd_User_EI(k, l);
+            if (!(EI > 0.0)) {
+                Raise_Run_Error(Message_Route::Both_Report_First, M::User_Curve_EI_Not_Positive,
+                                {fn_Int(k), fn_Int(l), fn_Int(s), fn_Value(EI)});
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Store_Point(int s, int l, int p, double M, double EI) {
+    S.M_Table(s, l)(p) = M;
+    S.EI_Table(s, l)(p) = EI;
+    S.Phi_Table(s, l)(p) = M / EI;
+}
+
+// The table row of level l from curve l of the section.
+void Build_Level(const Section_Data& D, int s, int l) {
+    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    const int N = D.Num_User_MEI_Points(l);
+
+    // Working curve, points 1..n: a zero-moment point first when the curve
+    // does not start at zero moment.
+    std::array<double, Max_Work_Curve_Points + 1> M_w{};
+    std::array<double, Max_Work_Curve_Points + 1> EI_w{};
+    const int o = D.rd_User_M(1, l) != 0.0 ? 1 : 0;
+    if (o == 1) {
+        M_w[1] = 0.0;
+        EI_w[1] = D.rd_User_EI(1, l) / f;
+    }
+    for (int k = 1; k <= N; ++k) {
+        M_w[static_cast<std::size_t>(o + k)] = D.rd_User_M(k, l) / f;
+        EI_w[static_cast<std::size_t>(o + k)] = D.rd_User_EI(k, l) / f;
+    }
+    const int n = o + N;
+    const int m = (Max_Mphi_Points - N) / (n - 1);
+
+    if (m > 0) {
+        int p = 0;
+        for (int i = 1; i <= n - 1; ++i) {
+            const auto a = static_cast<std::size_t>(i);
+            Store_Point(s, l, ++p, M_w[a], EI_w[a]);
+            const double dM = (M_w[a + 1] - M_w[a]) / m;
+            const double dEI = (EI_w[a + 1] - EI_w[a]) / m;
+            for (int j = 1; j <= m - 1; ++j) Store_Point(s, l, ++p, M_w[a] + j * dM, EI_w[a] + j * dEI);
+        }
+        Store_Point(s, l, p + 1, M_w[static_cast<std::size_t>(n)], EI_w[static_cast<std::size_t>(n)]);
+        S.Num_Mphi_Points(s, l) = p + 1;
+    } else {
+        // The user points alone fill the row; the zero point is not used.
+        for (int k = 1; k <= N; ++k) Store_Point(s, l, k, D.rd_User_M(k, l) / f, D.rd_User_EI(k, l) / f);
+        S.Num_Mphi_Points(s, l) = N;
+    }
+
+    double rd_M_Largest = S.M_Table(s, l)(1);
+    for (int k = 2; k <= S.Num_Mphi_Points(s, l); ++k) rd_M_Largest = std::max(rd_M_Largest, S.M_Table(s, l)(k));
+    // Nominal capacities are held in lb-in in US customary runs.
+    S.Mn_Table(s, l) = rd_M_Largest * f;
+}
+
+void Write_Report_Note(int s) {
+    Files.Report.Line("Moment-Curvature properties for Section " + fn_Int(s) + " were determined from input nonlinear ");
+    Files.Report.Line("M-EI properties. Bending stiffness values for computations will be determined by ");
+    Files.Report.Line("interpolation along and in between curves using curvature and axial thrust values. ");
+    Files.Report.End_Line();
+}
+
+void Write_Level_Records(int s, int l) {
+    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    const std::string c_Section = fn_Int(s);
+    Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
+                          fn_Plot_ES15_7(S.rd_Thrust_Level(l)) + fn_Plot_ES15_7(S.Mn_Table(s, l) / f),
+                      (fn_US() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+                                 "Cap. (in-kips), Section "
+                               : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
+                                 "Cap. (kN-m), Section ") +
+                          c_Section);
+    const std::string c_Label =
+        std::string(fn_US() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+                            : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=") +
+        c_Section + ", AxLd#=" + fn_Int(l) + ", CurvPnt#=";
+    for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {
+        Write_Plot_Record(fn_Plot_ES15_7(S.M_Table(s, l)(k)) + fn_Plot_ES15_7(S.EI_Table(s, l)(k)) +
+                              fn_Plot_ES15_7(S.Phi_Table(s, l)(k)),
+                          c_Label + fn_Int(k));
+    }
+}
+
+}  // namespace
+
+void Build_User_MEI_Tables() {
+    const int s = S.i_Section;
+    const Section_Data& D = S.Section(s);
+    if (!fn_User_Curves_Accepted(D, s)) return;
+
+    const int T = D.Num_User_Thrusts;
+    if (s == 1) Write_Plot_Record(fn_Plot_I5(T), "Line 3b : Number of axial thrusts for input M-EI section");
+    S.Num_Thrust_Levels = T;
+    if (T < 1) return;
+
+    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    for (int l = 1; l <= T; ++l) {
+        S.rd_Thrust_Level(l) = D.rd_User_Thrust(l) / f;
+        Build_Level(D, s, l);
+        if (l == 1) Write_Report_Note(s);
+    }
+    for (int l = 1; l <= T; ++l) Write_Level_Records(s, l);
+}

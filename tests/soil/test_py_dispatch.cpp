@@ -1,0 +1,211 @@
+// The dispatch table of the p-y models and the pass over the layers: the
+// rows of the table, the invariants every available generator keeps, the
+// count of rock-type layers and the marking of layers below them, layers
+// without nodes or without p-y curves, and the stop of a model this build
+// does not have.
+#include "soil/py_dispatch.h"
+#include "soil/test_soil_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int SoftClay = 1, Sand = 5, WeakRock = 8, ElastSG = 13, FrzSoil = 18;
+
+TEST(PY_Dispatch, Table_Rows) {
+    const auto Table = fn_PY_Model_Table();
+    EXPECT_EQ(Table.size(), 17u);
+    std::set<std::string_view> Codes;
+    for (const PY_Model_Row& Row : Table) {
+        SCOPED_TRACE(std::string(Row.c_Code));
+        EXPECT_TRUE(Codes.insert(Row.c_Code).second) << "a code appears twice";
+        bool b_Known = false;
+        for (int k = 1; k <= Num_Soil_Model_Codes; ++k) b_Known = b_Known || fn_Soil_Model_Code(k) == Row.c_Code;
+        EXPECT_TRUE(b_Known);
+    }
+    const std::set<std::string_view> Rock = {"WeakRock", "Vuggy LS", "MassRock", "Piedmont", "Elast SG"};
+    const std::set<std::string_view> Layering = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",
+                                                 "StfClyAK", "Sand",     "API Sand", "Cem Silt"};
+    for (const PY_Model_Row& Row : Table) {
+        SCOPED_TRACE(std::string(Row.c_Code));
+        EXPECT_EQ(Row.b_Rock_Type, Rock.count(Row.c_Code) == 1);
+        EXPECT_EQ(Row.b_Layering_Correction, Layering.count(Row.c_Code) == 1);
+    }
+    EXPECT_EQ(fn_PY_Model_Row("Frz Soil"), nullptr);
+    EXPECT_EQ(fn_PY_Model_Row("Undefined"), nullptr);
+    ASSERT_NE(fn_PY_Model_Row("Sand      "), nullptr);  // trailing blanks are not significant
+    EXPECT_EQ(fn_PY_Model_Row("Sand      ")->c_Code, "Sand");
+}
+
+// A one-layer profile for each available model with one node at z_Node,
+// and the ultimate resistance there worked out by hand (infinite for a
+// model without one).
+struct Model_Setting {
+    std::function<void()> Build;
+    double rd_pu;
+};
+
+std::map<std::string_view, Model_Setting> fn_Model_Settings() {
+    std::map<std::string_view, Model_Setting> M;
+    // Soft clay at z = 120: pu = c b Np = 133.333 x 6.125 = 816.667 lb/in.
+    M["SoftClay"] = {[] {
+                         const soil_test::Point_Values P{50.0 / 1728.0, 800.0 / 144.0, 0.0, 0.01};
+                         soil_test::Add_Layer(SoftClay, 0.0, 600.0, P, P);
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     816.6666666666665};
+    // Sand at z = 60 (static): pu = A Ps = 1.23 x 468.517 = 576.276 lb/in.
+    M["Sand"] = {[] {
+                     const soil_test::Point_Values P{0.03, 0.0, 35.0, 0.0};
+                     soil_test::Add_Layer(Sand, 0.0, 600.0, P, P);
+                     S.rd_k_Top(1) = 90.0;
+                     S.rd_k_Bot(1) = 90.0;
+                     soil_test::Set_Pile(600.0, 24.0);
+                     soil_test::Set_Nodes({60.0});
+                 },
+                 576.2759178015542};
+    // Elastic subgrade: no ultimate resistance.
+    M["Elast SG"] = {[] {
+                         soil_test::Add_Layer(ElastSG, 0.0, 360.0, {0.03}, {0.03});
+                         S.rd_k_Elastic(1) = 250.0;
+                         S.rd_k_Elastic(2) = 400.0;
+                         soil_test::Set_Pile(360.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     std::numeric_limits<double>::infinity()};
+    return M;
+}
+
+// The modulus of node 1 at deflection Y with multipliers pm and ym, through
+// the dispatch of a whole pass.
+double fn_Es_Through_Dispatch(const Model_Setting& M, double Y, double pm = 1.0, double ym = 1.0) {
+    soil_test::Start(i_USCS);
+    M.Build();
+    if (pm != 1.0 || ym != 1.0) soil_test::Set_Multipliers(pm, ym, 0.0, 600.0);
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = 1;
+    S.Y(1) = Y;
+    Compute_PY_Curves_All_Layers(2);
+    EXPECT_EQ(S.IERR, 0);
+    return S.Es(1);
+}
+
+TEST(PY_Dispatch, Invariants_Of_Every_Available_Model) {
+    const auto Settings = fn_Model_Settings();
+    const double Deflections[] = {0.0, 1e-9, 0.001, 0.01, 0.1, 0.5, 1.0, 2.0, 5.0, 20.0, 100.0, -0.7};
+    int Num_Checked = 0;
+    for (const PY_Model_Row& Row : fn_PY_Model_Table()) {
+        if (Row.Generator == nullptr) continue;
+        SCOPED_TRACE(std::string(Row.c_Code));
+        const auto It = Settings.find(Row.c_Code);
+        ASSERT_NE(It, Settings.end()) << "a generator without a setting in this test";
+        const Model_Setting& M = It->second;
+        ++Num_Checked;
+        for (const double Y : Deflections) {
+            SCOPED_TRACE("Y = " + std::to_string(Y));
+            const double Es = fn_Es_Through_Dispatch(M, Y);
+            EXPECT_TRUE(std::isfinite(Es));
+            EXPECT_GE(Es, 0.0);
+            const double p = Es * std::abs(Y);  // the resistance the pile sees
+            if (Y == 0.0) {
+                EXPECT_EQ(p, 0.0);
+            }
+            EXPECT_LE(p, M.rd_pu * (1.0 + 1e-12));
+
+            // Two evaluations give the same bits.
+            const double Es_Again = fn_Es_Through_Dispatch(M, Y);
+            EXPECT_EQ(std::memcmp(&Es, &Es_Again, sizeof Es), 0);
+
+            // Multipliers: p'(Y) = pm p(Y / ym), so p' never exceeds pm pu.
+            // Deflections in the small-deflection rule of a model (its initial
+            // stiffness, without multipliers) are left out.
+            const double pm = 0.7, ym = 2.5;
+            if (std::abs(Y) >= 0.01) {
+                const double Es_m = fn_Es_Through_Dispatch(M, Y, pm, ym);
+                const double p_Plain = fn_Es_Through_Dispatch(M, Y / ym) * std::abs(Y / ym);
+                EXPECT_NEAR(Es_m * std::abs(Y), pm * p_Plain, 1e-9 * pm * p_Plain);
+                EXPECT_LE(Es_m * std::abs(Y), pm * M.rd_pu * (1.0 + 1e-12));
+            }
+        }
+    }
+    EXPECT_EQ(Num_Checked, 3);
+}
+
+TEST(PY_Dispatch, Rock_Type_Layers_Are_Counted_And_Layers_Below_Marked) {
+    // Elastic subgrade (a rock-type code) over sand: the sand is marked as
+    // lying below rock and uses its true depth, not the equivalent depth.
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(ElastSG, 0.0, 120.0, {0.03}, {0.03});
+    S.rd_k_Elastic(1) = 100.0;
+    S.rd_k_Elastic(2) = 100.0;
+    soil_test::Add_Layer(Sand, 120.0, 600.0, {0.03, 0.0, 35.0}, {0.03, 0.0, 35.0});
+    S.rd_k_Top(2) = 90.0;
+    S.rd_k_Bot(2) = 90.0;
+    S.X_Eq_bgs(2) = 1.0;  // would make the sand shallow if it were used
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({60.0, 180.0});
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = 1;
+    S.i_TopNodeInLayer(2) = 2;
+    S.i_BottomNodeInLayer(2) = 2;
+    S.Y(2) = 1.5;
+    Compute_PY_Curves_All_Layers(1);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Num_Layers_Done, 1);
+    EXPECT_FALSE(S.b_Layer_PY_Done(1));
+    EXPECT_TRUE(S.b_Layer_PY_Done(2));
+    EXPECT_DOUBLE_EQ(S.Es(1), 2400.0);  // 100 x 24
+    const double Es_True_Depth = S.Es(2);
+
+    S.Num_Layers_Done = 0;  // as for a sand without rock above: the equivalent depth
+    S.i_Layer_First_Node = 2;
+    S.i_Layer_Last_Node = 2;
+    Dispatch_PY_Layer(2);
+    EXPECT_NE(S.Es(2), Es_True_Depth);
+}
+
+TEST(PY_Dispatch, Layers_Without_Nodes_Or_Curves_Keep_Their_Moduli) {
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(FrzSoil, 0.0, 120.0, {0.03}, {0.03});
+    soil_test::Add_Layer(SoftClay, 120.0, 600.0, {0.03, 5.0, 0.0, 0.01}, {0.03, 5.0, 0.0, 0.01});
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({60.0, 300.0, 700.0});
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = 1;
+    S.i_TopNodeInLayer(2) = 0;  // the layer holds no node
+    S.Es(1) = 50000.0;
+    S.Es(2) = 50000.0;
+    S.Es(3) = std::numeric_limits<double>::quiet_NaN();  // a node of no layer
+    Compute_PY_Curves_All_Layers(2);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Es(1), 50000.0);
+    EXPECT_EQ(S.Es(2), 50000.0);
+    EXPECT_TRUE(std::isnan(S.Es(3)));  // left alone after the first pass
+    Compute_PY_Curves_All_Layers(1);
+    EXPECT_EQ(S.Es(3), 0.0);           // cleared at the first pass of a case
+}
+
+TEST(PY_Dispatch, Model_Not_In_This_Build_Stops_The_Run) {
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(WeakRock, 0.0, 600.0, {0.03}, {0.03});
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({60.0});
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = 1;
+    soil_test::Captured_Files F("dispatch_missing");
+    Compute_PY_Curves_All_Layers(1);
+    F.Close();
+    EXPECT_EQ(S.IERR, 290);
+    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "    p-y curves of soil model code \"WeakRock\""));
+}
+
+}  // namespace
