@@ -44,13 +44,14 @@ double fn_Strength_Point(Strength_Kind i_Kind, int k) {
 
 void Raise_Below_Strength_Data(Strength_Kind i_Kind, double x) {
     const int n = S.Num_Soil_Points;
+    const double rd_Deepest = n >= 1 ? S.X_Soil_Point_bph(n) : 0.0;
     if (i_Kind == Strength_Kind::Soil) {
         Write_Message(Message_Route::Both_Report_First, PY_Message::Depth_Below_Strength_Data,
-                      {fn_Format_Fixed(x, 0, 4), fn_Length_Unit(), fn_Format_Fixed(S.X_Soil_Point_bph(n), 0, 3),
+                      {fn_Format_Fixed(x, 0, 4), fn_Length_Unit(), fn_Format_Fixed(rd_Deepest, 0, 3),
                        fn_Length_Unit()});
     } else {
         const std::string c_x = fn_Format_Fixed(x, 0, 4);
-        const std::string c_Deepest = fn_Format_Fixed(S.X_Soil_Point_bph(n), 0, 3);
+        const std::string c_Deepest = fn_Format_Fixed(rd_Deepest, 0, 3);
         Write_Message(Message_Route::Report, PY_Message::Depth_Below_Rock_Data_Report,
                       {c_x, fn_Length_Unit(), c_Deepest, fn_Length_Unit()});
         Write_Message(Message_Route::Message, PY_Message::Depth_Below_Rock_Data_Message,

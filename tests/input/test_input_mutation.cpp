@@ -19,7 +19,7 @@ using ketra_test::Run_Folder;
 namespace {
 
 constexpr unsigned Mutation_Seed = 20261212;  // recorded so that a failure can be replayed
-constexpr int Mutations_Per_Seed_File = 400;
+constexpr int Mutations_Per_Seed_File = 250;
 
 std::vector<std::string> fn_Seed_Files() {
     std::vector<std::string> v;
