@@ -18,6 +18,7 @@
 #include "run/run_files.h"
 #include "run/warning_log.h"
 #include "section/mphi_messages.h"
+#include "section/mphi_report_tables.h"
 #include "section/mphi_results.h"
 #include "section/neutral_axis.h"
 #include "section/section_messages.h"
@@ -79,22 +80,20 @@ double fn_Pipe_Initial_Step(double T) {
 
 // The curvature steps and the end strain of a steel pipe divide by its area,
 // radius and modulus; a pipe without yield stress would never yield.
-bool fn_Pipe_Is_Analysable() {
-    if (S.rd_Pipe_Area > 0.0 && S.rd_Pipe_Radius > 0.0 && S.rd_Pipe_Fy > 0.0 && S.rd_Pipe_E > 0.0) return true;
+void Check_Pipe_Is_Analysable() {
+    if (S.rd_Pipe_Area > 0.0 && S.rd_Pipe_Radius > 0.0 && S.rd_Pipe_Fy > 0.0 && S.rd_Pipe_E > 0.0) return;
     const char c = fn_Dec();
     Raise_Run_Error(Message_Route::Report, Mphi_Message::Pipe_Not_Analysable,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Fixed(S.rd_Pipe_Area, 0, 6, c),
                      fn_Format_Fixed(2.0 * S.rd_Pipe_Radius, 0, 6, c), fn_Format_Fixed(S.rd_Pipe_Fy, 0, 3, c),
                      fn_Format_Fixed(S.rd_Pipe_E, 0, 3, c)});
-    return false;
 }
 
-bool fn_Step_Is_Usable(double rd_Step, int j) {
-    if (std::isfinite(rd_Step) && rd_Step > 0.0) return true;
+void Check_Curvature_Step(double rd_Step, int j) {
+    if (std::isfinite(rd_Step) && rd_Step > 0.0) return;
     Raise_Run_Error(Message_Route::Report, Mphi_Message::Curvature_Step_Not_Positive,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Integer(j, 0),
                      fn_Format_Scientific(rd_Step, 0, 6, fn_Dec())});
-    return false;
 }
 
 // Value lines of the thrust messages: the value in F15.3 and the force label.
@@ -113,7 +112,8 @@ void Keep_Thrusts_Within_Capacity() {
     }
     if (n < N) {
         Write_Line_End();
-        Write_Text_Line("The following computations were performed only for the axial thrust values in the valid range.");
+        Write_Text_Line(
+            "The following computations were performed only for the axial thrust values in the valid range.");
     }
     S.rd_Sect_Thrust = rd_Kept;
     S.Num_Sect_Thrusts = n;
@@ -338,15 +338,14 @@ void Compute_Nominal_Moment(int j, double T) {
 
 // The lateral analysis takes its EI from the first point of the curve and
 // its capacity checks from Mn: neither may be zero, negative or undefined.
-bool fn_Level_Has_Bending_Resistance(int j, double T) {
+void Check_Bending_Resistance(int j, double T) {
     const double rd_Mn = S.rd_Mn_Work(j);
     const double rd_EI0 = S.rd_EI(1, j);
-    if (std::isfinite(rd_Mn) && rd_Mn > 0.0 && std::isfinite(rd_EI0) && rd_EI0 > 0.0) return true;
+    if (std::isfinite(rd_Mn) && rd_Mn > 0.0 && std::isfinite(rd_EI0) && rd_EI0 > 0.0) return;
     const char c = fn_Dec();
     Raise_Run_Error(Message_Route::Report, Mphi_Message::No_Bending_Capacity,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Integer(j, 0), fn_Format_Fixed(T, 0, 3, c),
                      fn_Format_Fixed(rd_Mn, 0, 3, c), fn_Format_Scientific(rd_EI0, 0, 6, c)});
-    return false;
 }
 
 void Write_Too_Many_Points_Warning(int j) {
@@ -367,7 +366,10 @@ void Write_Too_Many_Points_Warning(int j) {
 void Compute_Moment_Curvature(int /*i_Mode*/) {
     const int s = S.i_Section;
     const bool b_Pipe = S.i_Shape_Code == i_Shape_Steel_Pipe;
-    if (b_Pipe && !fn_Pipe_Is_Analysable()) return;
+    if (b_Pipe) {
+        Check_Pipe_Is_Analysable();
+        if (S.IERR > 0) return;
+    }
     const double rd_Initial_Step = fn_Initial_Curvature_Step(S.Section(s).rd_Diameter);
 
     S.i_Thrust_Level = 1;
@@ -402,7 +404,8 @@ void Compute_Moment_Curvature(int /*i_Mode*/) {
             if (S.IERR > 0) return;
         }
         const double rd_Step = b_Pipe ? fn_Pipe_Initial_Step(T) : rd_Initial_Step;
-        if (!fn_Step_Is_Usable(rd_Step, j)) return;
+        Check_Curvature_Step(rd_Step, j);
+        if (S.IERR > 0) return;
 
         Set_Axial_Tension_State(T);
         S.rd_NA_Start = S.rd_Depth / 2.0;
@@ -412,7 +415,8 @@ void Compute_Moment_Curvature(int /*i_Mode*/) {
         Compute_Level_Curve(j, rd_Step, T);
         if (S.IERR > 0) return;
         Compute_Nominal_Moment(j, T);
-        if (!fn_Level_Has_Bending_Resistance(j, T)) return;
+        Check_Bending_Resistance(j, T);
+        if (S.IERR > 0) return;
 
         if (!S.b_PrintSummaryOnly) Write_Mphi_Level_Rows(j);
         if (!b_Pipe && S.Num_Curve_Points(j) == S.i_Max_Curve_Points && T >= 0.0) Write_Too_Many_Points_Warning(j);

@@ -17,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -49,6 +48,8 @@ std::string fn_Section_Level_Suffix(int s, int j) {
     return fn_Format_Integer(s, 0) + ", Thrust " + fn_Format_Integer(j, 0);
 }
 
+// Line 4acd of level j: points, the level's own thrust (in an EI-only run a
+// level of the section's pruned list) and the nominal capacity in kip-in.
 void Write_Level_Record(int s, int j) {
     const double rd_Mn = fn_US() ? S.Mn_Table(s, j) / rd_Pounds_Per_Kip : S.Mn_Table(s, j);
     const std::string c_Label =
@@ -81,7 +82,7 @@ std::array<Run_File_Kind, 4> fn_Run_Files() {
              {"runtime message file", &S.c_Run_Message_File_Name}}};
 }
 
-// Line with text from column 1, then the pieces starting at given columns.
+// Continues the open line with blanks up to column i_Column, then the text.
 void Put_At_Column(std::string_view c_Text, int i_Column) {
     const int i_Pad = i_Column - Files.Report.Next_Column();
     if (i_Pad > 0) Write_Blanks(i_Pad);
@@ -152,8 +153,12 @@ void Write_Concrete_Summary(int s, int N) {
     Write_Line_End();
     Write_Text_Line("Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.");
     Write_Text_Line("Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ");
-    if (S.IUNITS == i_USCS) Write_Text_Line(" No.    for Moment      in-kips        kips         in-kips      kip-in^2  ");
-    if (S.IUNITS == i_SI) Write_Text_Line(" No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
+    if (S.IUNITS == i_USCS) {
+        Write_Text_Line(" No.    for Moment      in-kips        kips         in-kips      kip-in^2  ");
+    }
+    if (S.IUNITS == i_SI) {
+        Write_Text_Line(" No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
+    }
     Write_Text_Line("-----  ------------  ------------  ------------  ------------  ------------");
     for (std::size_t b = 0; b < rd_Resistance_Factors.size(); ++b) {
         const double f = rd_Resistance_Factors[b];
@@ -177,173 +182,7 @@ void Write_Concrete_Summary(int s, int N) {
     }
 }
 
-// Heading cells of the level tables by column code 1..12: two title rows,
-// the US customary units and the SI units, 10 characters each.
-constexpr std::array<std::array<std::string_view, 4>, Max_Mphi_Columns> c_Mphi_Heading_Text = {{
-    {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
-    {"  Bending ", "  Moment  ", "  in-kip  ", "   kN-m   "},
-    {"  Bending ", " Stiffness", "  kip-in2 ", "   kN-m2  "},
-    {" Depth to ", "  N Axis  ", "    in    ", "    m     "},
-    {" Max Comp ", "  Strain  ", "   in/in  ", "   m/m    "},
-    {" Max Tens ", "  Strain  ", "   in/in  ", "    m/m   "},
-    {" Max Conc ", "  Stress  ", "    ksi   ", "    kPa   "},
-    {" Max Steel", "  Stress  ", "    ksi   ", "    kPa   "},
-    {"Run       ", "Msg       ", "          ", "          "},
-    {"Max Casing", "  Stress  ", "    ksi   ", "    kPa   "},
-    {" Max Core ", "  Stress  ", "    ksi   ", "    kPa   "},
-    {" Max Total", "  Stress  ", "    ksi   ", "    kPa   "},
-}};
-constexpr int i_Normal_Cell_Width = 13;
-constexpr int i_Narrow_Cell_Width = 16;
-constexpr int i_Normal_Gap = 1;
-constexpr int i_Narrow_Gap = 3;
-constexpr int i_Label_Value_Column = 56;  // column of "= " in the label lines
-
-// The column codes of the level tables of the section in process, in print
-// order; empty for a section without a table.
-std::vector<int> fn_Mphi_Column_Set(bool b_Narrow) {
-    const int i_Shape = S.i_Shape_Code;
-    const int i_Reinf = S.i_Reinf_Code;
-    const std::vector<int> c_Narrow = {1, 2, 3, 4, 9};
-    auto pick = [&](std::vector<int> c_Normal) { return b_Narrow ? c_Narrow : c_Normal; };
-    if ((i_Shape == i_Shape_Rectangle || i_Shape == i_Shape_Circle) && i_Reinf == i_Reinf_Bars) {
-        return pick({1, 2, 3, 4, 5, 6, 7, 8, 9});
-    }
-    if (i_Shape == i_Shape_Cased_Circle && i_Reinf == i_Reinf_Bars) return pick({1, 2, 3, 4, 5, 6, 7, 8, 10, 9});
-    if (i_Shape == i_Shape_Cased_Circle_Core) return pick({1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9});
-    if (i_Shape == i_Shape_Steel_Pipe) return pick({1, 2, 3, 4, 12, 9});
-    const bool b_Prestressed_Shape = i_Shape == i_Shape_Circle || i_Shape == i_Shape_Circle_Core ||
-                                     i_Shape == i_Shape_Rectangle || i_Shape == i_Shape_Polygon ||
-                                     i_Shape == i_Shape_Rectangle_Core || i_Shape == i_Shape_Polygon_Voids;
-    if (b_Prestressed_Shape && i_Reinf > i_Reinf_Bars) return pick({1, 2, 3, 4, 5, 6, 7, 8, 9});
-    return {};
-}
-
-void Put_Label(std::string_view c_Label) {
-    Put_At_Column(c_Label, 1);
-    Put_At_Column("= ", i_Label_Value_Column);
-}
-
-// A stress line of the concrete properties: psi in US customary runs.
-void Write_Stress_Line(std::string_view c_Label, double rd_Stress) {
-    Put_Label(c_Label);
-    if (S.i_Sect_Units == i_Sect_USCS) {
-        Write_Real_Value(rd_Stress * rd_Pounds_Per_Kip, 12);
-        Write_Unit_Label(S.c_Unit_Stress.View());
-    } else {
-        Write_Real_Value(rd_Stress, 12);
-        Write_Unit_Label(S.c_Label_Stress.View());
-    }
-}
-
 }  // namespace
-
-void Write_Concrete_Properties() {
-    if (S.i_Shape_Code == i_Shape_Steel_Pipe || S.i_Conc_Model != i_Conc_Parabolic) return;
-    Write_Line_End();
-    Write_Text_Line("Concrete Properties:");
-    Write_Text_Line(std::string(20, '-'));
-    Write_Line_End();
-    Write_Stress_Line("Compressive Strength of Concrete", S.rd_Fc_Work);
-    Write_Stress_Line("Modulus of Elasticity of Concrete", S.rd_Ec);
-    Write_Stress_Line(S.i_Reinf_Code == i_Reinf_Bars ? "Modulus of Rupture of Concrete"
-                                                     : "Modulus of Rupture of Prestressed Concrete",
-                      S.rd_Fr);
-    Put_Label("Compression Strain at Peak Stress");
-    Write_Real_Value(S.rd_Eps_Peak, 12);
-    Write_Line_End();
-    Put_Label("Tensile Strain at Fracture of Concrete");
-    Write_Real_Value(S.rd_Eps_Fracture, 12);
-    Write_Line_End();
-    Put_Label("Maximum Coarse Aggregate Size");
-    Write_Real_Value(S.rd_Aggregate_Work, 12);
-    Write_Unit_Label(S.c_Label_Length.View());
-}
-
-void Write_Mphi_Table_Heading(int i_Mode) {
-    if (S.b_PrintSummaryOnly) return;
-    const char c = fn_Dec();
-    if (i_Mode == 0 || i_Mode == 1) {
-        Write_Line_End();
-        Write_Line_End();
-        Write_Text_Line("Axial Thrust Force = " + fn_Format_Fixed(S.rd_Sect_Thrust(S.i_Thrust_Level), 10, 3, c) + " " +
-                        S.c_Label_Force.Padded());
-        Write_Line_End();
-    } else if (i_Mode == 2) {
-        Write_Text_Line("Direction of Loading = " + fn_Format_Fixed(S.rd_Load_Direction(1), 10, 3, c) + " degrees");
-        Write_Line_End();
-    }
-    S.i_Mphi_Gap = i_Normal_Gap;
-    S.i_Mphi_Cell_Width = S.b_NarrowReport ? i_Narrow_Cell_Width : i_Normal_Cell_Width;
-    if (S.b_NarrowReport) S.i_Mphi_Gap = i_Narrow_Gap;
-    const std::vector<int> i_Codes = fn_Mphi_Column_Set(S.b_NarrowReport);
-    S.Mphi_Column_Codes.Fill(0);
-    for (std::size_t p = 0; p < i_Codes.size(); ++p) S.Mphi_Column_Codes(static_cast<int>(p) + 1) = i_Codes[p];
-    Write_Mphi_Column_Heads();
-}
-
-void Write_Mphi_Column_Heads() {
-    if (S.b_PrintSummaryOnly || S.Mphi_Column_Codes(1) == 0) return;
-    // One heading line of row r (0-based) of the cells; the marks column
-    // takes c_Marks instead of a centred cell.
-    auto heading_line = [](int r, std::string_view c_Marks) {
-        for (int p = 1; p <= Max_Mphi_Columns; ++p) {
-            const int i_Code = S.Mphi_Column_Codes(p);
-            if (i_Code < 1 || i_Code > Max_Mphi_Columns) continue;
-            if (i_Code == i_Marks_Code) {
-                Files.Report.Put(c_Marks);
-                continue;
-            }
-            Write_Centered_Label(c_Mphi_Heading_Text[static_cast<std::size_t>(i_Code - 1)][static_cast<std::size_t>(r)],
-                                 S.i_Mphi_Cell_Width);
-            Write_Blanks(S.i_Mphi_Gap);
-        }
-        Write_Line_End();
-    };
-    heading_line(0, "Run");
-    heading_line(1, "Msg");
-    if (S.IUNITS == i_USCS) heading_line(2, "   ");
-    if (S.IUNITS == i_SI) heading_line(3, "   ");
-    for (int p = 1; p <= Max_Mphi_Columns; ++p) {
-        const int i_Code = S.Mphi_Column_Codes(p);
-        if (i_Code < 1 || i_Code > Max_Mphi_Columns) continue;
-        if (i_Code == i_Marks_Code) {
-            Files.Report.Put("---");
-            continue;
-        }
-        Files.Report.Put(std::string(static_cast<std::size_t>(S.i_Mphi_Cell_Width), '-'));
-        Write_Blanks(S.i_Mphi_Gap);
-    }
-    Write_Line_End();
-}
-
-void Write_Run_Message_Legend(int i_Mode) {
-    if (i_Mode != 1 || S.b_PrintSummaryOnly) return;
-    if (S.i_Shape_Code == i_Shape_Steel_Pipe) {
-        Write_Line_End();
-        Write_Text_Line("Definition of Run Messages:");
-        Write_Line_End();
-        Write_Text_Line("   Y = part of pipe section has yielded.");
-        return;
-    }
-    Write_Line_End();
-    Write_Line_End();
-    Write_Text_Line("Definitions of Run Messages and Notes:");
-    Write_Text_Line(std::string(38, '-'));
-    Write_Line_End();
-    Write_Text_Line("  C = concrete in section has cracked in tension.");
-    Write_Text_Line("  Y = stress in reinforcing steel has reached yield stress.");
-    Write_Text_Line("  T = ACI 318 criteria for tension-controlled section met, tensile strain in ");
-    Write_Text_Line("      reinforcement exceeds 0.005 while simultaneously compressive strain in ");
-    Write_Text_Line("      concrete more than 0.003. See ACI 318, Section 10.3.4.");
-    Write_Text_Line("  Z = depth of tensile zone in concrete section is less than 10 percent of ");
-    Write_Text_Line("      section depth.");
-    Write_Line_End();
-    Write_Text_Line("Bending Stiffness (EI) = Computed Bending Moment / Curvature.");
-    Write_Text_Line("Position of neutral axis is measured from edge of compression side of pile.");
-    Write_Text_Line("Compressive stresses and strains are positive in sign.");
-    Write_Text_Line("Tensile stresses and strains are negative in sign.");
-}
 
 void Write_Thrust_Count_Record(Thrust_Count_Record R, int n) {
     switch (R) {

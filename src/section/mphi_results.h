@@ -9,19 +9,6 @@
 
 #include <string>
 
-// The parts of the report of a moment-curvature analysis that do not
-// depend on the computed points. None writes anything in a summary-only
-// report except the concrete properties.
-// "Concrete Properties" block of a concrete section (not a steel pipe).
-void Write_Concrete_Properties();
-// Mode 0 or 1: the thrust line of level i_Thrust_Level; mode 2: the loading
-// direction line; then the column layout of the section (Mphi_Column_Codes,
-// i_Mphi_Cell_Width, i_Mphi_Gap) and its heading lines.
-void Write_Mphi_Table_Heading(int i_Mode);
-void Write_Mphi_Column_Heads();
-// Mode 1: the legend of the run-message marks and of the signs.
-void Write_Run_Message_Legend(int i_Mode);
-
 // Which count record of the thrust levels section 1 writes.
 enum class Thrust_Count_Record { Conventional, LRFD, EI_Only };  // Line 3a, 3c, 3d
 void Write_Thrust_Count_Record(Thrust_Count_Record R, int n);
@@ -35,8 +22,9 @@ void Write_Mphi_Level_Rows(int j);
 // sections of the run took when that would share a name.
 int fn_MvsEI_Name_Index(int j, int N);
 
-// Checks that the name list holds a usable name for every level of the
-// section in process (Runtime Error 8, IERR set, otherwise).
+// Checks that the name list holds a name for every level of the section in
+// process, not blank and not the name of one of the four run files
+// (Runtime Error 8, IERR set, otherwise).
 void Check_MvsEI_Report_Names();
 
 // One record of a moment-against-curvature report file: the moment (US

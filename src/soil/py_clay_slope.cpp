@@ -15,7 +15,7 @@
 
 namespace {
 constexpr double rd_Level_Ground_Angle = 1.0e-20;   // smaller slope magnitudes are level ground, radians
-constexpr double rd_No_Deflection = 1.0e-20;        // smaller deflection magnitudes use the factor 1, length
+constexpr double rd_No_Deflection = 1.0e-20;        // smaller deflection magnitudes use the factor 1 (a zero test)
 constexpr double rd_Cos_45_Degrees = 0.70710678119; // cos(pi/4) of the up-slope factor
 constexpr double rd_Degrees_per_Radian = 180.0 / 3.141592653589793;
 }  // namespace

@@ -34,9 +34,9 @@ inline double fn_Length_from_Metres(double rd_m) {
 inline double fn_Stress_from_psf(double rd_psf) {
     return fn_Is_SI_Run() ? rd_psf * Soil_Units::rd_kPa_per_psf : rd_psf / Soil_Units::rd_psf_per_psi;
 }
-// A subgrade modulus or unit weight given in pci, in the analysis unit
-// (pci or kN/m3).
-inline double fn_Modulus_from_pci(double rd_pci) {
+// A force per volume given in pci (a subgrade modulus or a unit weight), in
+// the analysis unit (pci or kN/m3).
+inline double fn_Force_per_Volume_from_pci(double rd_pci) {
     return fn_Is_SI_Run() ? rd_pci * Soil_Units::rd_kN_m3_per_pci : rd_pci;
 }
 

@@ -18,8 +18,10 @@
 
 namespace {
 
-constexpr double rd_Interface_Tolerance = 1.0e-6;   // depth within which a point counts as the interface, length
-constexpr double rd_Surface_Tolerance = 1.0e-6;     // depth below the ground surface taken as the surface, length
+// Round-off tolerances on depths, in the depth unit of the run (in or m);
+// they decide whether two depths are the same, not a physical distance.
+constexpr double rd_Interface_Tolerance = 1.0e-6;   // depth within which a point counts as the interface
+constexpr double rd_Surface_Tolerance = 1.0e-6;     // depth below the ground surface taken as the surface
 constexpr double rd_Below_Data_Fraction = 1.0e-6;   // tolerance below the deepest point, fraction of the increment
 constexpr double rd_Given_Value_Limit = 1.0e-20;    // a value at least this counts as given at an interface
 
@@ -369,7 +371,6 @@ double fn_Default_k_Sand(double rd_Phi_Radians, double rd_Gamma, int i_Unit_Code
     constexpr double rd_Phi_Low_Deg = 27.6423;   // lower end of the cubic fits, degrees
     constexpr double rd_Phi_High_Deg = 45.0;     // upper end of the fits, degrees
     constexpr double rd_Gamma_Submerged_pci = 0.045;  // largest mean unit weight of submerged sand, pci
-    constexpr double rd_Gamma_Submerged_kNm3 = 12.225;  // the same limit in kN/m3
     constexpr double rd_k_Below_Low_pci = 10.206825192482938;   // k at 27.6423 degrees below the water table, pci
     constexpr double rd_k_Below_High_pci = 228.76571999999987;  // k beyond 45 degrees below the water table, pci
     constexpr double rd_k_Above_Low_pci = 10.206780684071944;   // k at 27.6423 degrees above the water table, pci
@@ -383,8 +384,7 @@ double fn_Default_k_Sand(double rd_Phi_Radians, double rd_Gamma, int i_Unit_Code
     if (S.IUNITS != i_USCS && S.IUNITS != i_SI) return 0.0;
 
     const double phi = rd_Phi_Radians * 180.0 / std::numbers::pi;
-    const bool b_Below_Water = S.IUNITS == i_USCS ? rd_Gamma <= rd_Gamma_Submerged_pci
-                                                   : rd_Gamma <= rd_Gamma_Submerged_kNm3;
+    const bool b_Below_Water = rd_Gamma <= fn_Force_per_Volume_from_pci(rd_Gamma_Submerged_pci);
     double k_pci = 0.0;
     if (b_Below_Water) {
         if (phi < rd_Phi_Low_Deg) {
@@ -403,7 +403,7 @@ double fn_Default_k_Sand(double rd_Phi_Radians, double rd_Gamma, int i_Unit_Code
             k_pci = (0.4168 * phi - 8.1254) * phi - 83.664;
         }
     }
-    return fn_Modulus_from_pci(k_pci);
+    return fn_Force_per_Volume_from_pci(k_pci);
 }
 
 double fn_A_s(double r) {

@@ -228,7 +228,7 @@ TEST_F(Loading_Echo, CountsBeyondTheTablesAreHeldToTheirCapacity) {
     EXPECT_EQ(fn_Count_Starting("  50          0.490"), 1);  // the 50th and last tip shear point
     EXPECT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_PY_Output_Depths, 100);
-    EXPECT_EQ(fn_Count_Starting("  50           0.000000"), 1);  // the 50th and last y-value of curve 1
+    EXPECT_EQ(fn_Count_Starting(" 50" + std::string(13, ' ') + "0.0000"), 1);  // the 50th and last y-value of curve 1
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "run/run_files.h"
 #include "section/moment_curvature.h"
 #include "section/section_geometry.h"
+#include "support/run_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -261,12 +262,12 @@ TEST_F(MomentCurvature, SteelPipeReachesItsPlasticMomentAndStartsAtEI) {
     EXPECT_LT(S.rd_Mn_Work(1), Mp);  // the elastic core keeps the moment below Mp
     EXPECT_DOUBLE_EQ(S.Mn_Table(1, 1), S.rd_Mn_Work(1) * 1000.0);  // lb-in
 
-    // The slice sum: E sum(A_i y_i^2) within 1e-5; the exact E I within the
-    // error of the 100-slice midpoint rule, (t^2/12) A / I = 7e-5 here.
-    const double EI_Slices = 29000.0 * fn_Slice_Second_Moment(S.rd_Slice_Casing_Area);
+    // The first point is elastic: E I exactly, and E sum(A_i y_i^2) of the
+    // slices (the wall at the mid-heights of the 100 slices) to rounding.
     const double EI_Exact = 29000.0 * rd_Pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-    EXPECT_NEAR(S.rd_EI(1, 1) / EI_Slices, 1.0, 1e-5);
-    EXPECT_NEAR(S.rd_EI(1, 1) / EI_Exact, 1.0, 1e-4);
+    const double EI_Slices = 29000.0 * fn_Slice_Second_Moment(S.rd_Slice_Casing_Area);
+    EXPECT_NEAR(S.rd_EI(1, 1) / EI_Exact, 1.0, 1e-5);
+    EXPECT_NEAR(S.rd_EI(1, 1) / EI_Slices, 1.0, 1e-8);
 }
 
 TEST_F(MomentCurvature, SteelPipeCurveEndsAtFiveTimesTheYieldStrainLessTheAxialStrain) {
@@ -321,6 +322,46 @@ TEST_F(MomentCurvature, RectangleMatchesStrainCompatibilityAndTheStressBlock) {
     // ACI 318 stress block: a = As fy / (0.85 f'c b) = 142.2 / 40.8 = 3.4853 in,
     // Mn = As fy (d - a/2) = 142.2 (21.5 - 1.7426) = 2809.496 kip-in.
     EXPECT_NEAR(S.rd_Mn_Work(1) / 2809.496, 1.0, 0.02);
+}
+
+TEST_F(MomentCurvature, SIRunGivesTheSameCurveInItsOwnUnits) {
+    // The rectangle of the test above in metres, kN and kPa: every point is
+    // the US point converted (1 kip-in = 4.4482216 x 0.0254 kN-m).
+    constexpr double m = 0.0254, kPa = 6894.757293168, kN = 4.4482216152605;
+    Prepare_Rectangle();
+    Set_Thrusts({0.0, 100.0});
+    Compute_Moment_Curvature(1);
+    ASSERT_EQ(S.IERR, 0);
+    const int N1 = S.Num_Curve_Points(1), N2 = S.Num_Curve_Points(2);
+    const double Mn1 = S.rd_Mn_Work(1), Mn2 = S.rd_Mn_Work(2), EI1 = S.rd_EI(1, 1);
+
+    TearDown();
+    SetUp();
+    S.IUNITS = i_SI;
+    Prepare_Rectangle(1, {{m, 0.79 * m * m, -4.0 * m, -9.5 * m},
+                          {m, 0.79 * m * m, 0.0, -9.5 * m},
+                          {m, 0.79 * m * m, 4.0 * m, -9.5 * m}});
+    S.i_Sect_Units = i_Sect_SI;
+    S.c_Label_Force = "kN";
+    S.Section(1).rd_Diameter = 24.0 * m;
+    S.rd_Sect_Depth = 24.0 * m;
+    S.rd_Sect_Width = 12.0 * m;
+    S.rd_Fc_Work = 4.0 * kPa;
+    S.rd_Rebar_Fy_Work = 60.0 * kPa;
+    S.rd_Rebar_E_Work = 29000.0 * kPa;
+    S.rd_Pn_Compression *= kN;
+    S.rd_Pn_Tension *= kN;
+    S.rd_P_Cracking *= kN;
+    Set_Thrusts({0.0, 100.0 * kN});
+    Compute_Moment_Curvature(1);
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_NEAR(S.rd_Curvature(1, 1), 1.25e-6 / m, 1e-15);
+    EXPECT_EQ(S.Num_Curve_Points(1), N1);
+    EXPECT_EQ(S.Num_Curve_Points(2), N2);
+    EXPECT_NEAR(S.rd_Mn_Work(1) / (Mn1 * kN * m), 1.0, 1e-6);
+    EXPECT_NEAR(S.rd_Mn_Work(2) / (Mn2 * kN * m), 1.0, 1e-6);
+    EXPECT_NEAR(S.rd_EI(1, 1) / (EI1 * kN * m * m), 1.0, 1e-6);
+    EXPECT_EQ(S.Mn_Table(1, 1), S.rd_Mn_Work(1));  // kN-m, no factor 1000
 }
 
 TEST_F(MomentCurvature, NominalMomentIsInterpolatedAtATopStrainOf0003) {
@@ -697,6 +738,24 @@ TEST_F(MomentCurvature, PipeWithoutYieldStressIsRefused) {
     EXPECT_NE(r.find("          Yield stress of pipe         = 0.000 psi\n"), std::string::npos);
 }
 
+TEST_F(MomentCurvature, SectionWithoutBendingResistanceIsRefused) {
+    // A rectangle of neither concrete nor bars carries no moment: its first
+    // point has M = 0 and EI = 0, which the lateral analysis cannot use.
+    Prepare_Rectangle(1, {});
+    S.i_Conc_Model = i_Conc_None;
+    Set_Thrusts({0.0});
+    Compute_Moment_Curvature(1);
+    EXPECT_EQ(S.IERR, 253);
+    EXPECT_EQ(S.Num_Mphi_Points(1, 1), 0);  // nothing stored
+    const std::string r = fn_Report();
+    EXPECT_NE(r.find("**** Runtime Error No. 53 ****\n\n"
+                     "Problem:  Section 1 has no bending resistance at axial thrust no. 1 = 0.000 kips.\n"
+                     "          Nominal moment capacity  = 0.000 in-kip\n"
+                     "          Initial bending stiffness = 0.000000E+00 kip-in^2\n"),
+              std::string::npos)
+        << r;
+}
+
 TEST_F(MomentCurvature, MissingReportFileNameStopsBeforeTheAnalysis) {
     // The names list holds one name; a section with two levels needs two.
     Prepare_Pipe();
@@ -709,6 +768,54 @@ TEST_F(MomentCurvature, MissingReportFileNameStopsBeforeTheAnalysis) {
                                "The moment-against-curvature report file of section 1, axial thrust no. 2 needs\n"
                                "name no. 2 of the file M_vs_EI_report_names.txt, which holds 1 names.\n"),
               std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// A whole EI-only run of two steel pipes through KGO.
+
+TEST(MomentCurvatureRun, EIOnlyRunOfTwoPipesWritesOneReportFilePerCurve) {
+    // Section 1 (12 in x 0.25 in, Fy A = 332.2 kips) keeps the thrusts 0 and
+    // 200 kips of the list 0, 200, 600 kips; section 2 (24 in x 0.5 in, Fy A
+    // = 1328.9 kips) starts again from the whole list and keeps all three.
+    ketra_test::Run_Folder D("mphi_ei_only");
+    D.Write_Standard_Names();
+    D.Write("M_vs_EI_report_names.txt", "m1.txt\nm2.txt\nm3.txt\nm4.txt\nm5.txt\nm6.txt\n");
+    D.Write(ketra_test::Run_Folder::Input,
+            "ZIRUVU8\nTITLE\nTwo pipes, bending stiffness only\n\n\n\n\n"
+            "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+            "SECTIONS\n2\n"
+            "1\n4\n20.0\n0.0\n12.0\n0.25\n36000.0\n29000000.0\n"
+            "2\n4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+            "AXIAL THRUST LOADS\n3\n1 0.0\n2 200000.0\n3 600000.0\n"
+            "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 400.0 0.02\n50.0 1200.0 0.01\n"
+            "END\n");
+    ASSERT_EQ(D.Run(), 0) << D.Read(ketra_test::Run_Folder::Report);
+
+    const std::vector<std::string> P = D.Lines(ketra_test::Run_Folder::Plot);
+    int i_Level_Records = 0;
+    std::string c_First_Point;
+    for (const std::string& c : P) {
+        if (c.find("Line 4acd") != std::string::npos) ++i_Level_Records;
+        if (c.ends_with("Sect#=1, AxLd#=1, CurvPnt#=1")) c_First_Point = c;
+    }
+    EXPECT_EQ(i_Level_Records, 5);
+    ASSERT_GE(P.size(), 3u);
+    EXPECT_EQ(P[2].substr(0, 5), "    2");  // Line 3d of section 1
+    EXPECT_NE(P[2].find("Line 3d"), std::string::npos);
+
+    for (const char* c_Name : {"m1.txt", "m2.txt", "m4.txt", "m5.txt", "m6.txt"}) {
+        SCOPED_TRACE(c_Name);
+        EXPECT_TRUE(D.Exists(c_Name));
+    }
+    EXPECT_FALSE(D.Exists("m3.txt"));
+    // The first record of section 1, level 1: the moment of Line 5acd point 1
+    // (kip-in) times 1000 and the curvature.
+    ASSERT_FALSE(c_First_Point.empty());
+    const double M = std::stod(c_First_Point.substr(0, 15));
+    const double phi = std::stod(c_First_Point.substr(30, 15));
+    const std::string c_Record = D.Lines("m1.txt").at(0);
+    EXPECT_NEAR(std::stod(c_Record.substr(0, 15)) / (M * 1000.0), 1.0, 1e-7);
+    EXPECT_NEAR(std::stod(c_Record.substr(15, 15)) / phi, 1.0, 1e-7);
 }
 
 }  // namespace

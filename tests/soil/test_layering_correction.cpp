@@ -179,3 +179,65 @@ TEST(Layering_Correction, March_Ends_On_Every_Input) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole run: soft clay (300 to 500 psf, 45 to 48 pcf) to 15 ft over sand
+// (33 degrees, 58 pcf at its top) on a 20-in pipe, with printed curves.
+// F1(1): over the clay Np stays below 9 and pu = (3 + g' z / c + 0.5 z / b) c b
+//   = 3 c b + g'_mean z b + 0.5 c z; with c and g'_mean linear in z the
+//   integrand is a quadratic, and Simpson's rule gives its integral exactly:
+//   63000 lb (the interface point takes the clay's strength, clay over sand).
+// X_Eq(2): the depth Z at which the integral of the static sand resistance
+//   A min(pst, psd) (A from the polynomial of r = z/b, properties at the top
+//   of the sand: phi = 33, mean g' = 46.5 pcf) reaches 63000 lb; a fine
+//   quadrature solved by bisection gives Z = 132.2108 in (11.0176 ft).
+constexpr const char* Layered_Run_Input =
+    "ZIRUVU8   soft clay over sand with printed p-y curves\n"
+    "OPTIONS\n"
+    "Units USCS\n"
+    "Loading STATIC\n"
+    "NumberPileIncrements\n110\n"
+    "IterationsLimit\n500\n"
+    "MaxDeflectionLimit\n100.0\n"
+    "ConvergenceTolerance\n1.0E-5\n"
+    "PrintPYCurves YES\n"
+    "PrintSummaryOnly NO\n1\n"
+    "PrintNarrowReport NO\n"
+    "END OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n55.0\n3\n29000000.0\n20.0\n20.0\n0.5\n0.5\n30.63\n30.63\n1457.0\n1457.0\n"
+    "SOIL LAYERS\n2\n"
+    "1  0.0  15.0\n45.0   300.0  0.02\n48.0   500.0  0.02\n"
+    "5  15.0  65.0\n58.0   33.0  60.0\n62.0   36.0  60.0\n"
+    "LOADING\n1\n1  1  10000.0  0.0  20000.0  1\n"
+    "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 30.0\n"
+    "END\n";
+
+TEST(Layering_Correction, Whole_Run_With_Printed_Curves) {
+    const ketra_test::Run_Folder D("layering_run");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, Layered_Run_Input);
+    const int i_Status = D.Run();
+    ASSERT_EQ(i_Status, 0) << D.Read(ketra_test::Run_Folder::Report);
+    EXPECT_NEAR(S.rd_F0_Layer(2), 63000.0, 1e-6);
+    EXPECT_NEAR(S.X_Eq_bgs(2), 132.2108, 0.01);  // 1-cm march steps
+
+    const auto P = D.Lines(ketra_test::Run_Folder::Plot);
+    std::vector<std::string> Line7;
+    int i_Line8 = 0;
+    for (const std::string& c : P) {
+        if (c.size() > 104 && c.compare(104, 7, "Line 7:") == 0) Line7.push_back(c);
+        if (c.size() > 104 && c.compare(104, 7, "Line 8(") == 0) ++i_Line8;
+    }
+    ASSERT_EQ(Line7.size(), 2u);
+    EXPECT_EQ(Line7[0], "  6.0000000E+01   17" + std::string(84, ' ') +
+                            "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(Line7[1], "  3.6000000E+02   17" + std::string(84, ' ') +
+                            "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 2");
+    EXPECT_EQ(i_Line8, 34);
+    const auto R = D.Lines(ketra_test::Run_Folder::Report);
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, "p-y Curve Computed Using the Soft Clay Criteria for Static Loading"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"));
+}
+
+}  // namespace

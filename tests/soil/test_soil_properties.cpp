@@ -256,10 +256,13 @@ TEST(Soil_Properties, Default_Sand_Modulus) {
     EXPECT_NEAR(fn_Default_k_Sand(45.0 * rd_Rad, 0.04, i_USCS), 228.76572, 1e-9);
     EXPECT_NEAR(fn_Default_k_Sand(45.0 * rd_Rad, 0.05, i_USCS), 394.713, 1e-9);
 
-    // SI: the same moduli in kN/m3, the water table at 12.225 kN/m3.
+    // SI: the same moduli in kN/m3 (x 271.4471378), the water-table limit
+    // 0.045 pci = 12.2151 kN/m3 converted the same way.
     soil_test::Start(i_SI);
     EXPECT_NEAR(fn_Default_k_Sand(50.0 * rd_Rad, 12.0, i_SI), 62097.79992075618, 1e-6);
     EXPECT_NEAR(fn_Default_k_Sand(50.0 * rd_Rad, 13.0, i_SI), 107143.7141024514, 1e-6);
+    EXPECT_NEAR(fn_Default_k_Sand(35.0 * rd_Rad, 0.045 * 271.4471378, i_SI), 85.61622 * 271.4471378, 1e-6);
+    EXPECT_NEAR(fn_Default_k_Sand(35.0 * rd_Rad, 12.22, i_SI), 142.527 * 271.4471378, 1e-6);
 
     soil_test::Captured_Files F("soil_props_213");
     EXPECT_EQ(fn_Default_k_Sand(35.0 * rd_Rad, 12.0, 3), 0.0);
