@@ -35,11 +35,13 @@ constexpr int Num_Outline_Vertices = 8;
 constexpr int Max_Bars_In_Bundle = 3;
 constexpr int i_Moment_Curvature_Mode = 1;
 
-// Section kinds (read by the set-up of the moment-curvature analysis).
+// Entries of the table below that leave the section kind or the shape code
+// as the section before left it.
 constexpr int i_Kind_Unchanged = 0;
 constexpr int i_Shape_Unchanged = 0;
 
-// Section kind and first shape code of each section type 0..14.
+// Section kind (read by the set-up of the moment-curvature analysis) and
+// first shape code of each section type 0..14.
 struct Type_Codes {
     int i_Kind;
     int i_First_Shape;

@@ -7,6 +7,8 @@
 #include "run/analysis_state.h"
 #include "run/run_files.h"
 
+#include "support/reader_harness.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,64 +20,12 @@
 #include <unistd.h>
 #include <vector>
 
+using ketra_test::fn_Block;
+using ketra_test::fn_Contains;
+using ketra_test::fn_Read_Input;
+using ketra_test::Read_Outcome;
+
 namespace {
-
-// ---------------------------------------------------------------------------
-// Harness: reads an input text with Read_Input_Data from a cleared state, the
-// way KGO does after the tag, and gives back the stop code and the two files.
-struct Read_Outcome {
-    int i_Status = 0;
-    std::string c_Report;
-    std::string c_Messages;
-};
-
-std::atomic<int> i_Harness_Count{0};
-
-std::string fn_File_Text(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// c_Body follows the tag line "ZIRUVU8".
-Read_Outcome fn_Read_Input(std::string_view c_Body) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("ketra_h3_small_" + std::to_string(::getpid()) + "_" + std::to_string(i_Harness_Count++));
-    std::filesystem::create_directories(dir);
-    {
-        std::ofstream out(dir / "in.inp", std::ios::binary);
-        out << "ZIRUVU8\n" << c_Body;
-    }
-    Clear_Analysis_State();
-    S.b_PrintAll = true;
-    Files.Input.Open((dir / "in.inp").string());
-    Files.Report.Open((dir / "out.txt").string(), '.');
-    Files.Message.Open((dir / "msg.txt").string(), '.');
-    std::string c_Tag;
-    Files.Input.Read_Line(c_Tag);
-    Read_Input_Data();
-    Files.Input.Close();
-    Files.Report.Close();
-    Files.Message.Close();
-    Read_Outcome R{S.IERR, fn_File_Text(dir / "out.txt"), fn_File_Text(dir / "msg.txt")};
-    std::filesystem::remove_all(dir);
-    return R;
-}
-
-bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
-    return c_Text.find(c_Part) != std::string::npos;
-}
-
-std::string fn_Block(std::initializer_list<std::string_view> lines) {
-    std::string c;
-    for (std::string_view l : lines) {
-        c += l;
-        c += "\r\n";
-    }
-    return c;
-}
 
 std::string fn_Options(std::string_view c_Extra = "", std::string_view c_Units = "Units USCS") {
     return "OPTIONS\n" + std::string(c_Units) +

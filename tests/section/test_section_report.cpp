@@ -554,12 +554,12 @@ protected:
     Run_Folder D{"section_report"};
 
     void TearDown() override { Files.Report.Close(); }
-    void Start(int i_Units) {
+    void Start(int i_Units, char c_Decimal = '.') {
         Files.Report.Close();
         Clear_Analysis_State();
         S.IUNITS = i_Units;
         Set_Unit_Labels(i_Units);
-        ASSERT_TRUE(Files.Report.Open((D.Path() / "r.out").string(), '.'));
+        ASSERT_TRUE(Files.Report.Open((D.Path() / "r.out").string(), c_Decimal));
         S.Num_Sections = 1;
         S.i_Section = 1;
     }
@@ -888,6 +888,33 @@ TEST_F(Section_Report, StrandBlockSetsTheWorkStrands) {
     EXPECT_DOUBLE_EQ(S.rd_Bar_X_Work(3), -5.0);
     EXPECT_DOUBLE_EQ(S.rd_Prestress_Initial, 100000.0);
     EXPECT_DOUBLE_EQ(S.rd_Prestress_Loss, 0.2);
+}
+
+// Numbers written straight into the report follow its decimal symbol.
+TEST_F(Section_Report, DecimalComma) {
+    Start(1, ',');
+    Pipe_US(S.Section(1));
+    Set_Up_Section_Analysis();
+    const std::vector<std::string> c_Lines = Report_Lines();
+    ASSERT_EQ(c_Lines.size(), Pipe_Expected_US.size());
+    // The value fields start at column 56, after the label.
+    auto with_comma = [](std::string c) {
+        for (std::size_t i = 55; i < c.size(); ++i) {
+            if (c[i] == '.') c[i] = ',';
+        }
+        return c;
+    };
+    for (std::size_t i = 4; i < c_Lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The unit "sq. in." keeps its points.
+        const std::string& c_Expected = Pipe_Expected_US[i];
+        const std::size_t i_Unit = c_Expected.find(" sq. in.");
+        if (i_Unit == std::string::npos) {
+            EXPECT_EQ(c_Lines[i], with_comma(c_Expected));
+        } else {
+            EXPECT_EQ(c_Lines[i], with_comma(c_Expected.substr(0, i_Unit)) + " sq. in.");
+        }
+    }
 }
 
 }  // namespace
