@@ -401,14 +401,13 @@ void Set_Prestressed_Section(const Section_Data& D) {
             S.Num_Voids = 0;
             break;
         case i_Type_Prestressed_Square_Void:
-            if (c == 0.0) {
-                S.i_Shape_Code = i_Shape_Rectangle_Core;
-                S.rd_Sect_Depth = W;
-                S.rd_Sect_Width = W;
-            } else {
-                S.i_Shape_Code = i_Shape_Polygon_Voids;
-                Set_Eight_Point_Outline(W / 2.0, W / 2.0 - c);
-            }
+            // The outline of a chamfered square gives its extent; its depth
+            // and width are set all the same, not left from the section
+            // before.
+            S.i_Shape_Code = c == 0.0 ? i_Shape_Rectangle_Core : i_Shape_Polygon_Voids;
+            S.rd_Sect_Depth = W;
+            S.rd_Sect_Width = W;
+            if (c != 0.0) Set_Eight_Point_Outline(W / 2.0, W / 2.0 - c);
             Set_Central_Void(D.rd_Void_Diameter, 0.0);
             break;
         case i_Type_Prestressed_Octagon:
@@ -420,6 +419,8 @@ void Set_Prestressed_Section(const Section_Data& D) {
             break;
         default:
             S.i_Shape_Code = i_Shape_Polygon_Voids;
+            S.rd_Sect_Depth = W;
+            S.rd_Sect_Width = W;
             Set_Eight_Point_Outline(W / 2.0, rd_Octagon_Half_Side * W);
             Set_Central_Void(D.rd_Void_Diameter, 0.0);
             break;

@@ -127,9 +127,11 @@ TEST_F(Section_Driver, CodesOfEverySectionType) {
         {"square prestressed, no chamfer", 7, 0.0, 8, 1, 4, 2, 1, 20.0, 20.0, 0, Unchanged},
         {"square prestressed, chamfer", 7, 2.0, 8, 10, 4, 2, 1, 20.0, 20.0, 0, 8},
         {"hollow square, no chamfer", 8, 0.0, 9, 2, 4, 2, 1, 20.0, 20.0, 1, Unchanged},
-        {"hollow square, chamfer", 8, 2.0, 9, 11, 4, 2, 1, U, U, 1, 8},
+        // The polygon sections take their extent from the outline; depth and
+        // width are set to the width all the same, not left from before.
+        {"hollow square, chamfer", 8, 2.0, 9, 11, 4, 2, 1, 20.0, 20.0, 1, 8},
         {"octagonal prestressed", 9, 0.0, 8, 10, 4, 2, 1, 20.0, 20.0, 0, 8},
-        {"hollow octagonal prestressed", 10, 0.0, 9, 11, 4, 2, 1, U, U, 1, 8},
+        {"hollow octagonal prestressed", 10, 0.0, 9, 11, 4, 2, 1, 20.0, 20.0, 1, 8},
         {"elastic", 11, 0.0, 12, Unchanged, Unchanged, 2, Unchanged, U, U, Unchanged, Unchanged},
         {"elastic-plastic", 12, 0.0, 13, Unchanged, Unchanged, 2, Unchanged, U, U, Unchanged, Unchanged},
         {"user M-EI curves", 13, 0.0, 14, Unchanged, Unchanged, 2, Unchanged, U, U, Unchanged, Unchanged},
