@@ -1,7 +1,34 @@
 // The iteration of the load cases and the studies that follow them.
 #pragma once
 
+#include "run/message_table.h"
+
+#include <array>
+
 void Run_Load_Cases();
 void Compute_Pile_Head_Stiffness();
 void Compute_Pushover();
 void Compute_Pile_Buckling();
+
+// Progress lines of pass i_Pass of the current load case: every pass in the
+// runtime message file; the last five passes allowed also in the report,
+// after a heading that warns of them (written before the convergence test,
+// so a case that converges in its last passes carries them too).
+void Write_Load_Case_Pass_Lines(int i_Pass);
+
+// What the report says about a case that did not converge: the estimate of
+// the passes it would need at the present rate of change of the largest
+// change of deflection, and the advice on the iterations limit and the
+// convergence tolerance. Blocks are message keys of the iteration messages,
+// in the order they are written.
+constexpr int Max_Convergence_Advice_Blocks = 4;
+struct Convergence_Advice {
+    bool b_Estimate_Computable;  // the estimate is a finite whole number of passes
+    int i_Estimate;              // passes needed (when computable)
+    int Num_Blocks;
+    std::array<Message_Key, Max_Convergence_Advice_Blocks> Blocks;
+};
+// i_Units the unit system code of the run (1 US customary, 2 SI; any other
+// code gets the estimate without advice); lengths in the analysis unit.
+Convergence_Advice fn_Convergence_Advice(int i_Units, int i_Limit, double rd_dY_Max, double rd_Delta_dY_Max,
+                                         double rd_Tolerance);

@@ -8,6 +8,7 @@
 #include "section/nodal_ei.h"
 #include "soil/py_dispatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 int fn_Thrust_Level_For_Load(double rd_P) {
@@ -27,13 +28,34 @@ double fn_Axial_Load_In_Table_Units() {
     return S.IUNITS == i_USCS ? S.rd_Axial_Load / rd_Pounds_Per_Kip : S.rd_Axial_Load;
 }
 
-Iteration_Outcome Solution_Iteration(const Iteration_Settings& T) {
+bool fn_Moduli_Not_A_Number() {
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        if (std::isnan(S.Es(i)) || std::isnan(S.EI(i))) return true;
+    }
+    return false;
+}
+
+bool fn_Deflections_Not_A_Number() {
+    if (std::isnan(S.rd_dY_Max) || std::isnan(S.rd_Y_Phantom0) || std::isnan(S.rd_Y_Phantom1)) return true;
+    for (int i = 1; i <= S.Num_Nodes + 1; ++i) {
+        if (std::isnan(S.Y(i))) return true;
+    }
+    return false;
+}
+
+Iteration_Outcome Solution_Iteration(const Iteration_Settings& T) { return Solution_Iteration(T, Solve_FD_Pass); }
+
+Iteration_Outcome Solution_Iteration(const Iteration_Settings& T, Pass_Solver Solve_Pass) {
     for (S.i_Iteration = 1; S.i_Iteration <= T.i_Iterations_Limit; ++S.i_Iteration) {
         S.rd_M_Max = 0.0;
         S.rd_V_Max = 0.0;
-        Solve_FD_Pass(S.i_Iteration);
+        // A modulus or stiffness that is not a number would reach the solver
+        // as an unusable pivot and be reported as a singular system; it is a
+        // not-a-number solution, found before the pass is solved.
+        if (fn_Moduli_Not_A_Number()) return Iteration_Outcome::Not_A_Number;
+        Solve_Pass(S.i_Iteration);
         if (S.IERR > 0) return Iteration_Outcome::Error;
-        if (std::isnan(S.Y(1)) || std::isnan(S.rd_dY_Max)) return Iteration_Outcome::Not_A_Number;
+        if (fn_Deflections_Not_A_Number()) return Iteration_Outcome::Not_A_Number;
 
         S.rd_dY_Min = S.i_Iteration == 1 ? S.rd_dY_Max : std::min(S.rd_dY_Min, S.rd_dY_Max);
         if (T.Report_Pass != nullptr) T.Report_Pass(S.i_Iteration);

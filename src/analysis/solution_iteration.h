@@ -19,7 +19,7 @@ struct Iteration_Settings {
 enum class Iteration_Outcome {
     Converged,          // tolerance met after more than the minimum number of passes
     Limit_Reached,      // the passes allowed ran out
-    Not_A_Number,       // the head deflection or the largest change is not a number
+    Not_A_Number,       // a deflection, soil modulus or bending stiffness is not a number
     Excess_Deflection,  // the head deflected past the limit with the tolerance not met
     Error               // a called routine set IERR
 };
@@ -29,13 +29,33 @@ enum class Iteration_Outcome {
 constexpr int Min_Passes_Before_Convergence = 5;
 constexpr int Min_Passes_Before_Excess_Test = 10;
 
+// The solution of one pass: new Y and Iteration_State from the current
+// moduli, EI and head condition (the finite-difference solver).
+using Pass_Solver = void (*)(int i_Iteration);
+
 // Runs passes 1, 2, ... on the case set up by the caller (node model, head
 // condition, starting moduli and EI). Leaves S.i_Iteration at the last pass.
+// Every pass: the moduli and EI that enter it are tested, the solution is
+// made and its deflections tested (any of them not a number ends the
+// iteration with Not_A_Number), then the convergence and excess-deflection
+// tests, then new secant moduli and, with b_Update_EI, new nodal EI.
 Iteration_Outcome Solution_Iteration(const Iteration_Settings& T);
+// The same with another solution of one pass in place of the
+// finite-difference solver (a scripted solution in the tests).
+Iteration_Outcome Solution_Iteration(const Iteration_Settings& T, Pass_Solver Solve_Pass);
+
+// True when a soil modulus or a bending stiffness of nodes 1..Num_Nodes is
+// not a number: the state a pass must not be solved from.
+bool fn_Moduli_Not_A_Number();
+// True when the last solution holds a deflection that is not a number: the
+// nodes, the phantom nodes above the head and below the tip, or the largest
+// change of deflection.
+bool fn_Deflections_Not_A_Number();
 
 // The thrust level of the moment-curvature tables for the axial load P
 // (table units): 1 at or below the first level, the last at or above the
-// last, else the level whose thrust is the largest not above P.
+// last, else the level whose thrust is the largest not above P; 0 without
+// thrust levels (or for a load that is not a number).
 int fn_Thrust_Level_For_Load(double rd_P);
 // The axial load of the current case in the units of the thrust levels.
 double fn_Axial_Load_In_Table_Units();

@@ -16,6 +16,7 @@
 #include "run/message_table.h"
 #include "run/number_format.h"
 #include "run/run_files.h"
+#include "run/unit_factors.h"
 
 #include <array>
 #include <cmath>
@@ -25,8 +26,6 @@
 
 namespace {
 constexpr std::size_t Shown_Line_Length = 256;       // an unrecognized line is shown padded to this width
-constexpr double rd_Inches_Per_Foot = 12.0;          // US customary distributed-load depths, feet to inches
-constexpr double rd_Millimetres_Per_Metre = 1000.0;  // SI soil movements, millimetres to metres
 constexpr double rd_Equal_Depth_Tolerance = 1.0e-6;  // printed p-y depths closer than this are one depth
 constexpr int i_No_Length_Study_Flag = 1;            // LOADING flag that asks for no pile-length study
 

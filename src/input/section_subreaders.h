@@ -16,7 +16,9 @@ void Read_Section_Values(std::initializer_list<Value_Target> targets,
                          std::initializer_list<std::string_view> c_Whats);
 
 // The divisors from millimetre input to metres, and the unit system test.
-constexpr double rd_mm_Per_m = 1000.0;
+#include "run/unit_factors.h"
+
+constexpr double rd_mm_Per_m = rd_Millimetres_Per_Metre;  // SI section dimensions are read in millimetres
 constexpr double rd_mm2_Per_m2 = 1.0e6;
 constexpr double rd_mm4_Per_m4 = 1.0e12;
 bool fn_SI_Input();

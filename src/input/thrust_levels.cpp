@@ -4,9 +4,9 @@
 #include "input/thrust_levels.h"
 
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 
 namespace {
-constexpr double rd_Pounds_Per_Kip = 1000.0;
 }
 
 void Build_Thrust_Levels() {

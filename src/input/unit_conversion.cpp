@@ -11,11 +11,9 @@
 #include "input/unit_conversion.h"
 
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 
 namespace {
-constexpr double rd_Inches_Per_Foot = 12.0;                // depths and lengths: ft to in
-constexpr double rd_Square_Inches_Per_Square_Foot = 144.0;  // strengths: psf to psi
-constexpr double rd_Cubic_Inches_Per_Cubic_Foot = 1728.0;   // unit weights: pcf to pci
 
 // Soil model codes whose strength column holds the uniaxial compressive
 // strength of the rock, given in psi, not an undrained shear strength in psf.

@@ -19,6 +19,7 @@
 #include "run/run_errors.h"
 #include "run/run_files.h"
 #include "run/run_messages.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int i_Value_Column = 56;           // column of "= " on the value lines
-constexpr double rd_Pi = 3.141592653589793;
 constexpr double rd_Min_Cycles = 2.0;        // cyclic p-y criteria hold from 2 ...
 constexpr double rd_Max_Cycles = 5000.0;     // ... to 5000 cycles of loading
 constexpr int i_Min_Dist_Points_Shown = 3;   // a per-case profile of fewer points shows its count only

@@ -6,6 +6,7 @@
 #include "input/section_messages.h"
 #include "run/analysis_state.h"
 #include "run/message_table.h"
+#include "run/unit_factors.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +18,6 @@ constexpr double rd_Two_Pi = 6.283185307179586;
 constexpr double rd_Sin_60 = 0.8660254037844386;  // third bar of a bundle of three sits d sin 60 inside the other two
 constexpr double rd_Largest_Bar_Diameter = 100.0; // a bar diameter beyond this is taken as 0
 constexpr int Max_Bars_Per_Bundle = 3;
-constexpr double rd_Inch_In_Metres = 0.0254;
 
 // Tendon moduli: strand, ksi (the unit of the section analysis in US runs)
 // and kPa; bars, ksi and kPa.
@@ -256,7 +256,7 @@ void Set_Strand_Properties(int k, int i_Tendon_Type, int i_Size_Code) {
     D.rd_Bar_A(k) = Z.rd_Diameter;
     D.rd_Bar_B(k) = Z.rd_Area;
     if (b_SI) {
-        D.rd_Bar_A(k) *= rd_Inch_In_Metres;
-        D.rd_Bar_B(k) *= rd_Inch_In_Metres * rd_Inch_In_Metres;
+        D.rd_Bar_A(k) *= rd_Metres_Per_Inch;
+        D.rd_Bar_B(k) *= rd_Metres_Per_Inch * rd_Metres_Per_Inch;
     }
 }

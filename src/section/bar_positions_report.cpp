@@ -9,6 +9,7 @@
 #include "run/number_format.h"
 #include "run/report_line.h"
 #include "run/run_files.h"
+#include "run/unit_factors.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double rd_Touching_Distance = 0.0001;   // clear distances up to this count as touching bars
 constexpr double rd_Zero_Coordinate = 9.9999e-06; // coordinates up to this magnitude are printed as 0
-constexpr double rd_mm_Per_m = 1000.0;
 constexpr int Value_Width = 12;
 
 double fn_Clear_Distance(int a, int b) {
@@ -105,7 +105,7 @@ void Write_Bar_Positions() {
                         " inches");
     } else {
         Write_Text_Line("Minimum spacing between any two bars not equal to zero = " +
-                        fn_Format_Fixed(rd_mm_Per_m * s, 6, 2, c_Dec) + " millimeters");
+                        fn_Format_Fixed(rd_Millimetres_Per_Metre * s, 6, 2, c_Dec) + " millimeters");
     }
     Write_Text_Line("between bars " + fn_Format_Integer(i, 0) + " and " + fn_Format_Integer(j, 0) + ".");
     Write_Line_End();

@@ -24,6 +24,7 @@
 #include "section/section_messages.h"
 #include "section/section_moment.h"
 #include "section/section_setup.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,11 @@
 
 namespace {
 
-constexpr double rd_Pounds_Per_Kip = 1000.0;
 // Initial curvature step: 1.25e-6 rad/in for a section of up to 24 in
 // (rounded), divided by the number of 24-in widths of larger sections.
 constexpr double rd_Initial_Step_US = 1.25e-6;                 // rad/in
 constexpr double rd_Initial_Step_SI = 4.9212598425196856e-05;  // rad/m, the same step
 constexpr double rd_Step_Width_in = 24.0;
-constexpr double rd_Metres_Per_Inch = 0.0254;
 // Steel pipe: first step of 1/80 of the curvature at 1.7 times the yield
 // strain (less the axial strain) over the radius; the curve ends at five
 // times the yield strain (less the axial strain).

@@ -12,6 +12,7 @@
 #include "run/report_line.h"
 #include "run/run_files.h"
 #include "section/mphi_messages.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double rd_Pounds_Per_Kip = 1000.0;
 constexpr int i_Marks_Code = 9;  // column code of the three run-message marks
 // Strength reduction factors of the factored-capacity table.
 constexpr std::array<double, 3> rd_Resistance_Factors = {0.65, 0.70, 0.75};

@@ -17,6 +17,7 @@
 #include "section/section_report.h"
 #include "section/section_report_messages.h"
 #include "section/user_mei_curves.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,7 @@
 
 namespace {
 
-constexpr double rd_Pi_Value = 3.141592653589793;
 constexpr double rd_Ksi_Per_Psi = 1.0e-3;           // input stresses psi, work stresses ksi
-constexpr double rd_Pounds_Per_Kip = 1000.0;
 constexpr double rd_Eps_Cu_Reinforced = 0.003;      // limiting concrete strain, reinforced concrete
 constexpr double rd_Eps_Cu_Prestressed = 0.002;     // limiting concrete strain, prestressed concrete
 constexpr double rd_Octagon_Half_Side = 0.2071;     // half side of a regular octagon over its width
@@ -82,11 +81,11 @@ std::string fn_Value(double x) {
     return c.substr(c.find_first_not_of(' '));
 }
 
-double fn_Circle_Area(double D) { return rd_Pi_Value / 4.0 * D * D; }
-double fn_Ring_Area(double D, double t) { return rd_Pi_Value / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
+double fn_Circle_Area(double D) { return rd_Pi / 4.0 * D * D; }
+double fn_Ring_Area(double D, double t) { return rd_Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
 double fn_Ring_Inertia(double D, double t) {
     const double d = D - 2.0 * t;
-    return rd_Pi_Value / 64.0 * (D * D * D * D - d * d * d * d);
+    return rd_Pi / 64.0 * (D * D * D * D - d * d * d * d);
 }
 
 // ---------------------------------------------------------------------------
@@ -146,7 +145,7 @@ void Set_Fixed_Values(const Section_Data& D) {
     S.Num_Slices = Max_Slices;
     S.rd_Num_Slices = static_cast<double>(Max_Slices);
     S.i_Max_Curve_Points = Max_Mphi_Points;
-    S.rd_Pi = rd_Pi_Value;
+    S.rd_Pi = rd_Pi;
     S.b_Prestress_Report_Done = false;
     S.Num_Sections = std::max(S.Num_Sections, 1);
     S.b_Bars_In_Circle_Work = D.b_Rebar_In_Circle;

@@ -17,6 +17,7 @@
 #include "section/section_geometry.h"
 #include "section/section_messages.h"
 #include "section/section_slicing.h"
+#include "run/unit_factors.h"
 
 #include <array>
 #include <cmath>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double rd_Pounds_Per_Kip = 1000.0;
 constexpr double rd_Pn_Concrete_Factor = 0.85;       // Pn = (0.85 f'c - 0.60 f_pc) Ag
 constexpr double rd_Pn_Prestress_Factor = 0.60;
 constexpr double rd_N_Concrete_Factor = 0.33;        // N = (0.33 f'c - 0.27 f_pc) Ag, unfactored service load

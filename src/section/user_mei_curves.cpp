@@ -11,6 +11,7 @@
 #include "run/plot_record.h"
 #include "run/run_files.h"
 #include "section/section_report_messages.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double rd_Kips_Factor = 1000.0;      // pounds per kip
 constexpr int Max_Work_Curve_Points = Max_User_Curve_Points + 1;  // a zero point added in front
 
 bool fn_US() { return S.IUNITS == i_USCS; }
@@ -70,7 +70,7 @@ void Store_Point(int s, int l, int p, double M, double EI) {
 
 // The table row of level l from curve l of the section.
 void Build_Level(const Section_Data& D, int s, int l) {
-    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    const double f = fn_US() ? rd_Pounds_Per_Kip : 1.0;
     const int N = D.Num_User_MEI_Points(l);
 
     // Working curve, points 1..n: a zero-moment point first when the curve
@@ -120,7 +120,7 @@ void Write_Report_Note(int s) {
 }
 
 void Write_Level_Records(int s, int l) {
-    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    const double f = fn_US() ? rd_Pounds_Per_Kip : 1.0;
     const std::string c_Section = fn_Int(s);
     Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
                           fn_Plot_ES15_7(S.rd_Thrust_Level(l)) + fn_Plot_ES15_7(S.Mn_Table(s, l) / f),
@@ -152,7 +152,7 @@ void Build_User_MEI_Tables() {
     S.Num_Thrust_Levels = T;
     if (T < 1) return;
 
-    const double f = fn_US() ? rd_Kips_Factor : 1.0;
+    const double f = fn_US() ? rd_Pounds_Per_Kip : 1.0;
     for (int l = 1; l <= T; ++l) {
         S.rd_Thrust_Level(l) = D.rd_User_Thrust(l) / f;
         Build_Level(D, s, l);

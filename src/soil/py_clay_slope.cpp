@@ -5,6 +5,7 @@
 #include "soil/py_clay_slope.h"
 
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 #include "run/message_table.h"
 #include "run/number_format.h"
 #include "run/run_errors.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double rd_Level_Ground_Angle = 1.0e-20;   // smaller slope magnitudes are level ground, radians
 constexpr double rd_No_Deflection = 1.0e-20;        // smaller deflection magnitudes use the factor 1 (a zero test)
 constexpr double rd_Cos_45_Degrees = 0.70710678119; // cos(pi/4) of the up-slope factor
-constexpr double rd_Degrees_per_Radian = 180.0 / 3.141592653589793;
+constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
 }  // namespace
 
 double fn_Max_Clay_Slope_Angle() { return std::numbers::pi / 4.0; }

@@ -46,7 +46,7 @@ constexpr double rd_Eps50_Limit_4_psf = 4000.0;
 constexpr double rd_Soft_Clay_Strength_Limit_psf = 1250.0;
 
 constexpr int i_Unknown_Units_Error = 237;               // no default epsilon-50 without a unit system
-constexpr double rd_Degrees_per_Radian = 180.0 / 3.141592653589793;
+constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
 
 // Everything computed at one point of the range.
 struct Soft_Clay_Point {

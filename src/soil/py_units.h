@@ -6,18 +6,19 @@
 #pragma once
 
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 
 #include <string_view>
 
 namespace Soil_Units {
-constexpr double rd_Metres_per_Inch = 0.0254;                 // m per in
+constexpr double rd_Metres_per_Inch = rd_Metres_Per_Inch;      // m per in
 constexpr double rd_kPa_per_psf = 0.04788025898033334;         // kPa per psf
-constexpr double rd_psf_per_psi = 144.0;                       // psf per psi
-constexpr double rd_pcf_per_pci = 1728.0;                      // pcf per pci
+constexpr double rd_psf_per_psi = rd_Square_Inches_Per_Square_Foot;  // psf per psi
+constexpr double rd_pcf_per_pci = rd_Cubic_Inches_Per_Cubic_Foot;    // pcf per pci
 constexpr double rd_kN_m3_per_pci = 271.4471378;               // kN/m3 per pci
 constexpr double rd_lb_in_per_kN_m = 5.710146660845636;        // lb/in per kN/m
-constexpr double rd_Inches_per_Foot = 12.0;                    // in per ft
-constexpr double rd_mm_per_m = 1000.0;                         // mm per m
+constexpr double rd_Inches_per_Foot = rd_Inches_Per_Foot;      // in per ft
+constexpr double rd_mm_per_m = rd_Millimetres_Per_Metre;       // mm per m
 }  // namespace Soil_Units
 
 inline bool fn_Is_SI_Run() { return S.IUNITS == i_SI; }
