@@ -19,4 +19,5 @@ constexpr Message_Key Raise_Limit_To_1000{210, 9};
 constexpr Message_Key Capacity_Exceeded{210, 10};
 constexpr Message_Key NaN_Top_Deflection{228};            // {pass}
 constexpr Message_Key NaN_Change_Of_Deflection{228, 1};   // {pass}
+constexpr Message_Key NaN_Node_Values{228, 2};            // {pass}: moduli, EI or phantom deflections
 }  // namespace Iteration_Message

@@ -24,11 +24,13 @@
 #include "soil/py_dispatch.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
 constexpr double rd_Start_Modulus_Below_Ground = 50000.0;  // secant modulus of the first pass below the ground
 constexpr int i_Passes_Reported_At_Limit = 5;              // last passes copied to the report
+constexpr std::size_t i_Iteration_Line_Column = 17;        // column of "Y(top) =" in the runtime message file
 
 // Threshold of the convergence advice: the recommended largest tolerance.
 constexpr double rd_Advice_Tolerance_US = 0.0001;   // inches
@@ -44,24 +46,6 @@ std::string fn_Iteration_Line(int i_Pass, std::size_t i_Column, char c_Decimal) 
          " at node " + fn_Format_Integer(S.i_Node_dY_Max, 0) + ", Delta dYmax =" +
          fn_ES12_4(S.rd_Delta_dY_Max, c_Decimal);
     return c;
-}
-
-// Progress of a pass of a load case: every pass in the runtime message file,
-// the last five also in the report, after a heading that warns of them.
-void Report_Load_Case_Pass(int i_Pass) {
-    constexpr std::size_t Message_Column = 17;
-    Files.Message.Line(fn_Iteration_Line(i_Pass, Message_Column, Files.Message.Decimal_Symbol()));
-    const int i_First_Reported = S.IterationsLimit - i_Passes_Reported_At_Limit + 1;
-    if (i_Pass < i_First_Reported) return;
-    if (i_Pass == i_First_Reported) {
-        Files.Report.Empty_Lines(2);
-        Files.Report.Line("Analysis Case " + fn_Format_Integer(S.i_Load_Case, 0) + " has failed to converge within " +
-                          fn_Format_Integer(S.IterationsLimit, 0) + " iterations.");
-        Files.Report.End_Line();
-        Files.Report.Line("The following lines are a few of the results from the last five iterations.");
-        Files.Report.End_Line();
-    }
-    Files.Report.Line(fn_Iteration_Line(i_Pass, Message_Column + 1, Files.Report.Decimal_Symbol()));
 }
 
 // The pile-head condition of case L and its axial load.
@@ -123,7 +107,18 @@ void Set_Up_Load_Case(int L) {
 
     Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
     Clear_Warning_Counts();
+    // The deflections start from rest, the phantom nodes above the head and
+    // below the tip included: the curvature of the head node, and with it
+    // the first nodal EI of the case, must not come from the last case.
     S.Y.Fill(0.0);
+    S.rd_Y_Phantom0 = 0.0;
+    S.rd_Y_Phantom1 = 0.0;
+    S.rd_Y_Node0 = 0.0;
+    // No maximum of an earlier case may stand for this one.
+    S.rd_M_Max_Case = 0.0;
+    S.X_M_Max_Case = 0.0;
+    S.rd_V_Max_Case = 0.0;
+    S.X_V_Max_Case = 0.0;
 
     Set_Starting_Moduli();
     if (S.IERR > 0) return;
@@ -137,21 +132,6 @@ void Set_Up_Load_Case(int L) {
         if (S.IERR > 0) return;
     }
     Compute_PY_Curves_All_Layers(1);
-}
-
-void Raise_Not_A_Number() {
-    const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
-    Write_Message(Message_Route::Report, std::isnan(S.Y(1)) ? Iteration_Message::NaN_Top_Deflection
-                                                            : Iteration_Message::NaN_Change_Of_Deflection,
-                  {c_Pass});
-    for (int i = 1; i <= S.Num_Nodes; ++i) {
-        const std::string c_Head = "Iteration " + c_Pass;
-        const std::string c_Node = fn_Format_Integer(i, 0);
-        if (std::isnan(S.Y(i))) Files.Message.Line(c_Head + ", computed deflection Y is not-a-number at node " + c_Node);
-        if (std::isnan(S.Es(i))) Files.Message.Line(c_Head + ", computed soil modulus Es is not-a-number at node " + c_Node);
-        if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
-    }
-    S.IERR = 228;
 }
 
 void Raise_Excess_Deflection() {
@@ -169,56 +149,46 @@ void Raise_Excess_Deflection() {
 void Raise_No_Convergence() {
     const char d = Files.Report.Decimal_Symbol();
     const std::string u(S.c_Unit_Length.Trimmed());
-    const double dY = S.rd_dY_Max;
-    const double tol = S.ConvergenceTolerance;
-    const int i_Limit = S.IterationsLimit;
+    const std::string c_dY = fn_ES12_4(S.rd_dY_Max, d);
     Write_Message(Message_Route::Report, Iteration_Message::No_Convergence,
-                  {fn_Format_Integer(i_Limit, 0), fn_ES12_4(dY, d), u, fn_ES12_4(S.rd_Delta_dY_Max, d), u,
-                   fn_ES12_4(S.rd_dY_Min, d), u, fn_ES12_4(tol, d), u});
-    Files.Report.End_Line();
+                  {fn_Format_Integer(S.IterationsLimit, 0), c_dY, u, fn_ES12_4(S.rd_Delta_dY_Max, d), u,
+                   fn_ES12_4(S.rd_dY_Min, d), u, fn_ES12_4(S.ConvergenceTolerance, d), u});
 
-    // Passes needed at the present rate of change; not finite (or absurd)
-    // when the largest change has stopped changing.
-    const double rd_Estimate = std::abs(i_Limit + (dY - tol) / S.rd_Delta_dY_Max);
-    constexpr double rd_Largest_Estimate = 1.0e15;
-    const std::string c_dY = fn_ES12_4(dY, d);
-    const bool b_US = S.IUNITS == i_USCS;
-    const bool b_SI = S.IUNITS == i_SI;
-    if (!std::isfinite(rd_Estimate) || rd_Estimate > rd_Largest_Estimate) {
-        Write_Message(Message_Route::Report, Iteration_Message::Estimate_Not_Computable);
-        if (b_US && tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations && dY < rd_Advice_Tolerance_US) {
-            Write_Message(Message_Route::Report, Iteration_Message::Tolerance_Advice_US, {c_dY, u});
-        }
-        if (b_SI && tol < rd_Advice_Tolerance_SI && dY < rd_Advice_Tolerance_SI) {
-            Write_Message(Message_Route::Report, Iteration_Message::Tolerance_Advice_SI_Estimate, {c_dY, u});
-        }
-    } else {
-        const long long N = static_cast<long long>(rd_Estimate);
-        Write_Message(Message_Route::Report, Iteration_Message::Estimate, {fn_Format_Integer(N, 0)});
-        const double rd_Advice_Tolerance = b_US ? rd_Advice_Tolerance_US : rd_Advice_Tolerance_SI;
-        if (b_US || b_SI) {
-            const bool b_Tight = b_US ? (tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations)
-                                      : tol < rd_Advice_Tolerance_SI;
-            if (b_Tight && N < i_Advice_Iterations) Write_Message(Message_Route::Report, Iteration_Message::Raise_Iterations);
-            if (b_Tight && N > i_Advice_Iterations) {
-                Write_Message(Message_Route::Report, b_US ? Iteration_Message::Estimate_Above_1000_US
-                                                          : Iteration_Message::Estimate_Above_1000_SI);
-            }
-            if (b_Tight && dY < rd_Advice_Tolerance) {
-                Write_Message(Message_Route::Report,
-                              b_US ? Iteration_Message::Tolerance_Advice_US : Iteration_Message::Tolerance_Advice_SI,
-                              {c_dY, u});
-            }
-            if (dY >= rd_Advice_Tolerance) {
-                if (N < i_Advice_Iterations && i_Limit < i_Advice_Iterations) {
-                    Write_Message(Message_Route::Report, Iteration_Message::Raise_Limit_To_1000);
-                } else if (i_Limit >= i_Advice_Iterations || N > i_Advice_Iterations) {
-                    Write_Message(Message_Route::Report, Iteration_Message::Capacity_Exceeded);
-                }
-            }
+    const Convergence_Advice A = fn_Convergence_Advice(S.IUNITS, S.IterationsLimit, S.rd_dY_Max,
+                                                       S.rd_Delta_dY_Max, S.ConvergenceTolerance);
+    const std::string c_N = fn_Format_Integer(A.i_Estimate, 0);
+    for (int k = 0; k < A.Num_Blocks; ++k) {
+        const Message_Key key = A.Blocks[static_cast<std::size_t>(k)];
+        if (key.i_Stop_Code == Iteration_Message::Estimate.i_Stop_Code &&
+            key.i_Variant == Iteration_Message::Estimate.i_Variant) {
+            Write_Message(Message_Route::Report, key, {c_N});
+        } else {
+            Write_Message(Message_Route::Report, key, {c_dY, u});
         }
     }
     Log_Runtime_Error(10);
+}
+
+// A dropped case has no results, but the plot output file is read by
+// position: the records a converged case writes are written with its
+// results as zeros (the depths of the nodes kept), so that the records of
+// the cases after it, and the summary, stay where they are expected.
+void Write_Plot_Records_Of_Dropped_Case(int L) {
+    const bool b_US = S.IUNITS == i_USCS;
+    if (L == 1) {
+        Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
+        Write_Plot_Record(fn_Plot_I5(S.Num_Load_Cases) + fn_Plot_I5(S.Num_Nodes) + fn_Plot_I5(S.IUNITS),
+                          "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    }
+    const std::string c_Zeros = fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0) +
+                                fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0);
+    const std::string c_Node_Label = b_US ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                                          : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        Write_Plot_Record(fn_Plot_ES15_7(S.X_bph(i)) + c_Zeros, "Line 10(" + fn_Format_Integer(i, 3) + c_Node_Label);
+    }
+    Write_Plot_Record("    0",
+                      "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
 }
 
 // Reports a converged case and runs what follows it.
@@ -237,7 +207,6 @@ void Finish_Converged_Case(int L) {
     }
     S.b_Kmatrix_Run = false;
     for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
-    S.b_Case_Converged(L) = true;
     Write_Load_Case_Results(L, S.i_Iteration);
     if (S.b_Compute_Ytop_vs_Length(L)) {
         Files.Message.End_Line();
@@ -255,6 +224,97 @@ void Finish_Converged_Case(int L) {
 }
 }  // namespace
 
+void Write_Load_Case_Pass_Lines(int i_Pass) {
+    Files.Message.Line(fn_Iteration_Line(i_Pass, i_Iteration_Line_Column, Files.Message.Decimal_Symbol()));
+    const int i_First_Reported = S.IterationsLimit - i_Passes_Reported_At_Limit + 1;
+    if (i_Pass < i_First_Reported) return;
+    if (i_Pass == i_First_Reported) {
+        Files.Report.Empty_Lines(2);
+        Files.Report.Line("Analysis Case " + fn_Format_Integer(S.i_Load_Case, 0) + " has failed to converge within " +
+                          fn_Format_Integer(S.IterationsLimit, 0) + " iterations.");
+        Files.Report.End_Line();
+        Files.Report.Line("The following lines are a few of the results from the last five iterations.");
+        Files.Report.End_Line();
+    }
+    Files.Report.Line(fn_Iteration_Line(i_Pass, i_Iteration_Line_Column + 1, Files.Report.Decimal_Symbol()));
+}
+
+void Raise_Iteration_Not_A_Number() {
+    const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
+    Message_Key key = Iteration_Message::NaN_Node_Values;
+    if (std::isnan(S.Y(1))) {
+        key = Iteration_Message::NaN_Top_Deflection;
+    } else if (std::isnan(S.rd_dY_Max)) {
+        key = Iteration_Message::NaN_Change_Of_Deflection;
+    }
+    Write_Message(Message_Route::Report, key, {c_Pass});
+    const std::string c_Head = "Iteration " + c_Pass;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        const std::string c_Node = fn_Format_Integer(i, 0);
+        if (std::isnan(S.Y(i))) {
+            Files.Message.Line(c_Head + ", computed deflection Y is not-a-number at node " + c_Node);
+        }
+        if (std::isnan(S.Es(i))) {
+            Files.Message.Line(c_Head + ", computed soil modulus Es is not-a-number at node " + c_Node);
+        }
+        if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
+    }
+    S.IERR = 228;
+}
+
+Convergence_Advice fn_Convergence_Advice(int i_Units, int i_Limit, double rd_dY_Max, double rd_Delta_dY_Max,
+                                         double rd_Tolerance) {
+    Convergence_Advice A{};
+    auto add = [&A](Message_Key key) { A.Blocks[static_cast<std::size_t>(A.Num_Blocks++)] = key; };
+    const bool b_US = i_Units == i_USCS;
+    const bool b_SI = i_Units == i_SI;
+    const double rd_Advice_Tolerance = b_US ? rd_Advice_Tolerance_US : rd_Advice_Tolerance_SI;
+    const double dY = rd_dY_Max;
+    const double tol = rd_Tolerance;
+
+    // Passes needed at the present rate of change. When the largest change
+    // of deflection has stopped changing the estimate is infinite (or not a
+    // number); it is a count of passes only when it is finite and within the
+    // range of the program's integers.
+    const double rd_Estimate = std::abs(i_Limit + (dY - tol) / rd_Delta_dY_Max);
+    A.b_Estimate_Computable =
+        std::isfinite(rd_Estimate) && rd_Estimate <= static_cast<double>(std::numeric_limits<int>::max());
+    if (!A.b_Estimate_Computable) {
+        add(Iteration_Message::Estimate_Not_Computable);
+        if (b_US && tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations && dY < rd_Advice_Tolerance_US) {
+            add(Iteration_Message::Tolerance_Advice_US);
+        }
+        if (b_SI && tol < rd_Advice_Tolerance_SI && dY < rd_Advice_Tolerance_SI) {
+            add(Iteration_Message::Tolerance_Advice_SI_Estimate);
+        }
+        return A;
+    }
+
+    const int N = static_cast<int>(rd_Estimate);
+    A.i_Estimate = N;
+    add(Iteration_Message::Estimate);
+    if (!b_US && !b_SI) return A;
+    // The tolerance is below the recommended largest one (in US customary
+    // runs also with at most 1000 passes allowed).
+    const bool b_Tight = b_US ? (tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations)
+                              : tol < rd_Advice_Tolerance_SI;
+    if (b_Tight && N < i_Advice_Iterations) add(Iteration_Message::Raise_Iterations);
+    if (b_Tight && N > i_Advice_Iterations) {
+        add(b_US ? Iteration_Message::Estimate_Above_1000_US : Iteration_Message::Estimate_Above_1000_SI);
+    }
+    if (b_Tight && dY < rd_Advice_Tolerance) {
+        add(b_US ? Iteration_Message::Tolerance_Advice_US : Iteration_Message::Tolerance_Advice_SI);
+    }
+    if (dY >= rd_Advice_Tolerance) {
+        if (N < i_Advice_Iterations && i_Limit < i_Advice_Iterations) {
+            add(Iteration_Message::Raise_Limit_To_1000);
+        } else if (i_Limit >= i_Advice_Iterations || N > i_Advice_Iterations) {
+            add(Iteration_Message::Capacity_Exceeded);
+        }
+    }
+    return A;
+}
+
 void Run_Load_Cases() {
     if (S.b_UseLRFD) {
         Stop_At_Missing_Phase("analysis of LRFD load combinations");
@@ -265,7 +325,8 @@ void Run_Load_Cases() {
                                   S.MaxDeflectionLimit,
                                   S.i_Analysis_Type >= i_EI_And_Lateral,
                                   true,
-                                  Report_Load_Case_Pass};
+                                  Write_Load_Case_Pass_Lines};
+    S.b_Last_Case_Dropped = false;
     for (S.i_Load_Case = 1; S.i_Load_Case <= S.Num_Cases_To_Run; ++S.i_Load_Case) {
         const int L = S.i_Load_Case;
         Set_Up_Load_Case(L);
@@ -275,13 +336,17 @@ void Run_Load_Cases() {
         if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
         switch (i_Outcome) {
             case Iteration_Outcome::Error: return;
-            case Iteration_Outcome::Not_A_Number: Raise_Not_A_Number(); return;
+            case Iteration_Outcome::Not_A_Number: Raise_Iteration_Not_A_Number(); return;
             case Iteration_Outcome::Excess_Deflection: Raise_Excess_Deflection(); return;
             case Iteration_Outcome::Limit_Reached:
                 Raise_No_Convergence();
-                // A deflection-and-moment case drops out; the next case stops
-                // at its first test of the error.
                 if (S.i_Head_BC_Type != 4) return;
+                // A deflection-and-moment case drops out: it reports no
+                // results (the summary marks it as not converged) and the
+                // next case stops at its first test of the error. When it
+                // is the last case the summary and the studies still run.
+                Write_Plot_Records_Of_Dropped_Case(L);
+                S.b_Last_Case_Dropped = L == S.Num_Cases_To_Run;
                 continue;
             case Iteration_Outcome::Converged:
                 Finish_Converged_Case(L);

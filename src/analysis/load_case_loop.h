@@ -16,6 +16,14 @@ void Compute_Pile_Buckling();
 // so a case that converges in its last passes carries them too).
 void Write_Load_Case_Pass_Lines(int i_Pass);
 
+// Runtime Error No. 28 of a load case whose solution is not a number
+// (IERR := 228): the report heading names the head deflection when it is not
+// a number, else the largest change of deflection when that is not, else the
+// moduli, stiffnesses or deflections found before or after the pass; every
+// node with a deflection, soil modulus or EI that is not a number is listed
+// in the runtime message file.
+void Raise_Iteration_Not_A_Number();
+
 // What the report says about a case that did not converge: the estimate of
 // the passes it would need at the present rate of change of the largest
 // change of deflection, and the advice on the iterations limit and the

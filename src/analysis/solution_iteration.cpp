@@ -5,6 +5,7 @@
 
 #include "analysis/fd_solver.h"
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 #include "section/nodal_ei.h"
 #include "soil/py_dispatch.h"
 
@@ -24,7 +25,6 @@ int fn_Thrust_Level_For_Load(double rd_P) {
 
 double fn_Axial_Load_In_Table_Units() {
     // The moment-curvature tables of US customary runs are in kips.
-    constexpr double rd_Pounds_Per_Kip = 1000.0;
     return S.IUNITS == i_USCS ? S.rd_Axial_Load / rd_Pounds_Per_Kip : S.rd_Axial_Load;
 }
 
@@ -49,6 +49,10 @@ Iteration_Outcome Solution_Iteration(const Iteration_Settings& T, Pass_Solver So
     for (S.i_Iteration = 1; S.i_Iteration <= T.i_Iterations_Limit; ++S.i_Iteration) {
         S.rd_M_Max = 0.0;
         S.rd_V_Max = 0.0;
+        // An error left by the set-up (the first p-y pass of a case is not
+        // followed by a test) ends the iteration before anything is solved,
+        // so that no later block can replace its number.
+        if (S.IERR > 0) return Iteration_Outcome::Error;
         // A modulus or stiffness that is not a number would reach the solver
         // as an unusable pivot and be reported as a singular system; it is a
         // not-a-number solution, found before the pass is solved.

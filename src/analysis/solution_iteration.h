@@ -35,10 +35,11 @@ using Pass_Solver = void (*)(int i_Iteration);
 
 // Runs passes 1, 2, ... on the case set up by the caller (node model, head
 // condition, starting moduli and EI). Leaves S.i_Iteration at the last pass.
-// Every pass: the moduli and EI that enter it are tested, the solution is
-// made and its deflections tested (any of them not a number ends the
-// iteration with Not_A_Number), then the convergence and excess-deflection
-// tests, then new secant moduli and, with b_Update_EI, new nodal EI.
+// Every pass: an error already in IERR ends the iteration (Error); the
+// moduli and EI that enter the pass are tested, the solution is made and its
+// deflections tested (any of them not a number ends the iteration with
+// Not_A_Number); then the convergence and excess-deflection tests, then new
+// secant moduli and, with b_Update_EI, new nodal EI.
 Iteration_Outcome Solution_Iteration(const Iteration_Settings& T);
 // The same with another solution of one pass in place of the
 // finite-difference solver (a scripted solution in the tests).

@@ -103,7 +103,6 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     double rd_M_Max;                                       // signed moment of largest magnitude, last solution
     double rd_V_Max;                                       // signed shear of largest magnitude, last solution
     bool b_Kmatrix_Run;                                    // the stiffness-matrix study is running its steps
-    Table<bool, Max_Load_Cases> b_Case_Converged;          // case L converged and has results
     bool b_Last_Case_Dropped;                              // the last case failed to converge and only dropped out
     double rd_Kmatrix_V1;                                  // first head value of load case 1
     double rd_Kmatrix_M1;                                  // second head value of load case 1

@@ -85,6 +85,10 @@ constexpr std::array Rows = {
     Message_Entry{Iteration_Message::NaN_Change_Of_Deflection,
                   "**** Runtime Error No. 28 has occured when computing change in deflections ****\n\n"
                   "Maximum change in deflection is Not-A-Number after iteration {}", ""},
+    Message_Entry{Iteration_Message::NaN_Node_Values,
+                  "**** Runtime Error No. 28 has occured when computing soil moduli, bending stiffness or "
+                  "deflections ****\n\n"
+                  "A soil modulus, bending stiffness or deflection is Not-A-Number in iteration {}", ""},
 };
 }  // namespace
 

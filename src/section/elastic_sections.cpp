@@ -7,21 +7,22 @@
 #include "run/number_format.h"
 #include "run/plot_record.h"
 #include "run/run_files.h"
+#include "run/unit_factors.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
-constexpr double rd_Kips_Factor = 1000.0;       // pounds per kip
 constexpr double rd_Elastic_Phi_Step = 10.0;    // curvature step of the elastic line (table units)
 constexpr int i_Elastic_Points = 150;           // points of every elastic or elastic-plastic curve
 constexpr int i_Points_To_Yield = 100;          // elastic-plastic: points of the rising branch
 constexpr double rd_Plastic_Step_Ratio = 20.0;  // elastic-plastic: curvature step of the flat branch / rising step
 constexpr double rd_Plastic_Hardening = 2.0e-8; // elastic-plastic: rise of the flat branch per point
 constexpr double rd_Smallest_Moment = 9.9999e-99;
-constexpr double rd_Pi = 3.141592653589793;
 
-double fn_Table_Factor() { return S.IUNITS == i_USCS ? rd_Kips_Factor : 1.0; }
+// Tables in kips in US customary section units; labels of the plot records
+// by the unit system of the run.
+double fn_Table_Factor() { return S.i_Sect_Units == i_Sect_USCS ? rd_Pounds_Per_Kip : 1.0; }
 bool fn_US() { return S.IUNITS == i_USCS; }
 
 void Write_Level_Record(std::string_view c_US_Label, std::string_view c_SI_Label, int s, int l) {

@@ -6,14 +6,13 @@
 #include "analysis/fd_solver.h"
 #include "analysis/node_model.h"
 #include "run/analysis_state.h"
+#include "run/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double rd_Kips_Factor = 1000.0;  // pounds per kip
-
-double fn_Table_Factor() { return S.IUNITS == i_USCS ? rd_Kips_Factor : 1.0; }
+double fn_Table_Factor() { return S.IUNITS == i_USCS ? rd_Pounds_Per_Kip : 1.0; }
 
 // The first section whose bottom is at or below the depth (a node on a
 // boundary belongs to the upper section); the last section for a node below
@@ -40,8 +39,10 @@ double fn_EI_from_Mphi(int i, int s, int l) {
     const auto& Phi = S.Phi_Table(s, l);
     const auto& M = S.M_Table(s, l);
     const auto& EI = S.EI_Table(s, l);
+    // A curve without points gives no stiffness: the node keeps its EI
+    // rather than a zero one that the solver could not use.
+    if (n < 1) return S.EI(i);
     S.EI_Initial(i) = EI(1) * f;
-    if (n < 1) return S.EI_Initial(i);
     if (std::abs(S.M_Node(i)) <= M(1)) return EI(1) * f;
     const double phi = fn_Node_Curvature(i);
     if (phi <= Phi(1)) return EI(1) * f;
@@ -87,11 +88,12 @@ void Update_Nodal_EI(int i_Level, double rd_P) {
         const double E1 = fn_EI_from_Mphi(i, s, i_Level);
         S.EI(i) = E1;
         if (i_Level < S.Num_Thrust_Levels && rd_P > S.rd_Thrust_Level(1)) {
-            // Linear interpolation in thrust between levels l and l + 1.
+            // Linear interpolation in thrust between levels l and l + 1 (the
+            // levels are distinct and ascending).
             const double E2 = fn_EI_from_Mphi(i, s, i_Level + 1);
             const double T1 = S.rd_Thrust_Level(i_Level);
             const double T2 = S.rd_Thrust_Level(i_Level + 1);
-            S.EI(i) = E2 - (E2 - E1) * (T2 - rd_P) / (T2 - T1);
+            if (T2 > T1) S.EI(i) = E2 - (E2 - E1) * (T2 - rd_P) / (T2 - T1);
         }
     }
 }

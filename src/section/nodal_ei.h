@@ -9,7 +9,8 @@
 void Update_Nodal_EI(int i_Level, double rd_P);
 
 // Secant EI of node i on the curve of section s at thrust level l, analysis
-// units; also sets EI_Initial(i) to the first-point EI of that curve.
+// units; also sets EI_Initial(i) to the first-point EI of that curve. Reads
+// M_Node(i) in table units. A curve without points returns EI(i) unchanged.
 double fn_EI_from_Mphi(int i, int s, int l);
 
 // |d2y/dx2| of node i from the current deflections (0 at the tip node).

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using ketra_test::Run_Folder;
 
@@ -87,6 +88,20 @@ Run_Result fn_Run(const std::string& c_Input) {
         R.rd_Reaction_Moment += 0.5 * h * (S.p_All(i, 1) * S.X_bph(i) + S.p_All(i + 1, 1) * S.X_bph(i + 1));
     }
     return R;
+}
+
+// The line's field of n characters that follows "is " (the number of a
+// value line of a message block).
+std::string fn_Field_Of(const std::string& c_Line, std::size_t n) {
+    const std::size_t i = c_Line.find("is ");
+    return i == std::string::npos ? std::string() : c_Line.substr(i + 3, n);
+}
+
+std::size_t fn_Index(const std::vector<std::string>& Lines, const std::string& c_Prefix, std::size_t i_From = 0) {
+    for (std::size_t i = i_From; i < Lines.size(); ++i) {
+        if (Lines[i].rfind(c_Prefix, 0) == 0) return i;
+    }
+    return Lines.size();
 }
 
 TEST(Load_Case_Loop, FreeHeadMatchesBeamOnElasticFoundation) {
@@ -215,6 +230,272 @@ TEST(Load_Case_Loop, ExcessDeflectionStopsWithRuntimeError9) {
     EXPECT_NE(c_Messages.find("**** Runtime Error No. 9 ****"), std::string::npos);
     EXPECT_NE(c_Messages.find("Iteration 11,"), std::string::npos);
     EXPECT_EQ(c_Messages.find("Iteration 12,"), std::string::npos);
+
+    // The block in the report, the head deflection of pass 11 against the limit.
+    const std::vector<std::string> R = D.Lines(Run_Folder::Report);
+    const std::size_t i = fn_Index(R, "**** Runtime Error No. 9 ****");
+    ASSERT_LT(i + 14, R.size());
+    const std::vector<std::string> Expected = {
+        "**** Runtime Error No. 9 ****",
+        "",
+        "An error in the analysis was detected by the program. ",
+        "",
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+        "",
+        "          The computed deflection of the pile head is " + fn_Field_Of(R[i + 6], 12) + " in ",
+        "          The specified excess deflection limit is      1.0000E+00 in ",
+        "          This error may be due to overloading the pile or bad input data.",
+        "",
+        "Solution: Please check input values for pile loading and soil properties for accuracy ",
+        "          and/or increase the diameter and/or length of the pile if necessary.",
+        "",
+    };
+    EXPECT_EQ(std::vector<std::string>(R.begin() + static_cast<long>(i), R.begin() + static_cast<long>(i + 13)),
+              Expected);
+    EXPECT_GE(std::stod(fn_Field_Of(R[i + 6], 12)), 1.0);
+    EXPECT_EQ(R[i - 1], "");
+    EXPECT_EQ(R[i - 2], "");
+    EXPECT_EQ(S.i_Iteration, 11);
+}
+
+// ---------------------------------------------------------------------------
+// A 24-inch round elastic pile, 50 ft long, in one layer of soft clay
+// (c = 288 psf, gamma' = 50 pcf, eps50 = 0.01), US customary units, with the
+// load lines and options given.
+std::string fn_Clay_Input(const std::string& c_Loads, const std::string& c_Tolerance = "1.0E-5",
+                          int i_Limit = 100) {
+    return "ZIRUVU8\nTITLE\npile in soft clay\n\n\n\n\n"
+           "OPTIONS\nUnits USCS\nNumberPileIncrements\n50\nIterationsLimit\n" + std::to_string(i_Limit) +
+           "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n" + c_Tolerance + "\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n50.0\n2\n4000000.0\n24.0\n24.0\n452.389\n452.389\n16286.0\n16286.0\n"
+           "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 288.0 0.01\n50.0 288.0 0.01\n"
+           "LOADING\n" + c_Loads + "END\n";
+}
+
+// The label of a plot record (from column 105), shortened to its first n characters.
+std::vector<std::string> fn_Plot_Labels(const std::vector<std::string>& Plot, std::size_t n = 9) {
+    std::vector<std::string> v;
+    for (const std::string& c : Plot) v.push_back(c.size() > 104 ? c.substr(104, n) : c.substr(0, 0));
+    return v;
+}
+
+int fn_Count(const std::vector<std::string>& Lines, const std::string& c_Text) {
+    int n = 0;
+    for (const std::string& c : Lines) n += c.find(c_Text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+int fn_Occurrences(const std::string& c_Line, const std::string& c_Text) {
+    int n = 0;
+    for (std::size_t i = c_Line.find(c_Text); i != std::string::npos; i = c_Line.find(c_Text, i + 1)) ++n;
+    return n;
+}
+
+
+TEST(Load_Case_Loop, LinearCaseConvergesInTheSixthPass) {
+    // An elastic pile on a linear subgrade is solved exactly in pass 1; the
+    // change of pass 2 is zero, but a case needs more than five passes.
+    const Elastic_Problem P;
+    Run_Folder D("sixth");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, P.Input());
+    ASSERT_EQ(D.Run(), 0);
+    const std::vector<std::string> M = D.Lines(Run_Folder::Messages);
+    EXPECT_EQ(fn_Count(M, "Iteration 6,"), 1);
+    EXPECT_EQ(fn_Count(M, "Iteration 7,"), 0);
+    EXPECT_EQ(fn_Count(D.Lines(Run_Folder::Report), "Number of iterations             =              6"), 1);
+}
+
+TEST(Load_Case_Loop, NoConvergenceBlockAndAdvice) {
+    // The soft-clay pile with its head pushed 1 in (head condition 4) and a
+    // tolerance of 1e-10 in: after 30 passes the largest change is 1.1534e-7 in
+    // and falls by 5.9616e-8 in per pass, so N = 30 + 1.1524e-7 / 5.9616e-8 = 31.
+    // A case of a shear-and-moment head condition would end the run; this one
+    // is the only case and drops out.
+    Run_Folder D("advice");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("1\n1 4 1.0 0.0 0.0 1\n", "1.0E-10", 30));
+    EXPECT_EQ(D.Run(), 210);
+    const std::vector<std::string> R = D.Lines(Run_Folder::Report);
+    const std::size_t i = fn_Index(R, "  ****  Runtime Error No. 10  ****  ");
+    ASSERT_LT(i + 31, R.size());
+    const std::vector<std::string> Expected = {
+        "  ****  Runtime Error No. 10  ****  ",
+        "------------------------------------",
+        "",
+        "The analysis failed to converge within the limit of 30 iterations.",
+        "",
+        "Maximum change in nodal deflections                      =   1.1534E-07 in",
+        "",
+        "Maximum change in nodal deflections from prior iteration =   5.9616E-08 in",
+        "",
+        "Minimum change in nodal deflections in all interations   =   1.1534E-07 in",
+        "",
+        "Specified convergence tolerance on nodal deflections     =   1.0000E-10 in",
+        "",
+        "",
+        "-----------------------------------------------------------------------------",
+        "         Analysis of Convergence Performance and Recommendations for         ",
+        "         Modification of Iterations Limit and Convergence Tolerance          ",
+        "-----------------------------------------------------------------------------",
+        "",
+        "The following recommendations are made on the basis of an analysis of ",
+        "convergence performance for the last analysis. ",
+        "",
+        "The estimated number of iterations needed to obtain a solution for the current convergence ",
+        "tolerance value is 31 iterations.",
+        "",
+        "A solution may be possible by increasing the maximum number of iterations to above this value.",
+        "The current value for convergence tolerance is less than the recommended upper limit of ",
+        "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+        "greater than   1.1534E-07 in.",
+        "",
+        "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
+        "",
+    };
+    EXPECT_EQ(std::vector<std::string>(R.begin() + static_cast<long>(i), R.begin() + static_cast<long>(i + 32)),
+              Expected);
+}
+
+TEST(Load_Case_Loop, LastCaseOfHeadCondition4DropsOutAfterTheSummary) {
+    // Case 1 (no load) converges in pass 6; case 2 (head deflection 1 in) does
+    // not converge within 30 passes at a tolerance of 1e-10 in. It drops out:
+    // no results, the summary marks it, and the run ends with Runtime Error 10.
+    Run_Folder D("drop_last");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("2\n1 1 0.0 0.0 0.0 1\n2 4 1.0 0.0 0.0 1\n", "1.0E-10", 30));
+    EXPECT_EQ(D.Run(), 210);
+    const std::vector<std::string> M = D.Lines(Run_Folder::Messages);
+    EXPECT_EQ(fn_Count(M, "Completed analysis of load case 1"), 1);
+    EXPECT_EQ(fn_Count(M, "Completed analysis of load case 2"), 0);
+    EXPECT_EQ(fn_Count(M, "Completed analysis of all pile loading cases"), 1);
+    const std::vector<std::string> R = D.Lines(Run_Folder::Report);
+    EXPECT_EQ(fn_Count(R, "Output Summary for Load Case No. 1:"), 1);
+    EXPECT_EQ(fn_Count(R, "Output Summary for Load Case No. 2:"), 0);
+    // The summary follows the error block; the dropped case's row shows no results.
+    const std::size_t i_Error = fn_Index(R, "  ****  Runtime Error No. 10  ****  ");
+    const std::size_t i_Summary = fn_Index(R, "            Summary of Pile-head Responses for Conventional Analyses");
+    ASSERT_LT(i_Error, i_Summary);
+    ASSERT_LT(i_Summary, R.size());
+    const std::size_t i_Row_2 = fn_Index(R, "  2  y, in ", i_Summary);
+    ASSERT_LT(i_Row_2, R.size());
+    EXPECT_EQ(fn_Occurrences(R[i_Row_2], "Not Conv."), 4);  // deflection, rotation, shear, moment
+    EXPECT_EQ(fn_Occurrences(R[i_Row_2 - 1], "Not Conv."), 0);
+    EXPECT_EQ(R[R.size() - 2], "The analysis ended due to runtime error No. 10.");
+
+    // The plot output file keeps its order: the dropped case has its node
+    // records (results as zeros) and its "Line 11", then one "Line 13" per case.
+    const std::vector<std::string> Plot = D.Lines(Run_Folder::Plot);
+    const std::vector<std::string> Labels = fn_Plot_Labels(Plot);
+    std::vector<std::string> Expected = {"", "Line 2 : ", "Line 6 : ", "Line 9:  "};
+    for (int L = 1; L <= 2; ++L) {
+        for (int i = 1; i <= 51; ++i) Expected.push_back("Line 10( ");
+        Expected.push_back("Line 11: ");
+    }
+    Expected.insert(Expected.end(), {"Line 13: ", "Line 13: ", "Line 16: ", "Line 18: "});
+    EXPECT_EQ(Labels, Expected);
+    // Node 26 of case 2: its depth, 25 ft = 300 in, and zeros.
+    const std::size_t i_Node_26 = 4 + 51 + 1 + 25;
+    EXPECT_EQ(Plot[i_Node_26].substr(0, 90),
+              "  3.0000000E+02  0.0000000E+00  0.0000000E+00  0.0000000E+00  0.0000000E+00  0.0000000E+00");
+    EXPECT_EQ(Plot[4 + 51 + 1 + 51].substr(104), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+}
+
+TEST(Load_Case_Loop, FirstAndOnlyCaseDroppedKeepsThePlotRecordsOfCase1) {
+    Run_Folder D("drop_only");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("1\n1 4 1.0 0.0 0.0 1\n", "1.0E-10", 30));
+    EXPECT_EQ(D.Run(), 210);
+    const std::vector<std::string> Plot = D.Lines(Run_Folder::Plot);
+    ASSERT_GE(Plot.size(), 4u);
+    EXPECT_EQ(Plot[2], std::string("    0") + std::string(99, ' ') + "Line 6 : number of output p-y curves");
+    EXPECT_EQ(Plot[3].substr(0, 15), "    1   51    1");  // one case, 51 nodes, US customary
+    EXPECT_EQ(fn_Count(Plot, "Line 10("), 51);
+    EXPECT_EQ(fn_Count(Plot, "Line 13:"), 1);
+}
+
+TEST(Load_Case_Loop, CaseOfHeadCondition4ThatIsNotLastStopsTheNextCase) {
+    // Case 1 drops out; case 2 starts, meets the error and the run ends
+    // without the summary.
+    Run_Folder D("drop_first");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("2\n1 4 1.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\n", "1.0E-10", 30));
+    EXPECT_EQ(D.Run(), 210);
+    const std::vector<std::string> M = D.Lines(Run_Folder::Messages);
+    EXPECT_EQ(fn_Count(M, "Computing lateral response of pile for load number 2"), 1);
+    EXPECT_EQ(fn_Count(M, "Completed analysis of load case"), 0);
+    EXPECT_EQ(fn_Count(M, "Completed analysis of all pile loading cases"), 0);
+    const std::vector<std::string> R = D.Lines(Run_Folder::Report);
+    EXPECT_EQ(fn_Count(R, "Summary of Pile-head Responses"), 0);
+    EXPECT_EQ(fn_Count(R, "Output Summary for Load Case"), 0);
+}
+
+TEST(Load_Case_Loop, ZeroLine6OnlyWithLoadCase1) {
+    // Printing of p-y curves off: load case 1 writes the zero "Line 6", the
+    // later cases none.
+    Run_Folder D("line6");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("3\n1 1 5000.0 0.0 0.0 1\n2 1 10000.0 0.0 0.0 1\n3 1 0.0 0.0 0.0 1\n"));
+    ASSERT_EQ(D.Run(), 0);
+    const std::vector<std::string> Plot = D.Lines(Run_Folder::Plot);
+    EXPECT_EQ(fn_Count(Plot, "Line 6 :"), 1);
+    ASSERT_GE(Plot.size(), 4u);
+    EXPECT_EQ(Plot[2], std::string("    0") + std::string(99, ' ') + "Line 6 : number of output p-y curves");
+    EXPECT_EQ(Plot[3].substr(104, 7), "Line 9:");
+    EXPECT_EQ(fn_Count(Plot, "Line 10("), 3 * 51);
+    EXPECT_EQ(fn_Count(Plot, "Line 11:"), 3);
+}
+
+TEST(Load_Case_Loop, MaximaOfAnEarlierCaseDoNotCarryOver) {
+    // Case 2 carries no load: its moments and shears are all zero and its
+    // depths of maximum moment and shear are the pile head, whatever case 1 had.
+    Run_Folder D("maxima");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, fn_Clay_Input("2\n1 1 10000.0 0.0 0.0 1\n2 1 0.0 0.0 0.0 1\n"));
+    ASSERT_EQ(D.Run(), 0);
+    const std::vector<std::string> R = D.Lines(Run_Folder::Report);
+    const std::size_t i_Case_2 = fn_Index(R, "Output Summary for Load Case No. 2:");
+    ASSERT_LT(i_Case_2, R.size());
+    const std::size_t i_Case_1 = fn_Index(R, "Output Summary for Load Case No. 1:");
+    const std::size_t i_Depth_1 = fn_Index(R, "Depth of maximum bending moment  =", i_Case_1);
+    ASSERT_LT(i_Depth_1, i_Case_2);
+    EXPECT_EQ(R[i_Depth_1].find("0.000000 feet"), std::string::npos);  // case 1: below the head
+    EXPECT_EQ(R[fn_Index(R, "Depth of maximum bending moment  =", i_Case_2)],
+              "Depth of maximum bending moment  =       0.000000 feet below pile head");
+    EXPECT_EQ(R[fn_Index(R, "Depth of maximum shear force     =", i_Case_2)],
+              "Depth of maximum shear force     =       0.000000 feet below pile head");
+    EXPECT_EQ(R[fn_Index(R, "Maximum bending moment           =", i_Case_2)],
+              "Maximum bending moment           =       0.000000 inch-lbs");
+}
+
+TEST(Load_Case_Loop, IdenticalCasesWithNonlinearStiffnessGiveIdenticalResults) {
+    // An elastic-plastic pile (Mp = 1.5e6 in-lb) whose stiffness follows the
+    // moments: case 2 repeats case 1 and must start from rest, so its passes
+    // and results are those of case 1 to the last bit.
+    const std::string c_Input =
+        "ZIRUVU8\nTITLE\nelastic-plastic pile\n\n\n\n\n"
+        "OPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n50\nIterationsLimit\n100\n"
+        "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n12\n50.0\n0.0\n0.0\n2\n4000000.0\n1500000.0\n1500000.0\n24.0\n24.0\n452.389\n452.389\n"
+        "16286.0\n16286.0\n"
+        "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 288.0 0.01\n50.0 288.0 0.01\n"
+        "LOADING\n2\n1 1 12000.0 0.0 0.0 1\n2 1 12000.0 0.0 0.0 1\nEND\n";
+    Run_Folder D("repeat");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, c_Input);
+    ASSERT_EQ(D.Run(), 0);
+    ASSERT_EQ(S.i_Analysis_Type, i_EI_And_Lateral);
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(S.Y_All(i, 1), S.Y_All(i, 2));
+        EXPECT_EQ(S.M_All(i, 1), S.M_All(i, 2));
+        EXPECT_EQ(S.EI_All(i, 1), S.EI_All(i, 2));
+    }
+    const std::vector<std::string> M = D.Lines(Run_Folder::Messages);
+    const std::size_t i_Case_2 = fn_Index(M, "Computing lateral response of pile for load number 2");
+    const std::size_t i_Case_1 = fn_Index(M, "Computing lateral response of pile for load number 1");
+    ASSERT_LT(i_Case_2, M.size());
+    EXPECT_EQ(M[i_Case_1 + 1], M[i_Case_2 + 1]);  // the same first pass
 }
 
 }  // namespace
