@@ -174,19 +174,8 @@ void Raise_No_Convergence() {
 // results as zeros (the depths of the nodes kept), so that the records of
 // the cases after it, and the summary, stay where they are expected.
 void Write_Plot_Records_Of_Dropped_Case(int L) {
-    const bool b_US = S.IUNITS == i_USCS;
-    if (L == 1) {
-        Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
-        Write_Plot_Record(fn_Plot_I5(S.Num_Load_Cases) + fn_Plot_I5(S.Num_Nodes) + fn_Plot_I5(S.IUNITS),
-                          "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-    }
-    const std::string c_Zeros = fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0) +
-                                fn_Plot_ES15_7(0.0) + fn_Plot_ES15_7(0.0);
-    const std::string c_Node_Label = b_US ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                          : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-    for (int i = 1; i <= S.Num_Nodes; ++i) {
-        Write_Plot_Record(fn_Plot_ES15_7(S.X_bph(i)) + c_Zeros, "Line 10(" + fn_Format_Integer(i, 3) + c_Node_Label);
-    }
+    if (L == 1) Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
+    Write_Plot_Records_Without_Results(L);
     Write_Plot_Record("    0",
                       "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
 }

@@ -649,3 +649,12 @@ void Write_Load_Case_Results(int i_Load_Case, int i_Iterations) {
     if (!S.b_PrintSummaryOnly) Write_Output_Summary(L, i_Iterations);
     if (b_Kmatrix && L == S.Num_Load_Cases) Write_Stiffness_Values();
 }
+
+void Write_Plot_Records_Without_Results(int L) {
+    if (L == 1) Write_Plot_Line_9();
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        Node_Values N{};
+        N.X = S.X_bph(i);
+        Write_Plot_Line_10(i, N);
+    }
+}

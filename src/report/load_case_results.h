@@ -23,3 +23,8 @@ void Check_Case_Equilibrium();
 // i = 1..Num_Nodes, the last with the point one increment below the tip,
 // 2 Y(N) - Y(N-1). A deflection of exactly 0 never counts.
 int fn_Count_Zero_Deflection_Points();
+
+// The plot records of a case that has no results (a case that only dropped
+// out): Line 9 with load case 1, then one Line 10 per node with its depth
+// and zeros, so that the records read by position after it stay in place.
+void Write_Plot_Records_Without_Results(int L);
