@@ -45,7 +45,7 @@ TEST(Examples, EveryExampleEndsNormally) {
         for (const std::string& c_Record : D.Lines(Run_Folder::Plot)) {
             if (c_Record.size() < 104) continue;
             const std::string c_Label = c_Record.substr(104);
-            if (c_Label.rfind("Line 9:", 0) == 0) EXPECT_EQ(std::stoi(c_Record.substr(0, 5)), C.i_Cases);
+            if (c_Label.rfind("Line 9:", 0) == 0) { EXPECT_EQ(std::stoi(c_Record.substr(0, 5)), C.i_Cases); }
             if (c_Label.rfind("Line 10(", 0) == 0) ++i_Line10;
             if (c_Label.rfind("Line 13:", 0) == 0) ++i_Line13;
         }

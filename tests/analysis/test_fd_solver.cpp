@@ -260,7 +260,7 @@ TEST(FD_Solver, HeadConditionTypesAgree) {
         EXPECT_NEAR(S.Y(1), C.rd_Expected_Y, std::max(C.rd_Tolerance, 1e-12) * std::fabs(y_Fixed));
         EXPECT_NEAR(S.rd_Head_V, C.rd_Expected_V, C.rd_Tolerance * rd_H);
         EXPECT_NEAR(S.M_Node(1), C.rd_Expected_M, C.rd_Tolerance * std::fabs(M_Fixed));
-        if (C.i_Type == 4) EXPECT_EQ(S.Y(1), C.rd_First) << "type 4 returns the given deflection exactly";
+        if (C.i_Type == 4) { EXPECT_EQ(S.Y(1), C.rd_First) << "type 4 returns the given deflection exactly"; }
     }
 }
 
@@ -644,7 +644,7 @@ TEST(FD_Solver, RigidBodyMovementLeftFree) {
         EXPECT_EQ(fn_Rigid_Body_Movement_Free(B), C.b_Free);
         // A spring too weak to change the equations in floating point is none.
         for (int j : C.springs) Es[static_cast<std::size_t>(j)] = 1.0e-10;
-        if (!C.springs.empty() && C.rd_P == 0.0 && C.rd_R == 0.0) EXPECT_TRUE(fn_Rigid_Body_Movement_Free(B));
+        if (!C.springs.empty() && C.rd_P == 0.0 && C.rd_R == 0.0) { EXPECT_TRUE(fn_Rigid_Body_Movement_Free(B)); }
     }
 }
 
@@ -810,7 +810,7 @@ TEST(FD_Solver, GaussPivotsAllTested) {
         A[4][4] = C.rd_A55;
         const FD_Pivot_Report R = fn_Gauss_Solve(A, b, x, 5);
         EXPECT_EQ(R.Status, C.expected);
-        if (C.expected != FD_Solve_Status::Solved) EXPECT_EQ(R.i_Row, C.i_Row);
+        if (C.expected != FD_Solve_Status::Solved) { EXPECT_EQ(R.i_Row, C.i_Row); }
     }
     // Cancellation: two proportional rows leave a pivot of roundoff size, at
     // the third step (the rows are exchanged for the largest pivots first).

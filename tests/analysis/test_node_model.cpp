@@ -170,7 +170,7 @@ TEST(Node_Model, ElasticSectionsFollowTheirShape) {
         EXPECT_DOUBLE_EQ(S.rd_Area_at_X, C.A);
         EXPECT_DOUBLE_EQ(S.rd_I_at_X, C.I);
         EXPECT_DOUBLE_EQ(S.rd_EI_at_X, E * C.I);
-        if (C.i_Shape == 6) EXPECT_EQ(S.rd_Dim2_at_X, 12.0) << "the pole diameter at the top";
+        if (C.i_Shape == 6) { EXPECT_EQ(S.rd_Dim2_at_X, 12.0) << "the pole diameter at the top"; }
     }
 }
 

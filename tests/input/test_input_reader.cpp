@@ -218,7 +218,7 @@ TEST(Loading, CountsFromNoneToTheCapacityOfTheTables) {
         const Read_Outcome R = fn_Read_Input(c_Body + "END\n");
         ASSERT_EQ(R.i_Status, 0);
         EXPECT_EQ(S.Num_Load_Cases, n);
-        if (n > 0) EXPECT_EQ(S.rd_Load_Cond1(n), static_cast<double>(n));
+        if (n > 0) { EXPECT_EQ(S.rd_Load_Cond1(n), static_cast<double>(n)); }
     }
 }
 
@@ -305,8 +305,8 @@ TEST(Loading, DistributedLoadCountsAreCheckedAgainstTheProfileCapacity) {
         SCOPED_TRACE(C.c_Problem);
         const Read_Outcome R = fn_Read_Input(C.c_Body);
         EXPECT_EQ(R.i_Status, C.i_Status);
-        if (C.i_Status != 0) EXPECT_TRUE(fn_Contains(R.c_Report, std::string(C.c_Problem) + "\r\n"));
-        if (C.i_Status == 0) EXPECT_EQ(S.X_Dist_Load_bph(0)(50), 600.0);
+        if (C.i_Status != 0) { EXPECT_TRUE(fn_Contains(R.c_Report, std::string(C.c_Problem) + "\r\n")); }
+        if (C.i_Status == 0) { EXPECT_EQ(S.X_Dist_Load_bph(0)(50), 600.0); }
     }
 }
 

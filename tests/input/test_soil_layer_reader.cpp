@@ -699,7 +699,7 @@ TEST(SoilReaderMessages, TitlesCarryTheirOwnNumbers) {
         const std::string c_Title = N == 61 ? "**** INPUT ERROR NO. 61 ****"
                                             : "**** Input Data Error No. " + std::to_string(N) + " ****";
         EXPECT_TRUE(fn_Contains(std::string(E.c_US), c_Title));
-        if (!E.c_SI.empty()) EXPECT_TRUE(fn_Contains(std::string(E.c_SI), c_Title));
+        if (!E.c_SI.empty()) { EXPECT_TRUE(fn_Contains(std::string(E.c_SI), c_Title)); }
         for (const Message_Entry& F : fn_Soil_Reader_Messages()) {
             if (&F != &E) {
                 EXPECT_FALSE(F.key.i_Stop_Code == E.key.i_Stop_Code && F.key.i_Variant == E.key.i_Variant);

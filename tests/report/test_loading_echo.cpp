@@ -285,7 +285,7 @@ TEST_F(Loading_Echo, TipShearCurveChecks) {
             EXPECT_TRUE(m.empty());
             ASSERT_GE(v.size(), 3u);
             EXPECT_EQ(std::vector<std::string>(v.end() - 3, v.end()), std::vector<std::string>(3, ""));
-            if (C.rd_Y.empty()) EXPECT_EQ(v[v.size() - 4], "");
+            if (C.rd_Y.empty()) { EXPECT_EQ(v[v.size() - 4], ""); }
             continue;
         }
         EXPECT_EQ(S.IERR, 150);

@@ -186,7 +186,7 @@ TEST(Kgo_Road, MomentCurvatureReportNames) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(D.Run(), C.i_Status);
         testing::internal::GetCapturedStderr();
-        if (C.i_Status == 117) EXPECT_EQ(S.Num_MvsEI_Report_Names, 100);
+        if (C.i_Status == 117) { EXPECT_EQ(S.Num_MvsEI_Report_Names, 100); }
     }
 }
 

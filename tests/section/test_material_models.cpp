@@ -162,7 +162,7 @@ TEST_F(MaterialModels, OuterConcreteStresses) {
         Compute_Concrete_Stress();
         EXPECT_NEAR(S.rd_Slice_Conc_Stress(1), C.rd_Expected, 1e-12);
         EXPECT_FALSE(S.b_Concrete_Cracked);
-        if (C.rd_Eps > 0.0) EXPECT_NEAR(fn_Concrete_Compression_Stress(C.rd_Eps, 4.0, 0.002), C.rd_Expected, 1e-12);
+        if (C.rd_Eps > 0.0) { EXPECT_NEAR(fn_Concrete_Compression_Stress(C.rd_Eps, 4.0, 0.002), C.rd_Expected, 1e-12); }
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(Mphi_Report_Tables, ColumnSetsByShapeAndReinforcement) {
         S.b_NarrowReport = C.b_Narrow;
         Write_Mphi_Table_Heading(1);
         EXPECT_EQ(Codes(), C.Codes);
-        if (C.i_Width > 0) EXPECT_EQ(S.i_Mphi_Cell_Width, C.i_Width);
+        if (C.i_Width > 0) { EXPECT_EQ(S.i_Mphi_Cell_Width, C.i_Width); }
         EXPECT_EQ(S.i_Mphi_Gap, C.i_Gap);
         const std::vector<std::string> c_Lines = Report_Lines();
         // Thrust line block (4 lines), then 4 heading lines or none.

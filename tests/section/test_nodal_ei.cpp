@@ -239,7 +239,7 @@ TEST(Nodal_EI, Elastic_Plastic_Node_At_And_Below_Its_Plastic_Moment) {
         Set_Curvature_Of_Node_3(1.0e-4);
         Update_Nodal_EI(1, 100.0);
         EXPECT_NEAR(S.EI(3), C.EI, 1e-9 * C.EI);
-        if (C.Mp > rd_M) EXPECT_DOUBLE_EQ(S.EI_Initial(3), 2.9e10);
+        if (C.Mp > rd_M) { EXPECT_DOUBLE_EQ(S.EI_Initial(3), 2.9e10); }
         // The last node has no curvature: the elastic EI.
         EXPECT_DOUBLE_EQ(S.EI(5), 2.9e10);
     }
