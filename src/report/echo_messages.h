@@ -18,4 +18,5 @@ constexpr Message_Key PY_Depth_Above_Ground{129};      // runtime message file t
 constexpr Message_Key PY_Depth_Above_Ground_Report{129, 1};  // output report file text
 constexpr Message_Key PY_Depth_Below_Tip{130};         // {point} {depth} {depth unit}
 constexpr Message_Key Tip_Shear_Curve_Error{150};      // {point}
+constexpr Message_Key Tip_Shear_Too_Few_Points{150, 1};  // {points}
 }  // namespace Echo_Message

@@ -254,6 +254,32 @@ TEST_F(Loading_Echo, TipShearCurveTable) {
     EXPECT_EQ(S.IERR, 0);
 }
 
+TEST_F(Loading_Echo, TipShearCurveNeedsTwoPoints) {
+    // Shear resistance at the tip is used (the curve is echoed only then):
+    // no point or a single point gives no curve to interpolate.
+    for (int n : {0, 1}) {
+        SCOPED_TRACE(n);
+        Clear_Analysis_State();
+        Set_US_Labels();
+        Open_Files('.');
+        S.Num_Tip_Shear_Points = n;
+        Write_Tip_Shear_Curve();
+        const std::vector<std::string> m = Messages();
+        EXPECT_EQ(S.IERR, 150);
+        const std::vector<std::string> c_Block = {
+            "**** Input Data Error No. 50 ****",
+            "",
+            "Problem:   Shear resistance at the pile tip was specified with " + std::to_string(n) + " points.",
+            "           At least 2 points are needed to define the curve.",
+            "",
+            "Solution:  Enter the curve of shear resistance at the pile tip with 2 or more",
+            "           points, starting at (0,0), or do not use shear resistance at the tip.",
+        };
+        ASSERT_GE(m.size(), c_Block.size());
+        EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + static_cast<long>(c_Block.size())), c_Block);
+    }
+}
+
 TEST_F(Loading_Echo, TipShearCurveChecks) {
     struct Case {
         std::vector<double> rd_Y;
@@ -265,7 +291,6 @@ TEST_F(Loading_Echo, TipShearCurveChecks) {
         {{0.001, 0.01}, 1, "a first displacement of 0.001 fails at point 1"},
         {{0.0, 0.01, 0.01}, 3, "two equal displacements fail at the second of them"},
         {{0.0, 0.02, 0.01}, 3, "a decreasing displacement"},
-        {{}, 0, "no points: a single empty line and no error"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
