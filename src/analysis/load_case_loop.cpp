@@ -19,7 +19,6 @@
 #include "run/plot_record.h"
 #include "run/run_errors.h"
 #include "run/run_files.h"
-#include "run/warning_log.h"
 #include "section/nodal_ei.h"
 #include "soil/py_dispatch.h"
 
@@ -106,7 +105,9 @@ void Set_Up_Load_Case(int L) {
     if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
 
     Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
-    Clear_Warning_Counts();
+    // The warning counts are kept over the whole run: a warning of the input
+    // echo, of the section analysis or of an earlier case must reach the
+    // summary, not be cleared by a later case.
     // The deflections start from rest, the phantom nodes above the head and
     // below the tip included: the curvature of the head node, and with it
     // the first nodal EI of the case, must not come from the last case.

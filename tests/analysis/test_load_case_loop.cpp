@@ -499,3 +499,31 @@ TEST(Load_Case_Loop, IdenticalCasesWithNonlinearStiffnessGiveIdenticalResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// A warning of the section analysis, recorded before the load cases, still
+// reaches the summary and the status of a run with two load cases.
+TEST(Load_Case_Loop, WarningsOfTheSectionAnalysisOutliveTheLoadCases) {
+    const std::string c_Input =
+        "ZIRUVU8\nTITLE\nlightly reinforced shaft\n\n\n\n\n"
+        "OPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n120\nIterationsLimit\n500\n"
+        "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n1\n60.0\n0.0\n48.0\n4000.0\n0.75\n"
+        "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n6\n1\n0.5\n0.2\n3.0\n0.0\n"
+        "SOIL LAYERS\n1\n5 0.0 70.0\n120.0 36.0 125.0\n120.0 36.0 125.0\n"
+        "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 1 40000.0 0.0 0.0 1\nEND\n";
+    Run_Folder D("warn_kept");
+    D.Write_Standard_Names();
+    D.Write("M_vs_EI_report_names.txt", "mc1.txt\nmc2.txt\n");
+    D.Write(Run_Folder::Input, c_Input);
+    EXPECT_EQ(D.Run(), -305);
+    const std::string c_Report = D.Read(Run_Folder::Report);
+    EXPECT_NE(c_Report.find("The following warning was reported 1 times"), std::string::npos);
+    EXPECT_NE(c_Report.find("Too many values were calculated for moment-curvature."), std::string::npos);
+    EXPECT_NE(D.Read(Run_Folder::Messages).find("This analysis ended with one or more warning messages. "),
+              std::string::npos);
+}
+
+}  // namespace
