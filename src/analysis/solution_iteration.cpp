@@ -13,14 +13,7 @@
 #include <cmath>
 
 int fn_Thrust_Level_For_Load(double rd_P) {
-    const int n = S.Num_Thrust_Levels;
-    if (n < 1) return 0;
-    if (rd_P <= S.rd_Thrust_Level(1)) return 1;
-    for (int l = 1; l < n; ++l) {
-        if (S.rd_Thrust_Level(l) <= rd_P && rd_P < S.rd_Thrust_Level(l + 1)) return l;
-    }
-    if (rd_P >= S.rd_Thrust_Level(n)) return n;
-    return 0;
+    return fn_Level_Of_Thrust(rd_P, S.Num_Thrust_Levels, [](int k) { return S.rd_Thrust_Level(k); });
 }
 
 double fn_Axial_Load_In_Table_Units() {

@@ -69,9 +69,17 @@ void Update_Nodal_EI(int i_Level, double rd_P) {
         const int i_Type = S.Section(std::clamp(i_Node_Section, 1, Max_Sections)).i_Section_Type;
         if (i_Type == i_Type_Elastic) continue;
         const int s = fn_Table_Section_Of_Depth(S.X_bph(i));
+
+        // The thrusts at which the curves of section s were made.
+        const bool b_Own_List = S.Num_Section_Thrusts(s) > 0;
+        const int N = b_Own_List ? S.Num_Section_Thrusts(s) : S.Num_Thrust_Levels;
+        auto T = [s, b_Own_List](int k) { return b_Own_List ? S.rd_Section_Thrust(s, k) : S.rd_Thrust_Level(k); };
+        const int l = b_Own_List ? fn_Level_Of_Thrust(rd_P, N, T) : i_Level;
+        if (l < 1) continue;
+
         Compute_Node_Response(i);
         S.M_Node(i) /= f;
-        const double rd_M_Max_Node = std::max(S.M_Table(s, i_Level)(1), std::abs(S.M_Node(i)));
+        const double rd_M_Max_Node = std::max(S.M_Table(s, l)(1), std::abs(S.M_Node(i)));
 
         if (i_Type == i_Type_Elastic_Plastic) {
             const double rd_Mp = S.M_Plastic(i) / f;
@@ -85,14 +93,14 @@ void Update_Nodal_EI(int i_Level, double rd_P) {
             continue;
         }
 
-        const double E1 = fn_EI_from_Mphi(i, s, i_Level);
+        const double E1 = fn_EI_from_Mphi(i, s, l);
         S.EI(i) = E1;
-        if (i_Level < S.Num_Thrust_Levels && rd_P > S.rd_Thrust_Level(1)) {
+        if (l < N && rd_P > T(1)) {
             // Linear interpolation in thrust between levels l and l + 1 (the
             // levels are distinct and ascending).
-            const double E2 = fn_EI_from_Mphi(i, s, i_Level + 1);
-            const double T1 = S.rd_Thrust_Level(i_Level);
-            const double T2 = S.rd_Thrust_Level(i_Level + 1);
+            const double E2 = fn_EI_from_Mphi(i, s, l + 1);
+            const double T1 = T(l);
+            const double T2 = T(l + 1);
             if (T2 > T1) S.EI(i) = E2 - (E2 - E1) * (T2 - rd_P) / (T2 - T1);
         }
     }

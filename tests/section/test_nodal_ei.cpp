@@ -246,3 +246,54 @@ TEST(Nodal_EI, Elastic_Plastic_Node_At_And_Below_Its_Plastic_Moment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Nodal_EI, Section_With_Thrusts_Of_Its_Own_Chooses_Its_Own_Level) {
+    // The run's levels are 100 and 200 kips; section 1's curves were made at
+    // 0 and 300 kips (say, user curves). At P = 150 the run's level is 1,
+    // while the section's own level is 1 of (0, 300): the EI is interpolated
+    // half-way between the curves of the section: with node 3 as above,
+    // E1 = 114.5 / 5.5e-6 and E2 = 140 / 5.5e-6 (kip-in2), at 150/300 = 0.5.
+    const double E1 = 114.5 / 5.5e-6 * rd_Kips;
+    const double E2 = 140.0 / 5.5e-6 * rd_Kips;
+    struct Case {
+        double P;
+        double EI;
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {150.0, E2 - (E2 - E1) * (300.0 - 150.0) / 300.0, "half-way between the section's own levels"},
+        {75.0, E2 - (E2 - E1) * (300.0 - 75.0) / 300.0, "a quarter of the way"},
+        {0.0, E1, "at the section's first level"},
+        {400.0, E2, "above the section's last level"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Source);
+        Start();
+        S.Num_Section_Thrusts(1) = 2;
+        S.rd_Section_Thrust(1, 1) = 0.0;
+        S.rd_Section_Thrust(1, 2) = 300.0;
+        Set_Curvature_Of_Node_3(5.5e-6);
+        Update_Nodal_EI(fn_Level_Of_Thrust(C.P, 2, [](int k) { return S.rd_Thrust_Level(k); }), C.P);
+        EXPECT_NEAR(S.EI(3), C.EI, 1e-9 * C.EI);
+    }
+}
+
+TEST(Nodal_EI, Level_Of_A_Thrust_In_A_List) {
+    const std::array<double, 3> T = {0.0, 100.0, 250.0};
+    auto t = [&T](int k) { return T[static_cast<std::size_t>(k - 1)]; };
+    struct Case {
+        double P;
+        int n;
+        int l;
+    };
+    const Case Cases[] = {{-5.0, 3, 1}, {0.0, 3, 1}, {50.0, 3, 1}, {100.0, 3, 2}, {249.9, 3, 2},
+                          {250.0, 3, 3}, {1e6, 3, 3}, {10.0, 0, 0}, {10.0, 1, 1}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.P);
+        EXPECT_EQ(fn_Level_Of_Thrust(C.P, C.n, t), C.l);
+    }
+}
+
+}  // namespace
