@@ -29,6 +29,7 @@ constexpr Message_Key Bars_Per_Bundle{243};
 constexpr Message_Key Bar_Circle_Not_Positive{244};
 
 // Input Data Errors 32 to 42 of the section readers.
+constexpr Message_Key Section_Dimension{143};         // {what} {section} {value} {requirement}
 constexpr Message_Key Section_Count{132};             // {line} {count}
 constexpr Message_Key Section_Type_Code{133};         // {section} {line} {code}
 constexpr Message_Key Section_Length{134};            // {section} {line} {length}

@@ -182,6 +182,50 @@ void Set_Section_End_Points(int s) {
     }
 }
 
+// The dimensions and moduli from which the bending stiffness of a section
+// is formed must give a positive, finite stiffness: a zero modulus, a zero
+// or negative inertia or a pipe wall thicker than the radius would reach the
+// solver as a singular or meaningless pile. False (and the error logged)
+// when one does not.
+bool fn_Section_Stiffness_Valid(int s) {
+    const Section_Data& D = S.Section(s);
+    struct Check {
+        bool b_Applies;
+        std::string_view c_What;
+        double rd_Value;
+        bool b_Valid;
+        std::string_view c_Requirement;
+    };
+    const int t = D.i_Section_Type;
+    const bool b_Round = t >= i_Type_Drilled_Shaft && t <= i_Type_Prestressed_Octagon_Void;
+    const bool b_Cased = t == i_Type_Shaft_With_Casing || t == i_Type_Casing_And_Core || t == i_Type_Steel_Pipe;
+    const bool b_Elastic = t == i_Type_Elastic || t == i_Type_Elastic_Plastic;
+    const Check Checks[] = {
+        {t == i_Type_Rect_Concrete, "depth", D.rd_Rect_Depth, D.rd_Rect_Depth > 0.0, "The depth must be greater than zero."},
+        {t == i_Type_Rect_Concrete, "width", D.rd_Rect_Width, D.rd_Rect_Width > 0.0, "The width must be greater than zero."},
+        {b_Round, "diameter", D.rd_Diameter, D.rd_Diameter > 0.0, "The diameter must be greater than zero."},
+        {b_Cased, "wall thickness", D.rd_Casing_Wall, D.rd_Casing_Wall > 0.0 && 2.0 * D.rd_Casing_Wall <= D.rd_Diameter,
+         "The wall must be thicker than zero and not thicker than half the diameter."},
+        {b_Cased, "elastic modulus of the steel", D.rd_Casing_E, D.rd_Casing_E > 0.0,
+         "The elastic modulus must be greater than zero."},
+        {b_Cased, "yield stress of the steel", D.rd_Casing_Fy, D.rd_Casing_Fy > 0.0,
+         "The yield stress must be greater than zero."},
+        {b_Elastic, "elastic modulus", D.rd_Elastic_E, D.rd_Elastic_E > 0.0,
+         "The elastic modulus must be greater than zero."},
+        {b_Elastic, "moment of inertia at the top", D.rd_Elastic_I_Top, D.rd_Elastic_I_Top > 0.0,
+         "The moment of inertia must be greater than zero."},
+        {b_Elastic, "moment of inertia at the bottom", D.rd_Elastic_I_Bot, D.rd_Elastic_I_Bot > 0.0,
+         "The moment of inertia must be greater than zero."},
+    };
+    for (const Check& C : Checks) {
+        if (!C.b_Applies || C.b_Valid) continue;
+        Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Section_Dimension,
+                        {C.c_What, fn_Int_Text(s), fn_Real_Text(C.rd_Value), C.c_Requirement});
+        return false;
+    }
+    return true;
+}
+
 void Read_One_Section(int s) {
     Files.Message.Line("Reading section properties for Section " + fn_Int_Text(s));
 
@@ -236,6 +280,7 @@ void Read_One_Section(int s) {
 
     Run_Sub_Readers(T.i_Sub_Readers);
     if (S.IERR > 0) return;
+    if (!fn_Section_Stiffness_Valid(s)) return;
 
     // A micropile section adds no length and no end points.
     if (D.i_Section_Type != i_Type_Micropile) Set_Section_End_Points(s);

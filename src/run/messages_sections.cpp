@@ -74,6 +74,11 @@ constexpr std::array Rows = {
                   "          file is {}. The codes are 0 to 14, -3 (casing with a hollow core)\n"
                   "          and -13 (moment-curvature curves).\n"
                   "Solution: Correct the section type code.\n", ""},
+    Message_Entry{Section_Message::Section_Dimension,
+                  "\n\n**** Input Data Error No. 43 ****\n\n"
+                  "Problem:  The {} of section {} is {}.\n"
+                  "          {}\n"
+                  "Solution: Correct the dimensions and material properties of the section.\n", ""},
     Message_Entry{Section_Message::Section_Length,
                   "\n\n**** Input Data Error No. 34 ****\n\n"
                   "Problem:  The length of section {} on line {} of the input data file is {} ft.\n"
