@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
-Analysis_State S;
+// Constant-initialized: the state is zero in the library's image, so loading
+// the engine costs no run-time construction of its tables.
+constinit Analysis_State S{};
 
 void Clear_Analysis_State() {
     // Every member is an integer, a real, a truth value or a text of
