@@ -2,6 +2,7 @@
 #include "run/text_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr std::size_t Flush_Threshold = 1 << 16;  // bytes buffered before a write
@@ -32,9 +33,10 @@ void Text_Out::Rewind() {
     c_Line_.clear();
     b_Line_Open_ = false;
     if (fp_ == nullptr) return;
+    // The file is cut to zero length in place: the run keeps its one open
+    // of the file.
     std::fflush(fp_);
-    // Reopening for writing truncates the file to zero length.
-    fp_ = std::freopen(nullptr, "wb", fp_);
+    if (::ftruncate(::fileno(fp_), 0) == 0) std::rewind(fp_);
 }
 
 void Text_Out::Put(std::string_view c_Piece) {

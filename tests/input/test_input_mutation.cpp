@@ -126,9 +126,13 @@ std::string fn_Mutate(const std::string& c_Seed, std::mt19937& g) {
     }
 }
 
+// A known status: success, a warning, an input or runtime error, or the
+// internal error of the strength lookups; never the internal defect (291),
+// which only an index outside a table or a stray exception gives.
 bool fn_Status_Is_Known(int i_Status) {
-    return i_Status <= 0 || (i_Status > 100 && i_Status < 200) || (i_Status > 200 && i_Status < 300) ||
-           i_Status == 999;
+    constexpr int i_Internal_Defect = 291;
+    return i_Status <= 0 || (i_Status > 100 && i_Status < 200) ||
+           (i_Status > 200 && i_Status < 300 && i_Status != i_Internal_Defect) || i_Status == 999;
 }
 
 TEST(Input_Mutation, DamagedFilesEndWithAStatusNeverACrash) {
