@@ -211,6 +211,13 @@ void Read_Loading() {
             return;
         }
         S.b_Compute_Ytop_vs_Length(g) = i_Length_Flag != i_No_Length_Study_Flag;
+        // A type without a head condition would leave the head free of any
+        // load and report a pile at rest.
+        if (S.i_Load_Type(g) < 1 || S.i_Load_Type(g) > 5) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Load_Type_Unknown,
+                            {fn_Format_Integer(g, 0), fn_Line_Number_Text(), fn_Format_Integer(S.i_Load_Type(g), 0)});
+            return;
+        }
     }
 
     if (S.b_UseDistributedLoading_ONE) Read_Dist_Load_Profile_For_All_Cases();
@@ -319,6 +326,9 @@ void Read_Input_Data() {
     Files.Message.Line("Input of data begun");
     Files.Message.End_Line();
     std::string c_Line;
+    // Once a section read with the options is in, the unit system of what
+    // was read may not change.
+    bool b_Options_Dependent_Read = false;
     while (true) {
         if (!Read_Keyword_Line(c_Line)) return;
         const Keyword_Row* R = fn_Keyword_Row(c_Line);
@@ -340,7 +350,15 @@ void Read_Input_Data() {
                             {R->c_Keyword, fn_Line_Number_Text(), R->c_Keyword});
             return;
         }
+        if (R->b_Needs_Options) b_Options_Dependent_Read = true;
+        const int i_Units_Before = S.IUNITS;
+        const std::string c_Keyword_Line = fn_Line_Number_Text();
         R->fn_Read();
         if (S.IERR > 0) return;
+        if (R->fn_Read == Read_Options && b_Options_Dependent_Read && S.IUNITS != i_Units_Before) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Options_After_Sections,
+                            {c_Keyword_Line});
+            return;
+        }
     }
 }

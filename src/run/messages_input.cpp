@@ -41,6 +41,17 @@ constexpr std::array Rows = {
                   "Problem:  The section {} on line {} stands before the OPTIONS section;\n"
                   "          its reading depends on the unit system and the options.\n"
                   "Solution: Move the OPTIONS section ahead of the section {}.\n", ""},
+    Message_Entry{Options_After_Sections,
+                  "\n\n**** Input Data Error No. 80 ****\n\n"
+                  "Problem:  The OPTIONS section on line {} changes the unit system after\n"
+                  "          sections were read in the units of an earlier OPTIONS section.\n"
+                  "Solution: Give the unit system once, in the OPTIONS section ahead of those sections.\n", ""},
+    Message_Entry{Load_Type_Unknown,
+                  "\n\n**** Input Data Error No. 82 ****\n\n"
+                  "Problem:  Load case {} on line {} has the pile-head condition type {}.\n"
+                  "          The type must be 1 (shear and moment), 2 (shear and slope), 3 (shear and\n"
+                  "          rotational restraint), 4 (deflection and moment) or 5 (deflection and slope).\n"
+                  "Solution: Correct the load type of the case.\n", ""},
     Message_Entry{Units_Not_Given,
                   "\n\n**** Input Data Error No. 78 ****\n\n"
                   "Problem:  The OPTIONS section ending on line {} gives no unit system.\n"

@@ -1,0 +1,68 @@
+// Input that would silently give a wrong analysis: a later OPTIONS section
+// that changes the unit system of data already read, and a load case whose
+// pile-head condition type is none of the five.
+#include "run/analysis_state.h"
+#include "support/reader_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using ketra_test::fn_Contains;
+using ketra_test::fn_Read_Input;
+
+namespace {
+
+const std::string c_US_Options =
+    "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+    "ConvergenceTolerance\n1.0E-5\nEND OPTIONS\n";
+std::string fn_SI_Options() {
+    std::string c = c_US_Options;
+    c.replace(c.find("Units USCS"), 10, "Units SI");
+    c.replace(c.find("1.0E-5"), 6, "2.54E-7");
+    return c;
+}
+
+const std::string c_Pipe = "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+
+TEST(Input_Consistency, UnitSystemCannotChangeAfterDataWereRead) {
+    struct Case {
+        std::string c_Body;
+        int i_Status;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {c_US_Options + c_Pipe + "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n", 180, "US sections, then SI"},
+        {c_US_Options + c_Pipe + "OPTIONS\nUnits USCS\nPrintNarrowReport YES\nEND OPTIONS\nEND\n", 0,
+         "a later OPTIONS section with the same units"},
+        {fn_SI_Options() + c_US_Options + c_Pipe + "END\n", 0,
+         "the units changed before any data were read"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const ketra_test::Read_Outcome R = fn_Read_Input(C.c_Body);
+        EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+        if (C.i_Status == 0) continue;
+        EXPECT_TRUE(fn_Contains(R.c_Report,
+                                "**** Input Data Error No. 80 ****\r\n\r\n"
+                                "Problem:  The OPTIONS section on line 23 changes the unit system after\r\n"))
+            << R.c_Report;
+    }
+}
+
+TEST(Input_Consistency, LoadTypeMustBeOneToFive) {
+    for (int i_Type : {0, 1, 5, 6, -1}) {
+        SCOPED_TRACE(i_Type);
+        const ketra_test::Read_Outcome R = fn_Read_Input(c_US_Options + "LOADING\n2\n1 1 1000.0 0.0 0.0 1\n2 " +
+                                                         std::to_string(i_Type) + " 1000.0 0.0 0.0 1\nEND\n");
+        const bool b_Valid = i_Type >= 1 && i_Type <= 5;
+        EXPECT_EQ(R.i_Status, b_Valid ? 0 : 182);
+        if (b_Valid) continue;
+        EXPECT_TRUE(fn_Contains(R.c_Report, "**** Input Data Error No. 82 ****\r\n\r\n"
+                                            "Problem:  Load case 2 on line 16 has the pile-head condition type " +
+                                                std::to_string(i_Type) + ".\r\n"))
+            << R.c_Report;
+    }
+}
+
+}  // namespace
