@@ -216,6 +216,14 @@ void Read_Layer_Line(int c) {
                         {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
         return;
     }
+
+    // An inverted layer would give its properties a negative thickness to
+    // be interpolated over.
+    if (X_Bot_bph < X_Top_bph) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Bottom_Above_Top,
+                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
+        return;
+    }
 }
 
 }  // namespace

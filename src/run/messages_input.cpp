@@ -52,6 +52,11 @@ constexpr std::array Rows = {
                   "          The type must be 1 (shear and moment), 2 (shear and slope), 3 (shear and\n"
                   "          rotational restraint), 4 (deflection and moment) or 5 (deflection and slope).\n"
                   "Solution: Correct the load type of the case.\n", ""},
+    Message_Entry{No_Thrust_For_EI_Only,
+                  "\n\n**** Input Data Error No. 87 ****\n\n"
+                  "Problem:  The bending stiffness of the sections is to be computed (ComputeEIOnly YES),\n"
+                  "          but the input data file gives no axial thrust force.\n"
+                  "Solution: Add the section AXIAL THRUST LOADS with at least one axial thrust.\n", ""},
     Message_Entry{Units_Not_Given,
                   "\n\n**** Input Data Error No. 78 ****\n\n"
                   "Problem:  The OPTIONS section ending on line {} gives no unit system.\n"

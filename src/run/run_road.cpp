@@ -6,6 +6,7 @@
 
 #include "analysis/load_case_loop.h"
 #include "analysis/node_model.h"
+#include "input/input_messages.h"
 #include "input/input_reader.h"
 #include "input/unit_conversion.h"
 #include "input/unit_labels.h"
@@ -102,6 +103,13 @@ void Section_Prepass(bool b_EI_Only) {
                            c_Number);
         Files.Message.End_Line();
     }
+}
+
+bool fn_Has_User_Curve_Section() {
+    for (int s = 1; s <= S.Num_Sections && s <= Max_Sections; ++s) {
+        if (S.Section(s).i_Section_Type == i_Type_User_Curves) return true;
+    }
+    return false;
 }
 
 void Write_Zero_Plot_Line_16() {
@@ -222,6 +230,12 @@ int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {
     if (S.IERR > 0) return Run_End_Block();
 
     if (S.i_Analysis_Type == i_EI_Only) {
+        // Sections of user curves bring their own thrusts; every other
+        // section needs at least one thrust to compute anything.
+        if (S.Num_Thrust_Levels == 0 && !fn_Has_User_Curve_Section()) {
+            Raise_Run_Error(Message_Route::Both, Input_Message::No_Thrust_For_EI_Only);
+            return Run_End_Block();
+        }
         Write_Plot_Line_2();
         Section_Prepass(true);
         if (S.IERR == 0) S.rd_MC_End_Time = fn_Wall_Clock_Seconds();

@@ -3,6 +3,7 @@
 // pile-head condition type is none of the five.
 #include "run/analysis_state.h"
 #include "support/reader_harness.h"
+#include "support/run_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,52 @@ TEST(Input_Consistency, LoadTypeMustBeOneToFive) {
                                                 std::to_string(i_Type) + ".\r\n"))
             << R.c_Report;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Input_Consistency, SoilLayerBottomMayNotLieAboveItsTop) {
+    struct Case {
+        std::string c_Layers;
+        int i_Status;
+    };
+    const Case cases[] = {
+        {"SOIL LAYERS\n2\n1 0.0 30.0\n50.0 400.0 0.02\n50.0 400.0 0.02\n5 30.0 20.0\n115.0 34.0 90.0\n"
+         "115.0 34.0 90.0\n",
+         154},
+        {"SOIL LAYERS\n2\n1 0.0 20.0\n50.0 400.0 0.02\n50.0 400.0 0.02\n5 20.0 20.0\n115.0 34.0 90.0\n"
+         "115.0 34.0 90.0\n",
+         0},  // a layer of no thickness is kept
+    };
+    for (const Case& C : cases) {
+        const ketra_test::Read_Outcome R = fn_Read_Input(c_US_Options + C.c_Layers + "END\n");
+        EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+        if (C.i_Status == 0) continue;
+        EXPECT_TRUE(fn_Contains(R.c_Report,
+                                "**** Input Data Error No. 54 ****\r\n\r\n"
+                                "Problem:  The bottom of soil layer 2 (line 18 of the input data file) lies\r\n"
+                                "          above its top: top   3.0000E+01 ft, bottom   2.0000E+01 ft.\r\n"))
+            << R.c_Report;
+    }
+}
+
+TEST(Input_Consistency, BendingStiffnessOnlyNeedsAnAxialThrust) {
+    const std::string c_Input = "ZIRUVU8\nTITLE\nno thrust\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" +
+                                c_Pipe + "END\n";
+    ketra_test::Run_Folder D("ei_no_thrust");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, c_Input);
+    EXPECT_EQ(D.Run(), 187);
+    EXPECT_TRUE(fn_Contains(D.Read(ketra_test::Run_Folder::Report),
+                            "**** Input Data Error No. 87 ****\r\n\r\n"
+                            "Problem:  The bending stiffness of the sections is to be computed (ComputeEIOnly YES),\r\n"));
+    // With a thrust the same file runs.
+    D.Write(ketra_test::Run_Folder::Input, "ZIRUVU8\nTITLE\nthrust\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+                                           "END OPTIONS\n" + c_Pipe + "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n");
+    D.Write("M_vs_EI_report_names.txt", "mc1.txt\n");
+    EXPECT_EQ(D.Run(), 0);
 }
 
 }  // namespace
