@@ -11,6 +11,8 @@
 #include "section/section_geometry.h"
 #include "section/section_slicing.h"
 
+#include "section/section_work_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,54 +26,8 @@
 
 namespace {
 
-constexpr double rd_Pi = std::numbers::pi;
-
-class NeutralAxis : public ::testing::Test {
+class NeutralAxis : public ketra_test::Section_Work_Test {
 protected:
-    void SetUp() override {
-        Clear_Analysis_State();
-        c_Report_Path_ = std::filesystem::temp_directory_path() /
-                         ("ketra_neutral_axis_" + std::to_string(std::random_device{}()) + ".out");
-        ASSERT_TRUE(Files.Report.Open(c_Report_Path_.string(), '.'));
-        S.IUNITS = i_USCS;
-        S.i_Sect_Units = i_Sect_USCS;
-        S.i_Section = 1;
-        S.Num_Slices = 100;
-        S.rd_Num_Slices = 100.0;
-        S.rd_Pi = rd_Pi;
-        S.i_curve = 1;
-        S.i_Thrust_Level = 1;
-        Set_Rotation_Matrix(0.0);
-    }
-    void TearDown() override {
-        Files.Report.Close();
-        std::filesystem::remove(c_Report_Path_);
-    }
-    std::string fn_Report() {
-        Files.Report.Close();
-        std::ifstream f(c_Report_Path_, std::ios::binary);
-        std::string c_Text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        std::erase(c_Text, '\r');  // lines end in CR LF; compare with '\n' only
-        return c_Text;
-    }
-
-    static void Set_Slices(double rd_Y_Top, double D) {
-        S.rd_Depth = D;
-        S.rd_Slice_Thickness = D / 100.0;
-        for (int i = 0; i <= 100; ++i) S.SliceY(i) = rd_Y_Top - i * S.rd_Slice_Thickness;
-    }
-    // Steel pipe D = 24 in, wall 0.5 in, E = 29000 ksi, Fy = 36 ksi.
-    static void Set_Pipe() {
-        S.i_Shape_Code = i_Shape_Steel_Pipe;
-        S.i_Conc_Model = i_Conc_None;
-        S.i_Reinf_Code = i_Reinf_None;
-        Set_Slices(12.0, 24.0);
-        S.rd_Casing_Wall_Work = 0.5;
-        S.rd_Casing_E_Work = 29000.0;
-        S.rd_Casing_Fy_Work = 36.0;
-        Compute_Section_Slice_Areas();
-        Compute_Slice_Depths();
-    }
     // 24 x 12 rectangle, f'c 4 ksi, four #8 bars at y = +-9.5, fy 60 ksi.
     static void Set_Rectangular_RC() {
         S.i_Shape_Code = i_Shape_Rectangle;
@@ -108,8 +64,6 @@ protected:
         for (int k = 1; k <= 100; ++k) s += T(k);
         return s;
     }
-
-    std::filesystem::path c_Report_Path_;
 };
 
 TEST_F(NeutralAxis, ElasticPipeBalancesItsThrustInClosedForm) {
