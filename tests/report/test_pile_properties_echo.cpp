@@ -14,6 +14,8 @@
 #include "run/run_files.h"
 #include "support/run_folder.h"
 
+#include "support/echo_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,6 +26,8 @@
 #include <vector>
 
 using ketra_test::Run_Folder;
+
+using ketra_test::Expect_Lines;
 
 namespace {
 
@@ -54,27 +58,8 @@ std::string Curve_Row(std::string_view j, std::string_view m, std::string_view e
 
 const std::string c_Rule80(80, '-');
 
-class Pile_Properties_Echo : public ::testing::Test {
+class Pile_Properties_Echo : public ketra_test::Report_Writer_Test {
 protected:
-    Run_Folder D{"pile_echo"};
-
-    void TearDown() override {
-        Files.Input.Close();
-        Files.Report.Close();
-        Files.Message.Close();
-    }
-    // A cleared state of the given unit system with the report and the
-    // runtime message file open.
-    void Start(int i_Units, char c_Decimal = '.') {
-        Files.Input.Close();
-        Files.Report.Close();
-        Files.Message.Close();
-        Clear_Analysis_State();
-        S.IUNITS = i_Units;
-        Set_Unit_Labels(i_Units);
-        ASSERT_TRUE(Files.Report.Open((D.Path() / "r.out").string(), c_Decimal));
-        ASSERT_TRUE(Files.Message.Open((D.Path() / "r.msg").string(), c_Decimal));
-    }
     // Reads a whole input data file as the run does (the tag line, then the
     // keyword sections), then starts the report afresh.
     void Read_Input_File(const std::string& c_Path) {
@@ -85,16 +70,6 @@ protected:
         ASSERT_EQ(S.IERR, 0);
         Set_Unit_Labels(S.IUNITS);
         Files.Report.Rewind();
-    }
-    std::vector<std::string> Report_Lines() {
-        Files.Report.Close();
-        Files.Message.Close();
-        return D.Lines("r.out");
-    }
-    std::vector<std::string> Message_Lines() {
-        Files.Report.Close();
-        Files.Message.Close();
-        return D.Lines("r.msg");
     }
     // One section of the given set-up over two positive end points.
     void One_Section(const std::function<void(Section_Data&)>& Set_Up) {

@@ -18,6 +18,8 @@
 #include "run/run_files.h"
 #include "support/run_folder.h"
 
+#include "support/echo_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,6 +29,8 @@
 #include <vector>
 
 using ketra_test::Run_Folder;
+
+using ketra_test::Expect_Lines;
 
 namespace {
 
@@ -62,25 +66,8 @@ std::string Cells(std::initializer_list<std::string_view> c_Cells) {
 const std::string c_Rule80(80, '-');
 const std::string c_Dash_Cell = "    --    ";
 
-class Soil_Echo : public ::testing::Test {
+class Soil_Echo : public ketra_test::Report_Writer_Test {
 protected:
-    Run_Folder D{"soil_echo"};
-
-    void TearDown() override {
-        Files.Input.Close();
-        Files.Report.Close();
-        Files.Message.Close();
-    }
-    void Start(int i_Units, char c_Decimal = '.') {
-        Files.Input.Close();
-        Files.Report.Close();
-        Files.Message.Close();
-        Clear_Analysis_State();
-        S.IUNITS = i_Units;
-        Set_Unit_Labels(i_Units);
-        ASSERT_TRUE(Files.Report.Open((D.Path() / "r.out").string(), c_Decimal));
-        ASSERT_TRUE(Files.Message.Open((D.Path() / "r.msg").string(), c_Decimal));
-    }
     // Reads the SOIL LAYERS section of a fixture file (the lines before its
     // keyword line are the fixture's comment) and starts the report afresh.
     void Read_Soil_Fixture(const std::string& c_Name) {
@@ -110,20 +97,7 @@ protected:
         S.Num_Unit_Weight_Points = S.Num_Soil_Points;
         if (c == 1) S.X_Ground_Surface_bph = X_Top;
     }
-    std::vector<std::string> Report_Lines() {
-        Files.Report.Close();
-        Files.Message.Close();
-        return D.Lines("r.out");
-    }
 };
-
-void Expect_Lines(const std::vector<std::string>& c_Got, const std::vector<std::string>& c_Expected) {
-    EXPECT_EQ(c_Got.size(), c_Expected.size());
-    for (std::size_t i = 0; i < std::min(c_Got.size(), c_Expected.size()); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1));
-        EXPECT_EQ(c_Got[i], c_Expected[i]);
-    }
-}
 
 // The layer blocks: the lines after the section heading and the layer
 // count, up to the line of the profile's extension below the pile tip.

@@ -14,6 +14,8 @@
 #include "run/warning_log.h"
 #include "support/run_folder.h"
 
+#include "support/echo_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +23,8 @@
 #include <vector>
 
 using ketra_test::Run_Folder;
+
+using ketra_test::Expect_Lines;
 
 namespace {
 
@@ -56,23 +60,8 @@ const std::string c_Lead3_SI = " Num.     (p-y Curve Type)         m          kN
 const std::string c_Lead4 = "-----   -------------------   ----------   ----------   ";
 const std::string c_Rule80(80, '-');
 
-class Soil_Summary : public ::testing::Test {
+class Soil_Summary : public ketra_test::Report_Writer_Test {
 protected:
-    Run_Folder D{"soil_summary"};
-
-    void TearDown() override {
-        Files.Report.Close();
-        Files.Message.Close();
-    }
-    void Start(int i_Units, char c_Decimal = '.') {
-        Files.Report.Close();
-        Files.Message.Close();
-        Clear_Analysis_State();
-        S.IUNITS = i_Units;
-        Set_Unit_Labels(i_Units);
-        ASSERT_TRUE(Files.Report.Open((D.Path() / "r.out").string(), c_Decimal));
-        ASSERT_TRUE(Files.Message.Open((D.Path() / "r.msg").string(), c_Decimal));
-    }
     // Layer c of a model between two depths with unit weights 110 and 115.
     void Layer(int c, int i_Type, double X_Top, double X_Bot) {
         S.i_SoilLayer_py_Type(c) = i_Type;
@@ -84,20 +73,7 @@ protected:
         S.Num_Soil_Points = 2 * S.i_Number_of_Layers;
         S.Num_Unit_Weight_Points = S.Num_Soil_Points;
     }
-    std::vector<std::string> Report_Lines() {
-        Files.Report.Close();
-        Files.Message.Close();
-        return D.Lines("r.out");
-    }
 };
-
-void Expect_Lines(const std::vector<std::string>& c_Got, const std::vector<std::string>& c_Expected) {
-    EXPECT_EQ(c_Got.size(), c_Expected.size());
-    for (std::size_t i = 0; i < std::min(c_Got.size(), c_Expected.size()); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1));
-        EXPECT_EQ(c_Got[i], c_Expected[i]);
-    }
-}
 
 std::vector<std::string> fn_Join(std::vector<std::vector<std::string>> c_Parts) {
     std::vector<std::string> v;
