@@ -3,6 +3,7 @@
 #include "run/kgo.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -11,7 +12,28 @@ namespace ketra_test {
 
 namespace {
 std::atomic<int> i_Folder_Count{0};
+std::atomic<int> i_Capture_Count{0};
+
+// With KETRA_CAPTURE_DIR set, the files of every run are copied to a folder
+// named after the test and the run's number within the process, so that the
+// outputs of two builds can be compared file by file (tools/compare_runs.sh).
+void Capture_Run_Files(const std::filesystem::path& p_Run, int i_Status) {
+    const char* c_Capture = std::getenv("KETRA_CAPTURE_DIR");
+    if (c_Capture == nullptr || *c_Capture == '\0') return;
+    std::string c_Name = fn_Run_Label != nullptr ? fn_Run_Label() : std::string("run");
+    for (char& c : c_Name) {
+        if (c == '/') c = '_';
+    }
+    const std::filesystem::path p_Out =
+        std::filesystem::path(c_Capture) / (c_Name + "." + std::to_string(i_Capture_Count++));
+    std::error_code ec;
+    std::filesystem::create_directories(p_Out, ec);
+    for (const auto& E : std::filesystem::directory_iterator(p_Run, ec)) {
+        if (E.is_regular_file()) std::filesystem::copy_file(E.path(), p_Out / E.path().filename(), ec);
+    }
+    std::ofstream(p_Out / "status.txt") << i_Status << "\n";
 }
+}  // namespace
 
 Run_Folder::Run_Folder(std::string_view c_Tag) {
     dir_ = std::filesystem::temp_directory_path() /
@@ -42,6 +64,7 @@ int Run_Folder::Run(int version_code, int decimal_mode) const {
     std::filesystem::current_path(dir_);
     const int i_Status = KGO(version_code, decimal_mode);
     std::filesystem::current_path(p_Before);
+    Capture_Run_Files(dir_, i_Status);
     return i_Status;
 }
 

@@ -38,6 +38,10 @@ private:
     std::filesystem::path dir_;
 };
 
+// Names the captured files of a run (see Capture_Run_Files); the test suite
+// sets it to the name of the running test.
+inline std::string (*fn_Run_Label)() = nullptr;
+
 // Removes the lines that hold the date and time of the run and the run
 // times, which differ from one run to the next.
 std::string fn_Without_Clock_Lines(const std::string& c_Text);
