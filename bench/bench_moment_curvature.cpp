@@ -2,8 +2,8 @@
 // concrete drilled shaft with 24 #10 bars at five axial thrust levels, each
 // curve up to 150 points, each point a neutral-axis search over the 100
 // slices. Goal: under 20 ms on one core.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/moment_curvature.h"
 
 #include <benchmark/benchmark.h>

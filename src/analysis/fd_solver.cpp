@@ -5,12 +5,12 @@
 // pile dV/dx = q - Es y.
 #include "analysis/fd_solver.h"
 
-#include "analysis/analysis_messages.h"
-#include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
-#include "run/run_files.h"
+#include "base/messages/analysis_messages.h"
+#include "section/section_props_at_depth.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // and the deflections follow by substitution downward. One pass costs O(n).
 #pragma once
 
-#include "run/fixed_tables.h"
-#include "run/state_analysis.h"
+#include "base/fixed_tables.h"
+#include "base/state_analysis.h"
 
 #include <array>
 #include <span>

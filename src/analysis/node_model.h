@@ -1,21 +1,11 @@
-// The finite-difference model of the pile: its nodes, the section
-// properties and distributed load at a depth, the lateral soil movement at
-// the nodes, and the maps of the nodes to the pile sections and soil layers.
+// The finite-difference model of the pile: its nodes, the lateral soil
+// movement at the nodes, and the maps of the nodes to the pile sections and soil layers.
 // None of these routines can fail; none tests or sets IERR.
 #pragma once
 
 // Nodes at equal increments from the pile head (node 1) to the tip: Num_Nodes,
 // rd_Increment, X_bph and X_Vert_bph.
 void Build_Pile_Mesh();
-
-// Section_Props_at_Depth for the depth X below the pile head, interpolated
-// between the section end points (elastic sections by their shape).
-void Compute_Section_Props_at_Depth(double X);
-
-// Mean distributed load per unit length over the tributary length of the
-// node at depth X, from profile s (0 the profile of all cases, L that of load
-// case L).
-double fn_Dist_Load_at_Depth_X(double X, int s);
 
 // i_Section_of_Node, i_First_Node_of_Section and i_Last_Node_of_Section for
 // nodes 1..n.

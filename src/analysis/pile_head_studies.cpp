@@ -1,8 +1,8 @@
 // The studies after the load cases: pile-head stiffness matrix, push-over
 // and buckling analyses.
-#include "analysis/load_case_loop.h"
+#include "analysis/pile_head_studies.h"
 
-#include "run/missing_phase.h"
+#include "base/missing_phase.h"
 
 void Compute_Pile_Head_Stiffness() { Stop_At_Missing_Phase("pile-head stiffness matrix"); }
 void Compute_Pushover() { Stop_At_Missing_Phase("push-over analysis"); }

@@ -4,10 +4,10 @@
 #include "analysis/py_output_depths.h"
 
 #include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/plot_record.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/plot_record.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 #include "soil/py_dispatch.h"
 
 void Compute_PY_at_Output_Depths() {

@@ -4,13 +4,13 @@
 // pile length.
 #include "input/section_reader.h"
 
-#include "input/section_messages.h"
+#include "base/messages/section_reader_messages.h"
 #include "input/section_subreaders.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
 
 #include <array>
 #include <cmath>

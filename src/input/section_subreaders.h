@@ -16,7 +16,7 @@ void Read_Section_Values(std::initializer_list<Value_Target> targets,
                          std::initializer_list<std::string_view> c_Whats);
 
 // The divisors from millimetre input to metres, and the unit system test.
-#include "run/unit_factors.h"
+#include "base/unit_factors.h"
 
 constexpr double rd_mm_Per_m = rd_Millimetres_Per_Metre;  // SI section dimensions are read in millimetres
 constexpr double rd_mm2_Per_m2 = 1.0e6;

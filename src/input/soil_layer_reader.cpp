@@ -6,12 +6,12 @@
 // a value left empty, and user curves that would divide by zero.
 #include "input/soil_layer_reader.h"
 
-#include "input/soil_messages.h"
+#include "base/messages/soil_reader_messages.h"
 #include "input/value_reader.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 
 #include <array>
 #include <cmath>

@@ -3,8 +3,8 @@
 // US customary runs are in kips), kilonewtons are kept.
 #include "input/thrust_levels.h"
 
-#include "run/analysis_state.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/unit_factors.h"
 
 namespace {
 }

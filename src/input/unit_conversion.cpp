@@ -10,8 +10,8 @@
 // the nodal loads are built from them.
 #include "input/unit_conversion.h"
 
-#include "run/analysis_state.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/unit_factors.h"
 
 namespace {
 

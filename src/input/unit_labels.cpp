@@ -2,7 +2,7 @@
 // 1 US customary, 2 SI, 3 generic length and force.
 #include "input/unit_labels.h"
 
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 
 #include <array>
 

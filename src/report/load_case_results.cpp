@@ -6,12 +6,12 @@
 #include "report/load_case_results.h"
 
 #include "analysis/fd_solver.h"
-#include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/distributed_load.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <algorithm>
 #include <array>

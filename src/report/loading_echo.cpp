@@ -4,13 +4,13 @@
 // depths are checked here; an error is logged and the echo goes on.
 #include "report/loading_echo.h"
 
-#include "report/echo_messages.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_errors.h"
-#include "run/run_files.h"
+#include "base/messages/echo_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
 
 #include <algorithm>
 #include <string>

@@ -3,6 +3,6 @@
 // message of a step that is not available, never with partial verdicts.
 #include "report/lrfd_tables.h"
 
-#include "run/missing_phase.h"
+#include "base/missing_phase.h"
 
 void Write_LRFD_Performance_Tables() { Stop_At_Missing_Phase("LRFD performance tables"); }

@@ -4,10 +4,10 @@
 // the same length in metres, before any load case is solved.
 #include "report/options_echo.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <cmath>
 #include <limits>

@@ -7,11 +7,11 @@
 #include "report/pile_head_summary.h"
 
 #include "report/lrfd_tables.h"
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <algorithm>
 #include <array>

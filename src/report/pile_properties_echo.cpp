@@ -5,12 +5,12 @@
 // m, stresses in psi or kPa).
 #include "report/pile_properties_echo.h"
 
-#include "report/properties_echo_messages.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/messages/properties_echo_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <algorithm>
 #include <array>

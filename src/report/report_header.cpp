@@ -3,11 +3,11 @@
 // of a path is written only there.
 #include "report/report_header.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/platform.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/platform.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <array>
 #include <string>

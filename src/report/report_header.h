@@ -2,7 +2,7 @@
 // time of the analysis.
 #pragma once
 
-#include "run/platform.h"
+#include "base/platform.h"
 
 #include <string>
 #include <string_view>

@@ -6,14 +6,14 @@
 // the rock type (Hoek and Brown's table of mi by rock group and texture).
 #include "report/soil_echo.h"
 
-#include "report/properties_echo_messages.h"
+#include "base/messages/properties_echo_messages.h"
 #include "report/soil_summary.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
-#include "run/warning_log.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
+#include "base/warning_log.h"
 
 #include <algorithm>
 #include <array>

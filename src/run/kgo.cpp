@@ -2,8 +2,8 @@
 // crosses it: a stray one is a defect, reported as a runtime error.
 #include "run/kgo.h"
 
-#include "run/analysis_state.h"
-#include "run/platform.h"
+#include "base/analysis_state.h"
+#include "base/platform.h"
 #include "run/run_road.h"
 
 #include <exception>

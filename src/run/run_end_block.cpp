@@ -1,11 +1,11 @@
 // The end of every run but a refused one: the closing lines, the summary of
 // warnings, the run times, the closing of the four files and the status.
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/platform.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/platform.h"
+#include "base/run_files.h"
 #include "run/run_road.h"
-#include "run/warning_log.h"
+#include "base/warning_log.h"
 
 #include <string>
 

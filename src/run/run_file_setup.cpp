@@ -1,11 +1,11 @@
 // The files of a run: NAMES.DAT, the four run files, the names of the
 // moment-against-curvature report files, and the test for an empty input
 // data file.
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/run_messages.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/messages/run_messages.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 #include "run/run_road.h"
 
 #include <array>

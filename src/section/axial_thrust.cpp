@@ -4,7 +4,7 @@
 // section's shape code holds.
 #include "section/axial_thrust.h"
 
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "section/material_models.h"
 
 void Compute_Concrete_Force() {

@@ -3,10 +3,10 @@
 // the grades 250, 270 and 300 and of smooth and deformed prestressing bars.
 #include "section/bar_layouts.h"
 
-#include "input/section_messages.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/unit_factors.h"
+#include "base/messages/section_reader_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/unit_factors.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // centre of the section, x across and y in the plane of bending.
 #pragma once
 
-#include "run/state_sections.h"
+#include "base/state_sections.h"
 
 using Bar_Coordinates = Table<double, Max_Bars>;
 

@@ -5,11 +5,11 @@
 // offset, bars given one by one as input.
 #include "section/bar_positions_report.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
+#include "base/unit_factors.h"
 
 #include <cmath>
 

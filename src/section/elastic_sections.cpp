@@ -3,11 +3,11 @@
 // tables hold kips and inches in US customary runs.
 #include "section/elastic_sections.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/run_files.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/run_files.h"
+#include "base/unit_factors.h"
 
 #include <cmath>
 #include <string>

@@ -8,11 +8,11 @@
 // strand and bilinear curves for high-strength bars.
 #include "section/material_models.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
-#include "section/section_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
+#include "base/messages/section_analysis_messages.h"
 
 #include <cmath>
 

@@ -11,20 +11,20 @@
 // the moment of the last point.
 #include "section/moment_curvature.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
-#include "run/warning_log.h"
-#include "section/mphi_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
+#include "base/warning_log.h"
+#include "base/messages/mphi_messages.h"
 #include "section/mphi_report_tables.h"
 #include "section/mphi_results.h"
 #include "section/neutral_axis.h"
-#include "section/section_messages.h"
+#include "base/messages/section_analysis_messages.h"
 #include "section/section_moment.h"
 #include "section/section_setup.h"
-#include "run/unit_factors.h"
+#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 // zone) that the rows carry.
 #include "section/mphi_report_tables.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 #include "section/section_report.h"
 
 #include <array>

@@ -6,13 +6,13 @@
 // moment.
 #include "section/mphi_results.h"
 
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
-#include "section/mphi_messages.h"
-#include "run/unit_factors.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
+#include "base/messages/mphi_messages.h"
+#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // nominal and factored moment capacities.
 #pragma once
 
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 
 #include <string>
 

@@ -9,12 +9,12 @@
 // of the thrust, and reports failure when it has seen none.
 #include "section/neutral_axis.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 #include "section/axial_thrust.h"
-#include "section/section_messages.h"
+#include "base/messages/section_analysis_messages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,17 +7,17 @@
 // 1000), m, kN, kPa in SI runs.
 #include "section/section_driver.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
 #include "section/bar_layouts.h"
 #include "section/bar_positions_report.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
 #include "section/section_report.h"
-#include "section/section_report_messages.h"
+#include "base/messages/section_report_messages.h"
 #include "section/user_mei_curves.h"
-#include "run/unit_factors.h"
+#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <array>

@@ -5,10 +5,10 @@
 // compression face is the top. Lengths in or m, areas in^2 or m^2.
 #pragma once
 
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 
 // pi of the section analysis (the value the driver also puts in rd_Pi).
-#include "run/unit_factors.h"
+#include "base/unit_factors.h"
 
 constexpr double rd_Section_Pi = rd_Pi;  // pi of the section geometry
 

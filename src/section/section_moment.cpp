@@ -3,10 +3,10 @@
 // mid-height), the parts chosen by the section's shape code.
 #include "section/section_moment.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "section/section_messages.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/messages/section_analysis_messages.h"
 
 #include <cmath>
 

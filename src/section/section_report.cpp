@@ -6,10 +6,10 @@
 // kPa (SI); US stresses are printed in psi.
 #include "section/section_report.h"
 
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 
 #include <array>
 #include <cmath>

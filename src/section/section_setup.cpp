@@ -8,16 +8,16 @@
 // Handbook) reported once per section.
 #include "section/section_setup.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 #include "section/material_models.h"
-#include "section/mphi_messages.h"
+#include "base/messages/mphi_messages.h"
 #include "section/section_geometry.h"
-#include "section/section_messages.h"
+#include "base/messages/section_analysis_messages.h"
 #include "section/section_slicing.h"
-#include "run/unit_factors.h"
+#include "base/unit_factors.h"
 
 #include <array>
 #include <cmath>

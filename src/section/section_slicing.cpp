@@ -5,12 +5,12 @@
 // to its whole area. Polygons are split by clipping at the slice boundaries.
 #include "section/section_slicing.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 #include "section/section_geometry.h"
-#include "section/section_messages.h"
+#include "base/messages/section_analysis_messages.h"
 
 #include <cmath>
 #include <string>

@@ -5,13 +5,13 @@
 // every point is M/EI. Tables of US customary runs are in kips and inches.
 #include "section/user_mei_curves.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/run_files.h"
-#include "section/section_report_messages.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/run_files.h"
+#include "base/messages/section_report_messages.h"
+#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <array>

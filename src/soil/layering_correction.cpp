@@ -5,17 +5,17 @@
 // The shallow expressions of the models that have them use that depth.
 #include "soil/layering_correction.h"
 
-#include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_errors.h"
-#include "run/run_files.h"
+#include "section/section_props_at_depth.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_sand.h"
 #include "soil/py_units.h"
-#include "soil/soil_messages.h"
+#include "base/messages/py_messages.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>

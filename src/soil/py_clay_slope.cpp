@@ -4,12 +4,12 @@
 // an infinite or negative resistance.
 #include "soil/py_clay_slope.h"
 
-#include "run/analysis_state.h"
-#include "run/unit_factors.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
-#include "soil/soil_messages.h"
+#include "base/analysis_state.h"
+#include "base/unit_factors.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
+#include "base/messages/py_messages.h"
 
 #include <cmath>
 #include <numbers>

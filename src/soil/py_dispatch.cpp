@@ -2,8 +2,8 @@
 // Adding a criterion means adding its file and filling in its row.
 #include "soil/py_dispatch.h"
 
-#include "run/analysis_state.h"
-#include "run/missing_phase.h"
+#include "base/analysis_state.h"
+#include "base/missing_phase.h"
 #include "soil/py_elastic_subgrade.h"
 #include "soil/py_sand.h"
 #include "soil/py_soft_clay.h"

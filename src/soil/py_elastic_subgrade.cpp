@@ -5,7 +5,7 @@
 // secant modulus pm k b / ym holds at every deflection, zero included.
 #include "soil/py_elastic_subgrade.h"
 
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"

@@ -2,13 +2,14 @@
 // relative deflection, secant modulus and the load of moving soil.
 #include "soil/py_frame.h"
 
-#include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
+#include "base/distributed_load.h"
+#include "section/section_props_at_depth.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
 #include "soil/py_units.h"
-#include "soil/soil_messages.h"
+#include "base/messages/py_messages.h"
 
 #include <cmath>
 #include <string>

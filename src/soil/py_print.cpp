@@ -1,9 +1,9 @@
 // Printed p-y curves: report lines, table rows and plot records.
 #include "soil/py_print.h"
 
-#include "run/number_format.h"
-#include "run/plot_record.h"
-#include "run/run_files.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/run_files.h"
 
 #include <cmath>
 

@@ -6,16 +6,16 @@
 // beyond. Static and cyclic loading differ only in A and B.
 #include "soil/py_sand.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/report_line.h"
-#include "run/run_errors.h"
-#include "run/warning_log.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_errors.h"
+#include "base/warning_log.h"
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"
-#include "soil/soil_messages.h"
+#include "base/messages/py_messages.h"
 #include "soil/soil_properties.h"
 
 #include <array>

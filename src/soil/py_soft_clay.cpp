@@ -6,16 +6,16 @@
 // to its residual value at 15 y50 above the transition depth Xr.
 #include "soil/py_soft_clay.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
-#include "run/warning_log.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
+#include "base/warning_log.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"
-#include "soil/soil_messages.h"
+#include "base/messages/py_messages.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>

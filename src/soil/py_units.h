@@ -5,8 +5,8 @@
 // nowhere else.
 #pragma once
 
-#include "run/analysis_state.h"
-#include "run/unit_factors.h"
+#include "base/analysis_state.h"
+#include "base/unit_factors.h"
 
 #include <string_view>
 

@@ -4,12 +4,12 @@
 // one (or which mean) applies.
 #include "soil/soil_properties.h"
 
-#include "run/analysis_state.h"
-#include "run/message_table.h"
-#include "run/number_format.h"
-#include "run/run_errors.h"
+#include "base/analysis_state.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
 #include "soil/py_units.h"
-#include "soil/soil_messages.h"
+#include "base/messages/py_messages.h"
 
 #include <algorithm>
 #include <cmath>

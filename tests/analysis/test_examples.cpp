@@ -1,6 +1,6 @@
 // Every example of examples/ runs end to end and ends normally, with the
 // plot records of its load cases in order.
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

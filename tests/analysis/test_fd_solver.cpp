@@ -6,8 +6,8 @@
 // finite-difference equations, and its pile-head conditions and failures.
 #include "analysis/fd_solver.h"
 #include "analysis/node_model.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

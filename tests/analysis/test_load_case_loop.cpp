@@ -2,7 +2,7 @@
 // forms of a beam on an elastic foundation, equilibrium of the soil
 // reactions, the same problem in both unit systems, and the stops of a case
 // that does not converge.
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

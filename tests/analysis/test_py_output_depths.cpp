@@ -4,7 +4,7 @@
 // the ground surface and at the pile tip, a layer without output depths, the
 // plot records "Line 6" to "Line 8" and their place, and the node mesh and
 // results of load case 1 left as they were.
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,12 @@
 // eleventh pass, the passes allowed, the tests for values that are not a
 // number, and the progress lines of the load cases (the heading and the
 // last five passes in the report).
-#include "analysis/iteration_messages.h"
-#include "analysis/load_case_loop.h"
+#include "base/messages/iteration_messages.h"
+#include "analysis/load_case.h"
+#include "report/load_case_progress.h"
 #include "analysis/solution_iteration.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

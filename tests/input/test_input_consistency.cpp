@@ -1,7 +1,7 @@
 // Input that would silently give a wrong analysis: a later OPTIONS section
 // that changes the unit system of data already read, and a load case whose
 // pile-head condition type is none of the five.
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "support/reader_harness.h"
 #include "support/run_folder.h"
 

@@ -6,8 +6,8 @@
 // the grammar of the input data file (feet times 12, millimetres / 1000).
 #include "input/input_reader.h"
 #include "input/thrust_levels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/reader_harness.h"
 #include "support/run_folder.h"
 

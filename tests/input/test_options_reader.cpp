@@ -2,8 +2,8 @@
 // tests of the mesh and iteration limits with their exact message blocks, and
 // the options a run cannot do without. Fixtures are hand-written input texts.
 #include "input/input_reader.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 
 #include "support/reader_harness.h"
 

@@ -2,8 +2,8 @@
 // section type, SI scaling, the end points and the pile length, and every
 // numbered error with its exact title and stop code.
 #include "input/section_reader.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Sections whose dimensions or moduli cannot give a positive bending
 // stiffness are refused when they are read (Input Data Error No. 43).
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "support/reader_harness.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // thrust levels built from the axial loads.
 #include "input/input_reader.h"
 #include "input/thrust_levels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 
 #include "support/reader_harness.h"
 

@@ -8,8 +8,8 @@
 // every entry once, only the tables it owns, nothing twice.
 #include "input/input_reader.h"
 #include "input/unit_conversion.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

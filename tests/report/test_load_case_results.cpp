@@ -16,8 +16,8 @@
 // Es = 0, 100, 200, 300, 400 give p = -Es y = 0, 2.8, 82.4, 195.6, 299.2.
 #include "analysis/fd_solver.h"
 #include "report/load_case_results.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

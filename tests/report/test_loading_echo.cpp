@@ -2,8 +2,8 @@
 // depths of printed p-y curves with their checks, and the buckling control
 // data of the input echo.
 #include "report/loading_echo.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

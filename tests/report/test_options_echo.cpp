@@ -1,8 +1,8 @@
 // The program options section: its lines for the switches of the OPTIONS
 // section, and the default convergence tolerance.
 #include "report/options_echo.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

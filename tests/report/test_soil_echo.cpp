@@ -14,8 +14,8 @@
 #include "input/soil_layer_reader.h"
 #include "input/unit_labels.h"
 #include "report/soil_echo.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"

@@ -9,9 +9,9 @@
 // followed by 3 blanks.
 #include "input/unit_labels.h"
 #include "report/soil_summary.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
-#include "run/warning_log.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
+#include "base/warning_log.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"

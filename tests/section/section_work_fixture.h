@@ -4,8 +4,8 @@
 // sections (a steel pipe, and the slices of a section of given depth).
 #pragma once
 
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/section_geometry.h"
 #include "section/section_slicing.h"
 

@@ -3,8 +3,8 @@
 // (the nominal axial capacity 0.85 f'c (Ag - As) + fy As at the crushing
 // strain of the concrete model), zero curvature with and without prestress,
 // the parts that each shape holds, and a shape outside the table.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/axial_thrust.h"
 #include "section/material_models.h"
 #include "section/section_geometry.h"

@@ -2,8 +2,8 @@
 // positions and table rows worked out by hand.
 #include "section/bar_layouts.h"
 
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 
 #include <gtest/gtest.h>
 

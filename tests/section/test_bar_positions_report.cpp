@@ -7,8 +7,8 @@
 // R = (D - d)/2 - cover; a bar diameter d subtends beta = d / R there, the two
 // outer bars of a bundle lie at +-beta/2 about its axis.
 #include "input/unit_labels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/bar_positions_report.h"
 #include "section/section_driver.h"
 #include "support/run_folder.h"

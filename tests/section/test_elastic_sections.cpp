@@ -6,8 +6,8 @@
 // the nodes of a tapered section worked out from its dimensions.
 #include "section/elastic_sections.h"
 
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // comment: concrete parameters, outer and core concrete, reinforcing bars,
 // the six tendon types, casing and core steel, the state flags and the
 // refusal of a concrete the model cannot represent.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/material_models.h"
 
 #include <gtest/gtest.h>

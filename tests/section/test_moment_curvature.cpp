@@ -9,8 +9,8 @@
 // lateral runs; and the faults that must not come back (yield mark and
 // steel stress from slices without steel, prestrain left by an earlier
 // section, a pruned thrust list passed on, an unbalanced neutral axis).
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/moment_curvature.h"
 #include "section/section_geometry.h"
 #include "support/run_folder.h"

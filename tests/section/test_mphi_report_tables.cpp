@@ -7,8 +7,8 @@
 // followed by a gap of 1 blank; a narrow cell 16 columns (3 + 10 + 3) and a
 // gap of 3; the run-message column is 3 characters without a gap.
 #include "input/unit_labels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/mphi_report_tables.h"
 #include "support/run_folder.h"
 

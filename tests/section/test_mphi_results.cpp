@@ -5,8 +5,8 @@
 // steel pipe, the interpolation on a stored curve, the count records of the
 // thrust levels, and the names of the report files: one per curve, never
 // shared, never past the list, never a run file.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/mphi_results.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // itself), the start value, the flat force at zero curvature, a Newton step
 // into a fully yielded plateau, and the three ways the search fails with
 // Runtime Error 16 (no balance possible, not a number, 1000 iterations).
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/axial_thrust.h"
 #include "section/material_models.h"
 #include "section/neutral_axis.h"

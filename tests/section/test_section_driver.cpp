@@ -5,8 +5,8 @@
 // are set up, the dispatch with the per-section thrust lists, and whole
 // runs of "ComputeEIOnly YES" through KGO.
 #include "input/unit_labels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/section_driver.h"
 #include "support/run_folder.h"
 

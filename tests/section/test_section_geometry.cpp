@@ -2,7 +2,7 @@
 // clipping of a polygon by a horizontal line, strip areas, circular segments
 // and the slice lookup of a height. Expected values are worked out by hand
 // (or by the closed form of a circular segment) in each row's comment.
-#include "run/analysis_state.h"
+#include "base/analysis_state.h"
 #include "section/section_geometry.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // parabola, the neutral axis found by bisection), the part sums on small
 // hand-made slice tables, the non-decreasing moments of concrete sections,
 // the face strains and the refusal of a point of zero curvature.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/material_models.h"
 #include "section/neutral_axis.h"
 #include "section/section_geometry.h"

@@ -9,8 +9,8 @@
 // force label in 8 columns. The numbers were worked out by hand from the
 // formulas of each block (the arithmetic of the key ones is in the comments).
 #include "input/unit_labels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/section_driver.h"
 #include "section/section_report.h"
 #include "support/run_folder.h"

@@ -5,8 +5,8 @@
 // per section), the PCI moment coefficients, and the refusals: no concrete
 // (Runtime Error 14), no strands (15), moduli of zero, a concrete strength
 // the model cannot take.
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/section_setup.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // split between slices, slice depths, and the refusals of sections that
 // cannot be sliced. Each set-up places the section as the set-up before the
 // moment-curvature analysis does (slice boundaries from the top face down).
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "section/section_geometry.h"
 #include "section/section_slicing.h"
 

@@ -7,9 +7,9 @@
 // Refinement by hand: a curve of N points with n working points (N, plus a
 // zero point when the first moment is not 0) is refined m = (150 - N) /
 // (n - 1) times, giving (n - 1) m + 1 table points.
-#include "run/analysis_state.h"
-#include "run/number_format.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
 #include "section/user_mei_curves.h"
 #include "support/run_folder.h"
 

@@ -3,7 +3,7 @@
 // below it, a single layer, the table, and the march that must end on every
 // input.
 #include "soil/layering_correction.h"
-#include "run/number_format.h"
+#include "base/number_format.h"
 #include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>

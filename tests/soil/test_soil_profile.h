@@ -5,8 +5,8 @@
 #pragma once
 
 #include "input/unit_labels.h"
-#include "run/analysis_state.h"
-#include "run/run_files.h"
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <initializer_list>

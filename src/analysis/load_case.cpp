@@ -1,0 +1,238 @@
+// One load case of the lateral analysis: the node model, loads, pile-head
+// condition, starting soil moduli and EI of the case before its iteration,
+// and the blocks of the runtime errors that end an iteration which did not
+// converge, went beyond the deflection limit or produced not-a-number.
+#include "analysis/load_case.h"
+
+#include "analysis/nodal_ei.h"
+#include "analysis/node_model.h"
+#include "analysis/solution_iteration.h"
+#include "base/analysis_state.h"
+#include "base/distributed_load.h"
+#include "base/messages/iteration_messages.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
+#include "section/section_props_at_depth.h"
+#include "soil/py_dispatch.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+constexpr double rd_Start_Modulus_Below_Ground = 50000.0;  // secant modulus of the first pass below the ground
+
+
+// Threshold of the convergence advice: the recommended largest tolerance.
+constexpr double rd_Advice_Tolerance_US = 0.0001;   // inches
+constexpr double rd_Advice_Tolerance_SI = 2.54e-6;  // metres
+constexpr int i_Advice_Iterations = 1000;
+
+std::string fn_ES12_4(double x, char c_Decimal) { return fn_Format_Scientific(x, 12, 4, c_Decimal); }
+
+// The pile-head condition of case L and its axial load.
+void Apply_Head_Condition(int L) {
+    S.rd_Axial_Load = S.rd_Load_Axial(L);
+    S.i_Head_BC_Type = S.i_Load_Type(L);
+    const double v1 = S.rd_Load_Cond1(L);
+    const double v2 = S.rd_Load_Cond2(L);
+    switch (S.i_Head_BC_Type) {
+        case 1: S.rd_Head_V = v1; S.rd_Head_M = v2; break;
+        case 2: S.rd_Head_V = v1; S.rd_Head_S = v2; break;
+        case 3: S.rd_Head_V = v1; S.rd_Head_R = v2; break;
+        case 4: S.rd_Head_Y = v1; S.rd_Head_M = v2; break;
+        case 5: S.rd_Head_Y = v1; S.rd_Head_S = v2; break;
+        default: break;
+    }
+    S.rd_Tip_Shear_Force = 0.0;
+}
+
+// Starting moduli: none above the ground surface, a stiff start below it.
+// The vuggy-limestone and massive-rock layers then set their own moduli at
+// the starting deflections, once for every node of the pile.
+void Set_Starting_Moduli() {
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
+        for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+            const PY_Model_Row* R = fn_PY_Model_of_Layer(c);
+            if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
+            if (R->c_Code != "Vuggy LS" && R->c_Code != "MassRock") continue;
+            S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
+            S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
+            Run_PY_Generator(*R, c);
+            if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
+            if (S.IERR > 0) return;
+            ++S.Num_Layers_Done;
+        }
+    }
+}
+
+}  // namespace
+
+// Node model, loads, head condition, starting moduli and EI of case L.
+void Set_Up_Load_Case(int L) {
+    S.rd_Pile_Length = S.rd_Run_Pile_Length;
+    S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
+    S.i_Dist_Load_Profile = S.b_UseDistributedLoading_ALL ? L : 0;
+    const double rd_Cos_Batter = std::cos(S.rd_Pile_Batter);
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        S.X_bph(i) = (i - 1) * S.rd_Increment;
+        S.X_Vert_bph(i) = S.X_bph(i) * rd_Cos_Batter;
+        S.q(i) = fn_Dist_Load_at_Depth_X(S.X_bph(i), S.i_Dist_Load_Profile);
+        Compute_Section_Props_at_Depth(S.X_bph(i));
+        S.EI(i) = S.rd_EI_at_X;
+        S.EI_Initial(i) = S.rd_EI_at_X;
+    }
+    S.X_bph(S.Num_Nodes) = S.rd_Pile_Length;
+    Assign_Nodes_To_Sections(S.Num_Nodes);
+    Assign_Nodes_To_Layers(S.Num_Nodes);
+    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
+    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+
+    Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
+    // The warning counts are kept over the whole run: a warning of the input
+    // echo, of the section analysis or of an earlier case must reach the
+    // summary, not be cleared by a later case.
+    // The deflections start from rest, the phantom nodes above the head and
+    // below the tip included: the curvature of the head node, and with it
+    // the first nodal EI of the case, must not come from the last case.
+    S.Y.Fill(0.0);
+    S.rd_Y_Phantom0 = 0.0;
+    S.rd_Y_Phantom1 = 0.0;
+    S.rd_Y_Node0 = 0.0;
+    // No maximum of an earlier case may stand for this one.
+    S.rd_M_Max_Case = 0.0;
+    S.X_M_Max_Case = 0.0;
+    S.rd_V_Max_Case = 0.0;
+    S.X_V_Max_Case = 0.0;
+
+    Set_Starting_Moduli();
+    if (S.IERR > 0) return;
+    Apply_Head_Condition(L);
+
+    S.i_Iteration = 1;
+    if (S.i_Analysis_Type >= i_EI_And_Lateral && S.IterationsLimit >= 1) {
+        S.rd_P_Thrust = fn_Axial_Load_In_Table_Units();
+        S.i_Thrust_Level_Sel = fn_Thrust_Level_For_Load(S.rd_P_Thrust);
+        Update_Nodal_EI(S.i_Thrust_Level_Sel, S.rd_P_Thrust);
+        if (S.IERR > 0) return;
+    }
+    Compute_PY_Curves_All_Layers(1);
+}
+
+void Raise_Excess_Deflection() {
+    const std::string c_Unit(S.c_Unit_Length.Padded());
+    const std::string c_Y = fn_ES12_4(S.Y(1), Files.Report.Decimal_Symbol());
+    const std::string c_Limit = fn_ES12_4(S.MaxDeflectionLimit, Files.Report.Decimal_Symbol());
+    Write_Message(Message_Route::Report, Iteration_Message::Excess_Deflection_Report, {c_Y, c_Unit, c_Limit, c_Unit});
+    Write_Message(Message_Route::Message, Iteration_Message::Excess_Deflection_Messages,
+                  {c_Y, c_Unit, c_Limit, c_Unit});
+    Log_Runtime_Error(9);
+}
+
+// The block of a case that did not converge, with the estimate of the
+// passes it would need and advice on the limits.
+void Raise_No_Convergence() {
+    const char d = Files.Report.Decimal_Symbol();
+    const std::string u(S.c_Unit_Length.Trimmed());
+    const std::string c_dY = fn_ES12_4(S.rd_dY_Max, d);
+    Write_Message(Message_Route::Report, Iteration_Message::No_Convergence,
+                  {fn_Format_Integer(S.IterationsLimit, 0), c_dY, u, fn_ES12_4(S.rd_Delta_dY_Max, d), u,
+                   fn_ES12_4(S.rd_dY_Min, d), u, fn_ES12_4(S.ConvergenceTolerance, d), u});
+
+    const Convergence_Advice A = fn_Convergence_Advice(S.IUNITS, S.IterationsLimit, S.rd_dY_Max,
+                                                       S.rd_Delta_dY_Max, S.ConvergenceTolerance);
+    const std::string c_N = fn_Format_Integer(A.i_Estimate, 0);
+    for (int k = 0; k < A.Num_Blocks; ++k) {
+        const Message_Key key = A.Blocks[static_cast<std::size_t>(k)];
+        if (key.i_Stop_Code == Iteration_Message::Estimate.i_Stop_Code &&
+            key.i_Variant == Iteration_Message::Estimate.i_Variant) {
+            Write_Message(Message_Route::Report, key, {c_N});
+        } else {
+            Write_Message(Message_Route::Report, key, {c_dY, u});
+        }
+    }
+    Log_Runtime_Error(10);
+}
+
+// A dropped case has no results, but the plot output file is read by
+// position: the records a converged case writes are written with its
+// results as zeros (the depths of the nodes kept), so that the records of
+
+void Raise_Iteration_Not_A_Number() {
+    const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
+    Message_Key key = Iteration_Message::NaN_Node_Values;
+    if (std::isnan(S.Y(1))) {
+        key = Iteration_Message::NaN_Top_Deflection;
+    } else if (std::isnan(S.rd_dY_Max)) {
+        key = Iteration_Message::NaN_Change_Of_Deflection;
+    }
+    Write_Message(Message_Route::Report, key, {c_Pass});
+    const std::string c_Head = "Iteration " + c_Pass;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        const std::string c_Node = fn_Format_Integer(i, 0);
+        if (std::isnan(S.Y(i))) {
+            Files.Message.Line(c_Head + ", computed deflection Y is not-a-number at node " + c_Node);
+        }
+        if (std::isnan(S.Es(i))) {
+            Files.Message.Line(c_Head + ", computed soil modulus Es is not-a-number at node " + c_Node);
+        }
+        if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
+    }
+    S.IERR = 228;
+}
+
+Convergence_Advice fn_Convergence_Advice(int i_Units, int i_Limit, double rd_dY_Max, double rd_Delta_dY_Max,
+                                         double rd_Tolerance) {
+    Convergence_Advice A{};
+    auto add = [&A](Message_Key key) { A.Blocks[static_cast<std::size_t>(A.Num_Blocks++)] = key; };
+    const bool b_US = i_Units == i_USCS;
+    const bool b_SI = i_Units == i_SI;
+    const double rd_Advice_Tolerance = b_US ? rd_Advice_Tolerance_US : rd_Advice_Tolerance_SI;
+    const double dY = rd_dY_Max;
+    const double tol = rd_Tolerance;
+
+    // Passes needed at the present rate of change. When the largest change
+    // of deflection has stopped changing the estimate is infinite (or not a
+    // number); it is a count of passes only when it is finite and within the
+    // range of the program's integers.
+    const double rd_Estimate = std::abs(i_Limit + (dY - tol) / rd_Delta_dY_Max);
+    A.b_Estimate_Computable =
+        std::isfinite(rd_Estimate) && rd_Estimate <= static_cast<double>(std::numeric_limits<int>::max());
+    if (!A.b_Estimate_Computable) {
+        add(Iteration_Message::Estimate_Not_Computable);
+        if (b_US && tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations && dY < rd_Advice_Tolerance_US) {
+            add(Iteration_Message::Tolerance_Advice_US);
+        }
+        if (b_SI && tol < rd_Advice_Tolerance_SI && dY < rd_Advice_Tolerance_SI) {
+            add(Iteration_Message::Tolerance_Advice_SI_Estimate);
+        }
+        return A;
+    }
+
+    const int N = static_cast<int>(rd_Estimate);
+    A.i_Estimate = N;
+    add(Iteration_Message::Estimate);
+    if (!b_US && !b_SI) return A;
+    // The tolerance is below the recommended largest one (in US customary
+    // runs also with at most 1000 passes allowed).
+    const bool b_Tight = b_US ? (tol < rd_Advice_Tolerance_US && i_Limit <= i_Advice_Iterations)
+                              : tol < rd_Advice_Tolerance_SI;
+    if (b_Tight && N < i_Advice_Iterations) add(Iteration_Message::Raise_Iterations);
+    if (b_Tight && N > i_Advice_Iterations) {
+        add(b_US ? Iteration_Message::Estimate_Above_1000_US : Iteration_Message::Estimate_Above_1000_SI);
+    }
+    if (b_Tight && dY < rd_Advice_Tolerance) {
+        add(b_US ? Iteration_Message::Tolerance_Advice_US : Iteration_Message::Tolerance_Advice_SI);
+    }
+    if (dY >= rd_Advice_Tolerance) {
+        if (N < i_Advice_Iterations && i_Limit < i_Advice_Iterations) {
+            add(Iteration_Message::Raise_Limit_To_1000);
+        } else if (i_Limit >= i_Advice_Iterations || N > i_Advice_Iterations) {
+            add(Iteration_Message::Capacity_Exceeded);
+        }
+    }
+    return A;
+}

@@ -1,0 +1,23 @@
+// Keys of the messages of the load-case iteration.
+#pragma once
+
+#include "base/messages/message_table.h"
+
+namespace Iteration_Message {
+constexpr Message_Key Excess_Deflection_Report{209};      // {head deflection} {unit} {limit} {unit}
+constexpr Message_Key Excess_Deflection_Messages{209, 1}; // the same, as in the runtime message file
+constexpr Message_Key No_Convergence{210};                // {limit} {dY} {u} {delta dY} {u} {min dY} {u} {tol} {u}
+constexpr Message_Key Estimate_Not_Computable{210, 1};
+constexpr Message_Key Tolerance_Advice_US{210, 2};        // {dY} {unit}
+constexpr Message_Key Tolerance_Advice_SI_Estimate{210, 3}; // {dY} {unit}: estimate not computable
+constexpr Message_Key Estimate{210, 4};                   // {N}
+constexpr Message_Key Raise_Iterations{210, 5};
+constexpr Message_Key Estimate_Above_1000_US{210, 6};
+constexpr Message_Key Estimate_Above_1000_SI{210, 7};
+constexpr Message_Key Tolerance_Advice_SI{210, 8};        // {dY} {unit}
+constexpr Message_Key Raise_Limit_To_1000{210, 9};
+constexpr Message_Key Capacity_Exceeded{210, 10};
+constexpr Message_Key NaN_Top_Deflection{228};            // {pass}
+constexpr Message_Key NaN_Change_Of_Deflection{228, 1};   // {pass}
+constexpr Message_Key NaN_Node_Values{228, 2};            // {pass}: moduli, EI or phantom deflections
+}  // namespace Iteration_Message

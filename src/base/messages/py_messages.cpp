@@ -1,0 +1,373 @@
+// Messages of the soil properties, the p-y curves and the layering correction.
+#include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
+
+#include <array>
+
+namespace {
+using namespace PY_Message;
+
+constexpr std::array Rows = {
+    // Strength of soil at a depth.
+    Message_Entry{Depth_Below_Strength_Data,
+                  "**** Input Data Error No. 5 ****\n\n"
+                  "An error was detected that is related to an incompatibility between \n"
+                  "the input data defining pile embedment depth and values of shear \n"
+                  "strength of soil versus depth.\n\n"
+                  "Problem:  The value for a pile station depth is {} {}\n"
+                  "          This depth is below the deepest extent of the input curve for \n"
+                  "          shear strength of soil versus depth at {} {}\n\n"
+                  "Solution: Please revise the input data by either extending the \n"
+                  "          maximum depth for shear strength of soil or shorten the \n"
+                  "          pile to be entirely within the defined soil layers.\n",
+                  ""},
+    Message_Entry{Strength_Layer_Without_Thickness,
+                  "**** Input Data Error No. 60 ****\n\n"
+                  "An error was found in the strength of soil input data when interpolating \n"
+                  "to obtain values of cohesion or uniaxial compressive strength.\n\n"
+                  "Problem:  The depth increment between the upper and lower soil depths in a \n"
+                  "          layer is zero. The depth of computation is {} {}\n\n"
+                  "Solution: Examine the program output file to find the depth in question\n"
+                  "          and correct the soil layer depth values. \n",
+                  ""},
+    Message_Entry{Interface_Not_Covered,
+                  "\n\n ***** Runtime Error No. 30 *****\n\n"
+                  " Error in fn_c, please report by email to ketra-support@example.org\n\n"
+                  " X value for f(c) = {}\n"
+                  " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)\n"
+                  " Soil type above        = {}\n"
+                  " Soil type below        = {}\n"
+                  " cohesionless           = 2\n"
+                  " cohesive               = 1\n"
+                  " JBOT index             = {} = index number of strength value below depth in question\n"
+                  " At tip condition       = {}, T = true, F = false\n"
+                  " i_SoilLayer_py_Type(JBOT/2)          = {}\n"
+                  " i_SoilLayer_py_Type(JBOT/2+1)        = {}",
+                  ""},
+    Message_Entry{Interface_Not_Located,
+                  "\n\n Internal error in function C (undrained shear strength)\n"
+                  " The layer interface cannot be located\n"
+                  " Please contact Dovrel for support\n\n"
+                  " Elevation             = {}\n"
+                  " b_AtInterface         = {}\n"
+                  " b_InMiddle            = {}\n"
+                  " b_AtTip               = {}\n"
+                  " b_AtNode              = {}\n"
+                  " Layer index above     = {}\n"
+                  " Layer index below     = {}\n"
+                  " DABS(X-XLayerBottom(KTOP))    = {}\n"
+                  " DABS(X-XLayerTop(KBOT))    = {}",
+                  ""},
+
+    // Compressive strength of rock at a depth.
+    Message_Entry{Depth_Below_Rock_Data_Report,
+                  "**** Input Data Error No. 5 ****\n\n"
+                  "An error was detected that is related to an incompatibility between \n"
+                  "the input data defining pile embedment depth and values of uniaxial \n"
+                  "compressive strength of rock versus depth.\n\n"
+                  "Problem:  The value for a pile station depth is {} {}\n"
+                  "This depth is below the deepest extent of the input curve for \n"
+                  "uniaxial compressive strength versus depth at {} {}\n\n"
+                  "Solution:  Please revise the input data by either extending the \n"
+                  "maximum depth for uniaxial compressive strength or shorten the \n"
+                  "pile to be entirely within the defined soil layers.\n",
+                  ""},
+    Message_Entry{Depth_Below_Rock_Data_Message,
+                  "**** Input Data Error No. 5 ****\n\n"
+                  "An error was detected that is related to an incompatibility \n"
+                  "between the input data defining pile embedment depth and rock \n"
+                  "uniaxial compressive strength values versus depth.\n\n"
+                  "Problem:  The value for a pile station depth is {} {}\n"
+                  "This depth is below the deepest extent of the input curve for \n"
+                  "uniaxial compressive strength versus depth at {} {}\n\n"
+                  "Solution:  Please revise the input data by either extending \n"
+                  "the maximum depth for uniaxial compressive strength or shorten the \n"
+                  "pile to be entirely within the defined soil layers.\n",
+                  ""},
+    Message_Entry{Rock_Layer_Without_Thickness,
+                  "**** Input Data Error No. 60 ****\n\n"
+                  "An error was found in the strength of soil input data when interpolating \n"
+                  "to obtain values of cohesion or uniaxial compressive strength.\n\n"
+                  "Problem:  The depth increment between the upper and lower soil depths in a \n"
+                  "layer is zero. The depth of computation is {}\n\n"
+                  "Solution:  Examine the program output file to find the depth in question\n"
+                  "and correct the soil layer depth values. \n",
+                  ""},
+    Message_Entry{Rock_Interface_Not_Covered,
+                  "\n\n ***** Runtime Error No. 30 *****\n\n"
+                  " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
+                  "ketra-support@example.org\n\n"
+                  " X value for f(qu) = {}\n"
+                  " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)\n"
+                  " Soil type above        = {}\n"
+                  " Soil type below        = {}\n"
+                  " cohesionless           = 2\n"
+                  " cohesive               = 1\n"
+                  " JBOT index             = {} = index number of strength value below depth in question\n"
+                  " At tip condition       = {}, T = true, F = false\n"
+                  " i_SoilLayer_py_Type(JBOT/2)          = {}\n"
+                  " i_SoilLayer_py_Type(JBOT/2+1)        = {}",
+                  ""},
+    Message_Entry{Rock_Interface_Not_Located,
+                  "\n\n Internal error in function C (undrained shear strength)\n"
+                  " The layer interface cannot be located\n"
+                  " Please contact Dovrel for support\n\n"
+                  " Elevation             = {}\n"
+                  " b_XElevAtLayerInterface         = {}\n"
+                  " b_XElevInPileMiddle            = {}\n"
+                  " b_XElevAtPileTip               = {}\n"
+                  " b_AtNode              = {}\n"
+                  " Layer index above     = {}\n"
+                  " Layer index below     = {}\n"
+                  " DABS(X-XLayerBottom(KTOP))    = {}\n"
+                  " DABS(X-XLayerTop(KBOT))    = {}",
+                  ""},
+
+    // Other properties at a depth.
+    Message_Entry{Depth_Below_Friction_Data_Report,
+                  "\n**** Input Data Error No. 4 ****\n\n"
+                  "An error was detected that is related to an incompatibility                 \n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {} feet.\n"
+                  "This depth is below the deepest extent of the input data for\n"
+                  "soil friction angle versus depth.\n\n"
+                  "Solution:  Please revise the input data by either extending \n"
+                  "the maximum depth for soil friction angle or shorten the \n"
+                  "pile to correct this problem.\n",
+                  "\n**** Input Data Error No. 4 ****\n\n"
+                  "An error was detected that is related to an incompatibility                 \n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {} meters.\n"
+                  "This depth is below the deepest extent of the input data for\n"
+                  "soil friction angle versus depth.\n\n"
+                  "Solution:  Please revise the input data by either extending \n"
+                  "the maximum depth for soil friction angle or shorten the \n"
+                  "pile to correct this problem.\n"},
+    Message_Entry{Depth_Below_Friction_Data_Message,
+                  "\n**** Input Data Error No. 4 ****\n\n"
+                  "An error was detected that is related to an incompatibility\n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {} feet\n"
+                  "This depth is below the deepest extent of the input data for\n"
+                  "soil friction angle versus depth.\n\n"
+                  "Solution:  Please revise the input data by either extending \n"
+                  "the maximum depth for soil friction angle or shorten the \n"
+                  "pile to correct this problem.\n",
+                  "\n**** Input Data Error No. 4 ****\n\n"
+                  "An error was detected that is related to an incompatibility\n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {} meters\n"
+                  "This depth is below the deepest extent of the input data for\n"
+                  "soil friction angle versus depth.\n\n"
+                  "Solution:  Please revise the input data by either extending \n"
+                  "the maximum depth for soil friction angle or shorten the \n"
+                  "pile to correct this problem.\n"},
+    Message_Entry{Depth_Below_Cohesion_Data,
+                  "**** Input Data Error No. 3 ****\n\n"
+                  "An error was detected that is related to an incompatibility\n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {}\n"
+                  "          This depth is {} below the deepest extent of the \n"
+                  "          input data for soil shear strength versus depth.\n\n"
+                  "Solution: Please revise the input data by either extending the maximum\n"
+                  "          depth for soil shear strength or shorten the pile to correct\n"
+                  "          this problem.\n",
+                  ""},
+    Message_Entry{Depth_Below_Unit_Weight_Message,
+                  "\n**** Input Data Error No. 15 ****\n\n"
+                  "An error was encountered due to an incompatibility between the data \n"
+                  "defining pile penetration depth and effective unit weights versus depth. \n\n"
+                  "Problem:  The value for a pile nodal depth is {} feet.\n"
+                  "          This depth is below the deepest extent of the input data for\n"
+                  "          effective unit weight versus depth.\n\n"
+                  "Solution: Please revise the input data by either extending the maximum\n"
+                  "          depth for effective unit weight or shorten the length of pile\n"
+                  "          to be within the range of defined soil layers.\n",
+                  "\n**** Input Data Error No. 15 ****\n\n"
+                  "An error was encountered due to an incompatibility between the data \n"
+                  "defining pile penetration depth and effective unit weights versus depth. \n\n"
+                  "Problem:  The value for a pile nodal depth is {} meters. \n"
+                  "          This depth is below the deepest extent of the input data for\n"
+                  "          effective unit weight versus depth.\n\n"
+                  "Solution: Please revise the input data by either extending the maximum\n"
+                  "          depth for effective unit weight or shorten the length of pile\n"
+                  "          to be within the range of defined soil layers.\n"},
+    Message_Entry{Depth_Below_Unit_Weight_Report,
+                  "\n**** Input Data Error No. 15 ****\n\n"
+                  "An error was encountered due to an incompatibility between the data \n"
+                  "defining pile penetration depth and effective unit weights versus depth. \n\n"
+                  "Problem:  The value for a pile nodal depth is {} ft\n"
+                  "          The pile penetration depth is below the deepest extent of the input \n"
+                  "          data for effective unit weight versus depth.\n\n"
+                  "Solution: Please revise the input data by either extending the maximum\n"
+                  "          depth for effective unit weight or shorten the length of pile\n"
+                  "          to be within the range of defined soil layers.\n",
+                  "\n**** Input Data Error No. 15 ****\n\n"
+                  "An error was encountered due to an incompatibility between the data \n"
+                  "defining pile penetration depth and effective unit weights versus depth. \n\n"
+                  "Problem:  The value for a pile nodal depth is {} m \n"
+                  "          The pile penetration depth is below the deepest extent of the input \n"
+                  "          data for effective unit weight versus depth.\n\n"
+                  "Solution: Please revise the input data by either extending the maximum\n"
+                  "          depth for effective unit weight or shorten the length of pile\n"
+                  "          to be within the range of defined soil layers.\n"},
+    Message_Entry{Default_k_In_Generic_Units,
+                  "\n\n**** Runtime Error No. 13 ****\n\n"
+                  "Problem:  Generic units have been selected for use in computations in      \n"
+                  "combination with default values of k for a layer classified as API sand    \n"
+                  "criteria. This combination of data cannot be used because Ketra cannot     \n"
+                  "compute default values of subgrade modulus in generic units.               \n\n"
+                  "Solution:  You must select either US customary for SI units for the        \n"
+                  "units of computation to use a default value for subgrade subgrade modulus  \n"
+                  "for the API sand criteria or enter an appropriate proper value by entering \n"
+                  "a non-zero for k.",
+                  ""},
+
+    // Layering correction.
+    Message_Entry{F1_Negative_Step,
+                  "An error has occurred in the computation of F1 DeltaX in the layering computations", ""},
+    Message_Entry{F1_Soft_Clay_Depth,
+                  "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1", ""},
+    Message_Entry{F1_Point_Below_Tip, "Xpnt falls below the pile tip for point {} at {} {}", ""},
+    Message_Entry{Equivalent_Depth_Not_Found,
+                  "\n\n**** Runtime Error No. 55 ****\n\n"
+                  "The layering correction found no equivalent depth for soil layer {} (soil model {}).\n\n"
+                  "Problem:  A deposit of the soil of this layer, with the properties at the top of\n"
+                  "          the layer, does not build up the lateral resistance of the layers above\n"
+                  "          it within a depth of {} {} below the ground surface.\n"
+                  "          At the top of the layer the strength is {} {}, the friction angle\n"
+                  "          {} degrees and the mean effective unit weight {} {}.\n\n"
+                  "Solution: Check the strength, friction angle and effective unit weight at the\n"
+                  "          top of layer {}; its p-y model needs values greater than zero there.\n",
+                  ""},
+    Message_Entry{Equivalent_Depth_Not_A_Number,
+                  "\n\n**** Runtime Error No. 55 ****\n\n"
+                  "The layering correction found no equivalent depth for soil layer {} (soil model {}).\n\n"
+                  "Problem:  The lateral resistance of the soil of this layer, with the properties at\n"
+                  "          the top of the layer, is not a number.\n\n"
+                  "Solution: Check the soil properties and the pile width at the top of layer {}.\n",
+                  ""},
+
+    // Soft clay.
+    Message_Entry{Soft_Clay_Zero_Cohesion_Message,
+                  "**** Input Data Error No. 12 ****\n\n"
+                  "An error was detected that is related to an incompatibility between the input \n"
+                  "data defining soil layering and soil shear strength values when computing a \n"
+                  "p-y curve using the Matlock soft clay criteria.\n\n"
+                  "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
+                  "Solution:  Please check the depth values for soil layering and soil shear \n"
+                  "strength values and revise the input data.\n",
+                  ""},
+    Message_Entry{Soft_Clay_Zero_Cohesion_Report,
+                  "**** Input Data Error No. 12 ****\n\n"
+                  "An error was detected that is related to an incompatibility between the input \n"
+                  "data defining soil layering and soil shear strength values when computing a \n"
+                  "p-y curve using the soft clay criteria.\n\n"
+                  "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n\n"
+                  "Solution:  Please check the depth values for soil layering and soil shear \n"
+                  "strength values and revise the input data.\n",
+                  ""},
+    Message_Entry{Soft_Clay_Es_Max_Not_A_Number,
+                  "**** Runtime Error No. 33 ****\n\n"
+                  "The default value of soil modulus computed in soft clay is not-a-number for node number {}\n\n"
+                  "This problem is usually due to a required soil property or a y-multiplier equal to zero.",
+                  ""},
+    Message_Entry{Soft_Clay_Es_Not_A_Number,
+                  "**** Runtime Error No. 34 ****\n\n"
+                  "The computed value of soil modulus computed in soft clay is not-a-number for node number {}\n\n"
+                  "This problem is usually due to a required soil property or a y-multiplier equal to zero.",
+                  ""},
+    Message_Entry{Clay_Slope_Too_Steep,
+                  "\n\n**** Input Data Error No. 73 ****\n\n"
+                  "An error was found in the input data when computing a p-y curve using the \n"
+                  "{} criteria for layer {}.\n\n"
+                  "Problem:  The effective slope angle (ground slope minus pile batter) is {} degrees\n"
+                  "          (ground slope {} degrees, pile batter {} degrees). The sloping-ground\n"
+                  "          factor of the clay criteria holds only for effective slope angles of\n"
+                  "          less than 45 degrees in magnitude.\n\n"
+                  "Solution: Check the ground slope and pile batter angles and revise the input data.\n",
+                  ""},
+
+    // Sand.
+    Message_Entry{Sand_Zero_Friction,
+                  "**** Input Data Error No. 8 ****\n\n"
+                  "An error was detected in the input data for friction angle.\n"
+                  "Problem:  Zero was input for the friction angle for a sand when computing \n"
+                  "          a p-y curve using the Reese et al. criteria.\n\n"
+                  "Solution: Check values of soil strength values and revise the input data.\n",
+                  ""},
+    Message_Entry{Sand_Friction_Out_Of_Range,
+                  "\n**** Warning ****\n\n"
+                  "An unreasonable value for friction angle was input for a Reese sand layer. \n"
+                  "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+                  "The input data should be checked for correctness.\n\n"
+                  "The input value for friction angle was used in computations.\n",
+                  ""},
+    Message_Entry{Sand_Unstable_Slope,
+                  "**** Input Data Error No. 9 ****\n\n"
+                  "An error was found in the input data when computing a p-y curve using the \n"
+                  "Reese sand criteria for layer {}.\n\n"
+                  "Problem:  The angle of the ground slope can not be greater than the \n"
+                  "          friction angle of the sand because the slope would be unstable.\n\n"
+                  "Solution: Set the value for slope angle to be less than the angle of friction.\n",
+                  ""},
+    Message_Entry{Sand_Slope_Above_Friction,
+                  "In this case, the ground slope angle for layer {} is {} degrees \n"
+                  "and is greater than the sand's friction angle of {} degrees. \n\n"
+                  "The friction angle of this sand must be higher than the ground slope angle.",
+                  ""},
+    Message_Entry{Sand_Es_Not_A_Number,
+                  "**** Runtime Error No. 31 ****\n\n"
+                  "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                  "node number {}. Depth of node below pile head = {} {}\n\n"
+                  "This problem is usually due to a required soil property being left equal to zero \n"
+                  "or the combined effect of pile batter and ground slope exceeding the friction \n"
+                  "angle of one of the sand layers.\n",
+                  ""},
+    Message_Entry{Sand_Es_Not_A_Number_Slope,
+                  "**** Runtime Error No. 31 ****\n\n"
+                  "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                  "node number {}. Depth of node below pile head = {} {}\n\n"
+                  "This problem is usually due to a required soil property being left equal to zero \n"
+                  "or the combined effect of pile batter and ground slope exceeding the friction \n"
+                  "angle of one of the sand layers.\n\n"
+                  "In this case, for layer {} the ground slope angle is {} degrees \n"
+                  "and is greater than the friction angle of {} degrees. \n\n"
+                  "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+                  ""},
+    Message_Entry{Sand_Es_Initial_Not_A_Number,
+                  "**** Runtime Error No. 32 ****\n\n"
+                  "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                  "node number {}. Nodal depth below pile head = {} {}\n\n"
+                  "This problem is usually due to a required soil property being left equal to zero \n"
+                  "or the combined effect of pile batter and ground slope exceeding the friction \n"
+                  "angle of one of the sand layers.\n",
+                  ""},
+    Message_Entry{Sand_Es_Initial_Not_A_Number_Slope,
+                  "**** Runtime Error No. 32 ****\n\n"
+                  "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+                  "node number {}. Nodal depth below pile head = {} {}\n\n"
+                  "This problem is usually due to a required soil property being left equal to zero \n"
+                  "or the combined effect of pile batter and ground slope exceeding the friction \n"
+                  "angle of one of the sand layers.\n\n"
+                  "In this case, for layer {} the ground slope angle is {} degrees \n"
+                  "and is greater than the friction angle of {} degrees. \n\n"
+                  "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+                  ""},
+
+    // Any model without a test of its own.
+    Message_Entry{Es_Not_Finite,
+                  "\n\n**** Runtime Error No. 56 ****\n\n"
+                  "The computed value of soil modulus computed in {} is not a finite number for node number {}.\n"
+                  "Depth of node below pile head = {} {}\n\n"
+                  "This problem is usually due to a required soil property or a y-multiplier equal to zero.\n",
+                  ""},
+};
+}  // namespace
+
+std::span<const Message_Entry> fn_PY_Messages() { return Rows; }

@@ -1,0 +1,86 @@
+// Messages of run control: NAMES.DAT, the run files, the empty input data
+// file, steps this build cannot perform and internal defects.
+#include "base/messages/message_table.h"
+#include "base/messages/run_messages.h"
+
+#include <array>
+
+namespace {
+constexpr std::array Run_Message_Rows = {
+    Message_Entry{Run_Message::Names_File_Unreadable,
+                  "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.", ""},
+    Message_Entry{Run_Message::Input_Name_Unreadable,
+                  "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.", ""},
+    Message_Entry{Run_Message::Report_Name_Unreadable,
+                  "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.", ""},
+    Message_Entry{Run_Message::Plot_Name_Unreadable,
+                  "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.", ""},
+    Message_Entry{Run_Message::Message_Name_Unreadable,
+                  "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted", ""},
+    Message_Entry{Run_Message::Input_Name_Too_Long,
+                  "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"
+                  "The path on line 1 of NAMES.DAT is longer than 256 characters.", ""},
+    Message_Entry{Run_Message::Report_Name_Too_Long,
+                  "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"
+                  "The path on line 2 of NAMES.DAT is longer than 256 characters.", ""},
+    Message_Entry{Run_Message::Plot_Name_Too_Long,
+                  "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"
+                  "The path on line 3 of NAMES.DAT is longer than 256 characters.", ""},
+    Message_Entry{Run_Message::Message_Name_Too_Long,
+                  "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"
+                  "The path on line 4 of NAMES.DAT is longer than 256 characters.", ""},
+    Message_Entry{Run_Message::Input_Name_Blank,
+                  "**** Runtime Error No. 17 ****\n\n"
+                  "Input data filename information corrupted. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Report_Name_Blank,
+                  "**** Runtime Error No. 17 ****\n\n"
+                  "Output filename information is corrupted. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Plot_Name_Blank,
+                  "**** Runtime Error No. 17 ****\n\n"
+                  "Plot output filename information is corrupted. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Message_Name_Blank,
+                  "**** Runtime Error No. 17 ****\n\n"
+                  "Run message filename information is corrupted. No analysis performed.", ""},
+    Message_Entry{Run_Message::Run_File_Not_Opened,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} could not be opened:\n{}\n"
+                  "Check that the file exists (input data file) or that its folder exists\n"
+                  "and may be written to (output files). No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Names_Clash,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} and the {} have the same name:\n{}\n"
+                  "Each run file needs a name of its own. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Names_Too_Many,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The file M_vs_EI_report_names.txt holds more than {} names.\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Too_Long,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt is longer than 256 characters.\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::Empty_Input_File,
+                  "\n\n**** Input Data Error No. 25 ****\n\n"
+                  "Size of the input data file is 0 bytes. No analysis could be performed.\n", ""},
+    Message_Entry{Run_Message::Section_End_Point_Count,
+                  "\n\n**** Input Data Error No. 17 ****\n\n"
+                  "The number of points to define the pile properties is 2 to 40, not the input value of {}\n", ""},
+    Message_Entry{Run_Message::Section_End_Point_Count_One,
+                  "The number of input values for pile diameter = 1 \n"
+                  "Please add the properties for the tip of the pile.\n", ""},
+    Message_Entry{Run_Message::Phase_Not_Available,
+                  "\n\n**** Runtime Error No. 90 ****\n\n"
+                  "This build of Ketra cannot perform the following step of the analysis:\n"
+                  "    {}\n"
+                  "No results were computed.\n", ""},
+    Message_Entry{Run_Message::Internal_Defect,
+                  "\n\n**** Runtime Error No. 91 ****\n\n"
+                  "The analysis was stopped by an internal error of Ketra:\n"
+                  "    {}\n"
+                  "No results of this run should be used. Please report the error together\n"
+                  "with the input data file.\n", ""},
+};
+}  // namespace
+
+std::span<const Message_Entry> fn_Run_Messages() { return Run_Message_Rows; }

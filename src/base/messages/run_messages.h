@@ -1,0 +1,31 @@
+// Keys of the messages of run control: NAMES.DAT, the run files, the empty
+// input data file and internal defects.
+#pragma once
+
+#include "base/messages/message_table.h"
+
+namespace Run_Message {
+constexpr Message_Key Names_File_Unreadable{202};      // NAMES.DAT cannot be opened
+constexpr Message_Key Input_Name_Unreadable{203};      // line 1 of NAMES.DAT cannot be read
+constexpr Message_Key Report_Name_Unreadable{204};     // line 2
+constexpr Message_Key Plot_Name_Unreadable{205};       // line 3
+constexpr Message_Key Message_Name_Unreadable{206};    // line 4
+constexpr Message_Key Input_Name_Too_Long{203, 1};     // line 1 longer than a path may be
+constexpr Message_Key Report_Name_Too_Long{204, 1};
+constexpr Message_Key Plot_Name_Too_Long{205, 1};
+constexpr Message_Key Message_Name_Too_Long{206, 1};
+constexpr Message_Key Input_Name_Blank{217, 1};        // blank name of the input data file
+constexpr Message_Key Report_Name_Blank{217, 2};
+constexpr Message_Key Plot_Name_Blank{217, 3};
+constexpr Message_Key Message_Name_Blank{217, 4};
+constexpr Message_Key Run_File_Not_Opened{207};        // {file kind} {path}
+constexpr Message_Key Run_File_Names_Clash{207, 1};    // {kind} {kind} {path}
+constexpr Message_Key MvsEI_Names_Not_Opened{208};
+constexpr Message_Key MvsEI_Names_Too_Many{208, 1};    // {capacity}
+constexpr Message_Key MvsEI_Name_Too_Long{208, 2};     // {line number}
+constexpr Message_Key Empty_Input_File{125};
+constexpr Message_Key Section_End_Point_Count{117};    // {count}
+constexpr Message_Key Section_End_Point_Count_One{117, 1};
+constexpr Message_Key Phase_Not_Available{290};        // {step}
+constexpr Message_Key Internal_Defect{291};            // {what}
+}  // namespace Run_Message

@@ -1,0 +1,102 @@
+// The road of the load cases: every case is set up and iterated until it
+// converges; a converged case is reported; a case that does not converge
+// ends the run (a deflection-and-moment case only drops out).
+#include "run/load_case_road.h"
+
+#include "analysis/load_case.h"
+#include "analysis/py_output_depths.h"
+#include "analysis/solution_iteration.h"
+#include "analysis/ytop_vs_length.h"
+#include "base/analysis_state.h"
+#include "base/missing_phase.h"
+#include "base/number_format.h"
+#include "base/plot_record.h"
+#include "base/run_files.h"
+#include "report/load_case_progress.h"
+#include "report/load_case_results.h"
+
+namespace {
+// A dropped case has no results, but the plot output file is read by
+// position: the records a converged case writes are written with its
+// results as zeros (the depths of the nodes kept), so that the records of
+// the cases after it, and the summary, stay where they are expected.
+void Write_Plot_Records_Of_Dropped_Case(int L) {
+    if (L == 1) Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
+    Write_Plot_Records_Without_Results(L);
+    Write_Plot_Record("    0",
+                      "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
+}
+
+// Reports a converged case and runs what follows it.
+void Finish_Converged_Case(int L) {
+    Files.Message.End_Line();
+    Files.Message.Line("The convergence criteria have been met for load case " + fn_Format_Integer(L, 0));
+    if (L == 1) {
+        S.i_PrintPYCurves = S.i_PrintPYCurves_Saved;
+        if (S.i_PrintPYCurves == 0) {
+            Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
+        } else {
+            Compute_PY_at_Output_Depths();
+            if (S.IERR > 0) return;
+            S.i_PrintPYCurves = 0;
+        }
+    }
+    S.b_Kmatrix_Run = false;
+    for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
+    Write_Load_Case_Results(L, S.i_Iteration);
+    if (S.b_Compute_Ytop_vs_Length(L)) {
+        Files.Message.End_Line();
+        Files.Message.Line("Computing top deflection vs. pile embedment length for load case " +
+                           fn_Format_Integer(L, 0) + ".");
+        Compute_Ytop_vs_Length(L);
+        if (S.IERR > 0) return;
+    } else {
+        Write_Plot_Record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case " +
+                                        fn_Format_Integer(L, 0));
+    }
+    Files.Message.End_Line();
+    Files.Message.Line("Completed analysis of load case " + fn_Format_Integer(L, 0));
+    Files.Message.End_Line();
+}
+}  // namespace
+
+void Run_Load_Cases() {
+    if (S.b_UseLRFD) {
+        Stop_At_Missing_Phase("analysis of LRFD load combinations");
+        return;
+    }
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  Write_Load_Case_Pass_Lines};
+    S.b_Last_Case_Dropped = false;
+    for (S.i_Load_Case = 1; S.i_Load_Case <= S.Num_Cases_To_Run; ++S.i_Load_Case) {
+        const int L = S.i_Load_Case;
+        Set_Up_Load_Case(L);
+        if (S.IERR > 0) return;
+
+        Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
+        if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
+        switch (i_Outcome) {
+            case Iteration_Outcome::Error: return;
+            case Iteration_Outcome::Not_A_Number: Raise_Iteration_Not_A_Number(); return;
+            case Iteration_Outcome::Excess_Deflection: Raise_Excess_Deflection(); return;
+            case Iteration_Outcome::Limit_Reached:
+                Raise_No_Convergence();
+                if (S.i_Head_BC_Type != 4) return;
+                // A deflection-and-moment case drops out: it reports no
+                // results (the summary marks it as not converged) and the
+                // next case stops at its first test of the error. When it
+                // is the last case the summary and the studies still run.
+                Write_Plot_Records_Of_Dropped_Case(L);
+                S.b_Last_Case_Dropped = L == S.Num_Cases_To_Run;
+                continue;
+            case Iteration_Outcome::Converged:
+                Finish_Converged_Case(L);
+                if (S.IERR > 0) return;
+                break;
+        }
+    }
+}

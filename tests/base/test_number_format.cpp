@@ -1,0 +1,287 @@
+// Number fields of the report, the runtime message file and the plot file:
+// exact characters for every field kind, both decimal symbols, overflow,
+// signed zeros, non-finite values and rounding.
+#include "base/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+struct Integer_Case {
+    long long i_Value;
+    int w;
+    std::string_view c_Expected;
+    std::string_view c_Source;
+};
+
+TEST(Number_Format, Integer_Iw_And_I0) {
+    const Integer_Case Cases[] = {
+        {42, 5, "   42", "Iw right-justified"},
+        {-42, 5, "  -42", "Iw negative"},
+        {0, 1, "0", "I1 of zero"},
+        {12345, 5, "12345", "fills the field exactly"},
+        {123456, 5, "*****", "too wide: asterisks over the field"},
+        {-1234, 4, "****", "the sign does not fit either"},
+        {99999, 5, "99999", "largest I5"},
+        {100000, 5, "*****", "smallest value too wide for I5"},
+        {-7, 0, "-7", "I0: as few columns as needed"},
+        {100000, 0, "100000", "I0 never overflows"},
+        {0, 0, "0", "I0 of zero"},
+        {LLONG_MIN, 0, "-9223372036854775808", "most negative integer"},
+        {LLONG_MAX, 19, "9223372036854775807", "largest integer"},
+    };
+    for (const Integer_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": " + std::to_string(c.i_Value) + " w=" +
+                     std::to_string(c.w));
+        EXPECT_EQ(fn_Format_Integer(c.i_Value, c.w), c.c_Expected);
+    }
+}
+
+struct Integer_Digits_Case {
+    long long i_Value;
+    int w;
+    int m;
+    std::string_view c_Expected;
+    std::string_view c_Source;
+};
+
+TEST(Number_Format, Integer_Iw_m) {
+    const Integer_Digits_Case Cases[] = {
+        {7, 5, 3, "  007", "leading zeros up to m digits"},
+        {-7, 5, 3, " -007", "sign before the leading zeros"},
+        {1234, 5, 3, " 1234", "more digits than m"},
+        {0, 4, 1, "   0", "zero with one digit"},
+        {0, 4, 0, "    ", "zero with no digit asked for shows blanks"},
+        {12, 3, 4, "***", "m digits do not fit"},
+        {5, 0, 2, "05", "least width with two digits"},
+        {31, 2, 2, "31", "exact fit"},
+    };
+    for (const Integer_Digits_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": " + std::to_string(c.i_Value));
+        EXPECT_EQ(fn_Format_Integer_Digits(c.i_Value, c.w, c.m), c.c_Expected);
+    }
+}
+
+struct Real_Case {
+    double x;
+    int w;
+    int d;
+    char c_Decimal;
+    std::string_view c_Expected;
+    std::string_view c_Source;
+};
+
+TEST(Number_Format, Fixed_Fw_d_And_F0_d) {
+    const Real_Case Cases[] = {
+        {1.5, 8, 3, '.', "   1.500", "Fw.d right-justified"},
+        {1.5, 8, 3, ',', "   1,500", "decimal comma in place of the point"},
+        {1001.0, 0, 0, '.', "1001.", "d = 0 keeps the symbol after the integer part"},
+        {1001.0, 0, 0, ',', "1001,", "d = 0 with a decimal comma"},
+        {1000.5, 6, 0, '.', " 1001.", "an exact tie rounds away from zero"},
+        {-2.5, 5, 0, '.', "  -3.", "a negative tie rounds away from zero"},
+        {0.125, 5, 2, '.', " 0.13", "0.125 is exact: a tie, away from zero"},
+        {35184372088832.5625, 0, 3, '.', "35184372088832.563",
+         "a tie where doubles are spaced wider than 0.001"},
+        {2.675, 5, 2, '.', " 2.67", "2.675 is stored just below the tie: rounds down"},
+        {-0.005, 6, 2, '.', " -0.01", "-0.005 is stored just beyond the tie"},
+        {0.5, 6, 4, '.', "0.5000", "a 0 before the symbol below 1"},
+        {0.5, 0, 4, '.', "0.5000", "F0.d keeps the leading 0"},
+        {-0.5, 0, 4, '.', "-0.5000", "F0.d negative below 1"},
+        {-0.5, 6, 4, '.', "******", "the kept leading 0 leaves no room for the sign"},
+        {-0.0, 6, 2, '.', "  0.00", "negative zero prints as zero"},
+        {-0.004, 6, 2, '.', "  0.00", "a value shown as zero has no minus sign"},
+        {-1.0e-300, 0, 3, '.', "0.000", "F0.d of a tiny negative value"},
+        {0.0, 0, 3, ',', "0,000", "F0.d of zero with a comma"},
+        {12345.678, 8, 2, '.', "12345.68", "fills the field exactly"},
+        {123456.78, 8, 2, '.', "********", "too wide: asterisks over the field"},
+        {-12345.678, 8, 2, '.', "********", "the sign makes it too wide"},
+        {1234.5678, 0, 2, ',', "1234,57", "F0.d with a comma"},
+        {1.0e22, 0, 0, '.', "10000000000000000000000.", "large integral value in F0.0"},
+        {0.1, 22, 20, '.', "0.10000000000000000555", "digits of the binary value"},
+        {Nan, 6, 2, '.', "   NaN", "not-a-number right-justified"},
+        {Nan, 0, 2, '.', "NaN", "not-a-number in F0.d"},
+        {Nan, 2, 1, '.', "**", "not-a-number does not fit"},
+        {Inf, 10, 2, '.', "  Infinity", "infinity right-justified"},
+        {-Inf, 10, 2, '.', " -Infinity", "negative infinity right-justified"},
+        {-Inf, 8, 2, '.', "********", "negative infinity does not fit"},
+    };
+    for (const Real_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": expected \"" + std::string(c.c_Expected) + "\"");
+        EXPECT_EQ(fn_Format_Fixed(c.x, c.w, c.d, c.c_Decimal), c.c_Expected);
+    }
+}
+
+TEST(Number_Format, Scientific_ESw_d) {
+    const Real_Case Cases[] = {
+        {-123.456, 11, 4, '.', "-1.2346E+02", "layout notation example in ES11.4"},
+        {0.0, 10, 4, '.', "0.0000E+00", "layout notation: zero is 0.0000E+00"},
+        {-0.0, 11, 4, '.', " 0.0000E+00", "negative zero prints as zero"},
+        {1.5e-5, 12, 4, ',', "  1,5000E-05", "decimal comma"},
+        {9.99995, 10, 4, '.', "1.0000E+01", "rounding carries into the exponent"},
+        {-9.99999, 11, 4, '.', "-1.0000E+01", "negative carry"},
+        {1.2345e102, 10, 4, '.', "1.2345+102", "three-digit exponent replaces E"},
+        {1.2345e-102, 10, 4, '.', "1.2345-102", "three-digit negative exponent"},
+        {-1.2345e102, 11, 4, '.', "-1.2345+102", "three-digit exponent, negative value"},
+        {1.2345e99, 10, 4, '.', "1.2345E+99", "largest two-digit exponent"},
+        {1234.5, 8, 4, '.', "********", "too wide: asterisks over the field"},
+        {1.25, 8, 1, '.', " 1.3E+00", "an exact tie rounds away from zero"},
+        {99.5, 7, 1, '.', "1.0E+02", "a tie that carries into the exponent"},
+        {-0.000985, 9, 1, '.', " -9.8E-04", "stored just below the tie: rounds down"},
+        {2.5, 6, 0, '.', "3.E+00", "d = 0 keeps the symbol; tie away from zero"},
+        {5e-324, 15, 7, '.', "  4.9406565-324", "smallest subnormal"},
+        {1.0e100, 15, 7, '.', "  1.0000000+100", "ES15.7, three-digit exponent"},
+        {0.1, 15, 7, '.', "  1.0000000E-01", "ES15.7"},
+        {Nan, 15, 7, '.', "            NaN", "not-a-number right-justified"},
+        {Inf, 15, 7, '.', "       Infinity", "infinity right-justified"},
+        {-Inf, 15, 7, '.', "      -Infinity", "negative infinity right-justified"},
+        {-Inf, 6, 1, '.', "******", "negative infinity does not fit"},
+    };
+    for (const Real_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": expected \"" + std::string(c.c_Expected) + "\"");
+        EXPECT_EQ(fn_Format_Scientific(c.x, c.w, c.d, c.c_Decimal), c.c_Expected);
+    }
+}
+
+struct Real_Value_Case {
+    double x;
+    int w;
+    char c_Decimal;
+    std::string_view c_Expected;
+    std::string_view c_Source;
+};
+
+TEST(Number_Format, Real_Value_Magnitude_Rows) {
+    const Real_Value_Case Cases[] = {
+        // Width 12: decimals 4 (zero and scientific), 0, 6 and 7; thresholds
+        // 10^9 - 1, 0.001 and 0.00001.
+        {0.0, 12, '.', "      0.0000", "w 12: zero as 0.0000 in 11 columns"},
+        {-0.0, 12, '.', "      0.0000", "w 12: negative zero"},
+        {9.0e-13, 12, '.', "      0.0000", "w 12: below 1e-12 taken as zero"},
+        {-9.99e-13, 12, '.', "      0.0000", "w 12: negative below 1e-12 taken as zero"},
+        {1.0e-30, 12, '.', "      0.0000", "w 12: below 1e-25"},
+        {1.0e-12, 12, '.', "  1.0000E-12", "w 12: 1e-12 is not zero: scientific"},
+        {-1.23456e-7, 12, '.', " -1.2346E-07", "w 12: below 0.00001: scientific"},
+        {9.9999e-6, 12, '.', "  9.9999E-06", "w 12: just below 0.00001"},
+        {1.0e-5, 12, '.', "   0.0000100", "w 12: 0.00001 is fixed with 7 decimals"},
+        {-0.0005, 12, '.', "  -0.0005000", "w 12: fixed with 7 decimals"},
+        {0.001, 12, '.', "   0.0010000", "w 12: 0.001 is fixed with 7 decimals"},
+        {0.0010001, 12, '.', "    0.001000", "w 12: above 0.001: 6 decimals"},
+        {123.456789, 12, '.', "  123.456789", "w 12: 6 decimals"},
+        {1000.0, 12, '.', " 1000.000000", "w 12: 1000 keeps 6 decimals"},
+        {-1000.0, 12, '.', " ***********", "w 12: -1000 with 6 decimals needs 12 columns"},
+        {1000.5, 12, '.', "       1001.", "w 12: above 1000: no decimals, 1001."},
+        {-1000.5, 12, '.', "      -1001.", "w 12: negative, no decimals"},
+        {999999999.0, 12, '.', "  999999999.", "w 12: 10^9 - 1 still fixed"},
+        {1.0e9, 12, '.', "  1.0000E+09", "w 12: above 10^9 - 1: scientific"},
+        {-1.0e9, 12, '.', " -1.0000E+09", "w 12: negative scientific"},
+        {1.5e200, 12, '.', "  1.5000+200", "w 12: three-digit exponent"},
+        {-1.5e200, 12, '.', " -1.5000+200", "w 12: negative value, three-digit exponent"},
+        {-1.5e-200, 12, '.', "      0.0000", "w 12: tiny values never reach the exponent form"},
+        {Inf, 12, '.', "    Infinity", "w 12: infinity in the scientific row"},
+        {-Inf, 12, '.', "   -Infinity", "w 12: negative infinity"},
+        {0.0, 12, ',', "      0,0000", "w 12: comma, zero"},
+        {1.0e-5, 12, ',', "   0,0000100", "w 12: comma, 7 decimals"},
+        {123.456789, 12, ',', "  123,456789", "w 12: comma, 6 decimals"},
+        {1000.5, 12, ',', "       1001,", "w 12: comma, no decimals"},
+        {1.0e9, 12, ',', "  1,0000E+09", "w 12: comma, scientific"},
+        // Width 10: thresholds 10^7 - 1, 0.1 and 0.001; decimals 2, 0, 4, 5.
+        {0.0, 10, '.', "      0.00", "w 10: zero"},
+        {1.0e-12, 10, '.', "  1.00E-12", "w 10: 1e-12 scientific"},
+        {9.99e-4, 10, '.', "  9.99E-04", "w 10: below 0.001: scientific"},
+        {0.001, 10, '.', "   0.00100", "w 10: 0.001 fixed with 5 decimals"},
+        {0.1, 10, '.', "   0.10000", "w 10: 0.1 fixed with 5 decimals"},
+        {0.2, 10, '.', "    0.2000", "w 10: above 0.1: 4 decimals"},
+        {1000.0, 10, '.', " 1000.0000", "w 10: 1000 keeps 4 decimals"},
+        {1000.5, 10, '.', "     1001.", "w 10: above 1000: no decimals"},
+        {9999999.0, 10, '.', "  9999999.", "w 10: 10^7 - 1 still fixed"},
+        {1.0e7, 10, '.', "  1.00E+07", "w 10: above 10^7 - 1: scientific"},
+        {-1.0e7, 10, '.', " -1.00E+07", "w 10: negative scientific"},
+        {-2.5e-5, 10, '.', " -2.50E-05", "w 10: small negative scientific"},
+        {1.0e100, 10, '.', "  1.00+100", "w 10: three-digit exponent"},
+        {Inf, 10, '.', "  Infinity", "w 10: infinity"},
+        {-Inf, 10, '.', " -Infinity", "w 10: negative infinity fills the 9 columns"},
+        {0.001, 10, ',', "   0,00100", "w 10: comma"},
+        // Width 16: thresholds 10^13 - 1, 1e-7 and 1e-9; decimals 8, 0, 10, 11.
+        {0.0, 16, '.', "      0.00000000", "w 16: zero"},
+        {1.0e-12, 16, '.', "  1.00000000E-12", "w 16: 1e-12 scientific"},
+        {5.0e-10, 16, '.', "  5.00000000E-10", "w 16: below 1e-9: scientific"},
+        {1.0e-9, 16, '.', "   0.00000000100", "w 16: 1e-9 fixed with 11 decimals"},
+        {1.0e-7, 16, '.', "   0.00000010000", "w 16: 1e-7 fixed with 11 decimals"},
+        {2.0e-7, 16, '.', "    0.0000002000", "w 16: above 1e-7: 10 decimals"},
+        {1000.0, 16, '.', " 1000.0000000000", "w 16: 1000 keeps 10 decimals"},
+        {1000.5, 16, '.', "           1001.", "w 16: above 1000: no decimals"},
+        {9999999999999.0, 16, '.', "  9999999999999.", "w 16: 10^13 - 1 still fixed"},
+        {1.0e13, 16, '.', "  1.00000000E+13", "w 16: above 10^13 - 1: scientific"},
+        {-Inf, 16, '.', "       -Infinity", "w 16: negative infinity"},
+        {1.0e13, 16, ',', "  1,00000000E+13", "w 16: comma"},
+    };
+    for (const Real_Value_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": expected \"" + std::string(c.c_Expected) + "\"");
+        EXPECT_EQ(fn_Format_Real_Value(c.x, c.w, c.c_Decimal), c.c_Expected);
+    }
+}
+
+TEST(Number_Format, Real_Value_Not_A_Number) {
+    const Real_Value_Case Cases[] = {
+        {Nan, 10, '.', "  Not-a-Nu", "cut to its first 10 characters"},
+        {Nan, 12, '.', "  Not-a-Numb", "cut to its first 12 characters"},
+        {Nan, 14, '.', "  Not-a-Number", "the whole 14-character text"},
+        {Nan, 16, ',', "    Not-a-Number", "two blanks, then the whole text"},
+        {-Nan, 12, '.', "  Not-a-Numb", "the sign of a not-a-number is ignored"},
+    };
+    for (const Real_Value_Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.c_Source) + ": w=" + std::to_string(c.w));
+        EXPECT_EQ(fn_Format_Real_Value(c.x, c.w, c.c_Decimal), c.c_Expected);
+    }
+}
+
+TEST(Number_Format, Real_Value_Field_Width) {
+    // Every finite value at every width in use takes exactly w columns.
+    const double Values[] = {0.0,     -3.0e-13, 1.0e-12, -7.5e-9, 3.3e-6, 0.00042, -0.07,
+                             1.0,     -999.99,  1000.0,  1000.5,  -5.0e6, 1.0e9,   -7.0e15,
+                             1.0e17,  2.0e120,  -Inf,    Inf,     Nan};
+    for (int w = 10; w <= 20; ++w) {
+        for (const double x : Values) {
+            SCOPED_TRACE("w=" + std::to_string(w) + " x=" + std::to_string(x));
+            const std::string c_Field = fn_Format_Real_Value(x, w, '.');
+            EXPECT_EQ(c_Field.size(), static_cast<std::size_t>(w));
+            if (!std::isnan(x)) {
+                EXPECT_EQ(c_Field.front(), ' ');
+            }
+        }
+    }
+}
+
+struct Buffered_Case {
+    double x;
+    int w;
+    int d;
+    std::string_view c_Expected;
+    std::string_view c_Source;
+};
+
+TEST(Number_Format, Buffered_Left_Adjusted_And_Trimmed) {
+    const Buffered_Case Cases[] = {
+        {1.23456, 15, 3, "1.235", "3 decimals in 15 columns, then trimmed"},
+        {-42.0, 15, 3, "-42.000", "negative"},
+        {0.0, 15, 3, "0.000", "zero"},
+        {-0.0001, 15, 3, "0.000", "shown as zero: no minus sign"},
+        {12.3456, 15, 0, "12.", "no decimals keeps the point"},
+        {123.0, 5, 3, "*****", "too wide for its buffer field"},
+    };
+    for (const Buffered_Case& c : Cases) {
+        SCOPED_TRACE(c.c_Source);
+        EXPECT_EQ(fn_Format_Buffered(c.x, c.w, c.d), c.c_Expected);
+    }
+}
+
+}  // namespace
