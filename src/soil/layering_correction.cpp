@@ -58,8 +58,6 @@ bool fn_Is_Cohesive_Deposit(D d) {
 }
 bool fn_Is_Sand_Deposit(D d) { return d == D::Sand || d == D::API_Sand || d == D::Cemented_Silt; }
 
-// The march of the equivalent depth, its table and its error blocks
-// follow the resistances exported below.
 }  // namespace
 
 // --- Resistances shared by the march and by F1 ------------------------------
