@@ -50,15 +50,16 @@ void Apply_Head_Condition(int L) {
 }
 
 // Starting moduli: none above the ground surface, a stiff start below it.
-// The vuggy-limestone and massive-rock layers then set their own moduli at
-// the starting deflections, once for every node of the pile.
+// The layers whose catalogue row starts its own moduli (vuggy limestone,
+// massive rock) then set them at the starting deflections, once for every
+// node of the pile.
 void Set_Starting_Moduli() {
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
         for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
-            const PY_Model_Row* R = fn_PY_Model_of_Layer(c);
+            const Soil_Model_Row* R = fn_PY_Model_of_Layer(c);
             if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
-            if (R->c_Code != "Vuggy LS" && R->c_Code != "MassRock") continue;
+            if (!R->b_Starts_Own_Moduli) continue;
             S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
             S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
             Run_PY_Generator(*R, c);

@@ -34,15 +34,6 @@ constexpr std::string_view c_Input_Tag_Expected = "ZIRUVU8";
 // layering correction.
 constexpr double rd_J_Default = 0.5;
 
-// Soil model codes: the ten-character text of each soil model code
-// i_SoilLayer_py_Type 1..20. The p-y dispatch compares these texts.
-constexpr int Num_Soil_Model_Codes = 20;
-constexpr std::array<std::string_view, Num_Soil_Model_Codes> c_Soil_Model_Code_Texts = {
-    "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand", "Liq Sand",
-    "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG", "User p-y",
-    "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
-std::string_view fn_Soil_Model_Code(int i_Code);  // "" outside 1..20
-
 // ---------------------------------------------------------------------------
 // The groups of problem data live in their own headers; Analysis_State joins
 // them with the run's own state below, so every field is reached as S.name.

@@ -9,9 +9,11 @@
 #include "analysis/node_model.h"
 #include "base/messages/input_reader_messages.h"
 #include "input/input_reader.h"
+#include "input/soil_layer_reader.h"
 #include "input/unit_conversion.h"
 #include "input/unit_labels.h"
 #include "report/input_echo.h"
+#include "report/layering_correction_report.h"
 #include "report/pile_head_summary.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
@@ -54,13 +56,6 @@ void Read_Input_Tag() {
         S.c_Input_Tag = c_Word;
         return;
     }
-}
-
-// The layers follow each other without gaps: each top is the bottom of the
-// layer above, the first top is the ground surface.
-void Make_Soil_Layers_Contiguous() {
-    for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
-    S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
 }
 
 void Write_Plot_Line_1() {
@@ -167,7 +162,7 @@ void Lateral_Analysis() {
     S.i_PrintPYCurves = 0;
     S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
     if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
-    Compute_Layering_Correction();
+    if (fn_Compute_Layering_Correction()) Write_Layering_Correction_Table();
     if (S.IERR > 0) return;
     S.i_Load_Case = 1;
     if (S.Num_Cases_To_Run >= 1) {

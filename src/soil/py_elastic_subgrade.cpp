@@ -9,6 +9,7 @@
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 
 #include <string>
 
@@ -75,3 +76,25 @@ void Compute_PY_ElastSG(int i_Layer) {
         Apply_Soil_Movement_Load(i, D.X);
     }
 }
+
+// The catalogue row of the elastic subgrade: no ultimate resistance, and
+// layers below it keep their true depth.
+constinit const Soil_Model_Row Row_Elastic_Subgrade = {
+    .c_Code = "Elast SG",
+    .i_Code = 13,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_ElastSG,
+    .b_Layers_Below_True_Depth = true,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::None,
+    .pu_Layering = nullptr,
+    .i_Class = Soil_Class::Elastic,
+    .i_Class_No_Strength = Soil_Class::Elastic,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Elastic_Subgrade}),
+    .i_Echo_Block = Echo_Block::Elastic_Subgrade,
+    .c_Echo_Title = " is modelled using an elastic subgrade modulus",
+    .Names = {{6, "Elastic"}, {6, "Subgrade"}, {9, "Elastic Subgrade"}},
+    .Summary = fn_Summary_Cells({{Col_Elastic_Subgrade, Soil_Property::Elastic_Subgrade}}),
+};

@@ -15,6 +15,7 @@
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 #include "base/messages/py_messages.h"
 #include "soil/soil_properties.h"
 
@@ -389,3 +390,24 @@ void Compute_PY_Sand(int i_Layer) {
         Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of sand; the F1 integrand is the layering correction's.
+constinit const Soil_Model_Row Row_Sand = {
+    .c_Code = "Sand",
+    .i_Code = 5,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_Sand,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Sand,
+    .pu_Layering = fn_pu_Layering_Sand,
+    .i_Class = Soil_Class::Cohesionless,
+    .i_Class_No_Strength = Soil_Class::Cohesionless,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Friction_Angle, Soil_Property::Subgrade_k}),
+    .i_Echo_Block = Echo_Block::Sand,
+    .c_Echo_Title = " is sand, p-y criteria by Reese et al., 1974",
+    .Names = {{7, "Sand"}, {2, "(Reese, et al.)"}, {7, "Sand (Reese, et al.)"}},
+    .Summary = fn_Summary_Cells({{Col_Friction, Soil_Property::Friction_Angle}, {Col_kpy, Soil_Property::Subgrade_k}}),
+};

@@ -15,6 +15,7 @@
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
 #include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 #include "base/messages/py_messages.h"
 #include "soil/soil_properties.h"
 
@@ -239,3 +240,46 @@ void Compute_PY_SoftClay(int i_Layer) {
         Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of soft clay; the F1 integrand is the layering correction's.
+constinit const Soil_Model_Row Row_Soft_Clay = {
+    .c_Code = "SoftClay",
+    .i_Code = 1,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_SoftClay,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Soft_Clay,
+    .pu_Layering = fn_pu_Layering_Soft_Clay,
+    .i_Class = Soil_Class::Cohesive,
+    .i_Class_No_Strength = Soil_Class::Cohesive,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Undrained_Strength, Soil_Property::Eps50}),
+    .i_Echo_Block = Echo_Block::Soft_Clay,
+    .c_Echo_Title = " is soft clay, p-y criteria by Matlock, 1970",
+    .Names = {{7, "Soft"}, {7, "Clay"}, {12, "Soft Clay"}},
+    .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_E50_Or_krm, Soil_Property::Eps50}}),
+};
+
+// Soft clay with a J factor given per soil point: the same criterion, whose
+// generator is not part of this build.
+constinit const Soil_Model_Row Row_Soft_Clay_User_J = {
+    .c_Code = "SoftClyJ",
+    .i_Code = 15,
+    .b_Has_PY_Criterion = true,
+    .Generator = nullptr,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Soft_Clay_User_J,
+    .pu_Layering = fn_pu_Layering_Soft_Clay_User_J,
+    .i_Class = Soil_Class::Cohesive,
+    .i_Class_No_Strength = Soil_Class::Cohesive,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Undrained_Strength, Soil_Property::Eps50, Soil_Property::J_Factor}),
+    .i_Echo_Block = Echo_Block::Soft_Clay_J,
+    .c_Echo_Title = " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
+    .Names = {{5, "Soft Clay"}, {0, "with User-defined J"}, {2, "Soft Clay with User-defined J"}},
+    .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_J, Soil_Property::J_Factor}}),
+};
