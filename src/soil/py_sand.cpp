@@ -11,6 +11,7 @@
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_errors.h"
+#include "base/unit_factors.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
 #include "soil/py_print.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -39,7 +39,7 @@ constexpr double rd_R_Usable = 1.0e-20;              // smaller R keeps the leve
 constexpr double rd_R_Vanishing = 1.0e-10;           // smaller R on a slope: the wedge is the flow-around value
 constexpr double rd_Zero_Deflection_in = 1.0e-14;    // smaller relative deflections use kx, in
 constexpr int i_Friction_Warning = -302;
-constexpr double rd_Degrees_per_Radian = 180.0 / std::numbers::pi;
+constexpr double rd_Plateau_Offset_yu = 1.025;       // the last printed point lies at 1.025 yu beyond pu/kx
 
 // Coefficients of Reese, Cox and Koop (1974) against z/b.
 constexpr std::array<double, 10> Ratio_Points = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
@@ -58,34 +58,31 @@ struct Sand_Point {
     Sand_Curve Curve;
 };
 
-std::string fn_Label(const Text<2>& c) { return std::string(c.Trimmed()); }
-
-bool fn_Slope_Above_Friction(double rd_Phi_Deg) { return S.rd_Ground_Slope * rd_Degrees_per_Radian > rd_Phi_Deg; }
+bool fn_Slope_Above_Friction(double rd_Phi_Deg) { return fn_Degrees(S.rd_Ground_Slope) > rd_Phi_Deg; }
 
 void Raise_Es_Not_A_Number(int i, int i_Layer, const Sand_Point& P, bool b_Initial) {
     const std::string c_Depth = fn_Format_Fixed(fn_Depth_for_Print(P.D.x), 0, 3);
-    const std::string c_Unit = fn_Is_SI_Run() ? std::string(S.c_Unit_Length.Trimmed()) : fn_Label(S.c_Unit_Depth);
+    const std::string c_Unit(fn_Is_SI_Run() ? S.c_Unit_Length.Trimmed() : S.c_Unit_Depth.Trimmed());
     const std::string c_Node = fn_Format_Integer(i, 0);
     if (fn_Slope_Above_Friction(P.phi_deg)) {
-        Write_Message(Message_Route::Report,
-                      b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number_Slope
-                                : PY_Message::Sand_Es_Not_A_Number_Slope,
-                      {c_Node, c_Depth, c_Unit, fn_Format_Integer(i_Layer, 0),
-                       fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
-                       fn_Format_Fixed(P.phi_deg, 0, 2)});
+        Raise_PY_Error(Message_Route::Report,
+                       b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number_Slope
+                                 : PY_Message::Sand_Es_Not_A_Number_Slope,
+                       {c_Node, c_Depth, c_Unit, fn_Format_Integer(i_Layer, 0),
+                        fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
+                        fn_Format_Fixed(P.phi_deg, 0, 2)});
     } else {
-        Write_Message(Message_Route::Report,
-                      b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number : PY_Message::Sand_Es_Not_A_Number,
-                      {c_Node, c_Depth, c_Unit});
+        Raise_PY_Error(Message_Route::Report,
+                       b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number : PY_Message::Sand_Es_Not_A_Number,
+                       {c_Node, c_Depth, c_Unit});
     }
-    S.IERR = b_Initial ? 232 : 231;
 }
 
 void Raise_Unstable_Slope(int i_Layer, double rd_Phi_Deg) {
     Write_Message(Message_Route::Both, PY_Message::Sand_Unstable_Slope, {fn_Format_Integer(i_Layer, 0)});
     if (fn_Slope_Above_Friction(rd_Phi_Deg)) {
         Write_Message(Message_Route::Both_Report_First, PY_Message::Sand_Slope_Above_Friction,
-                      {fn_Format_Integer(i_Layer, 0), fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
+                      {fn_Format_Integer(i_Layer, 0), fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
                        fn_Format_Fixed(rd_Phi_Deg, 0, 2)});
     }
     Log_Input_Error(9);
@@ -128,7 +125,7 @@ std::array<double, Num_Printed_PY_Points> fn_Printed_Abscissae(const Sand_Curve&
 }
 
 void Print_PY_Sand(int i, int i_Layer, const Sand_Point& P) {
-    const std::string c_Depth = fn_Label(S.c_Unit_Depth);
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
     const std::string c_Length(S.c_Unit_Length.Trimmed());
     const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
     const Sand_Curve& C = P.Curve;
@@ -140,9 +137,9 @@ void Print_PY_Sand(int i, int i_Layer, const Sand_Point& P) {
     Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(P.D.x), 3, c_Depth);
     Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(P.D.z), 3, c_Depth);
     Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(P.z), 3, c_Depth);
-    Write_PY_Value_Line("Ground slope angle", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Pile batter angle", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Effective slope angle", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Ground slope angle", fn_Degrees(S.rd_Ground_Slope), 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle", fn_Degrees(S.rd_Pile_Batter), 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle", fn_Degrees(S.rd_Slope_Minus_Batter), 3, "degrees");
     if (fn_Is_SI_Run()) {
         Write_PY_Value_Line("Pile Diameter", P.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
     } else {
@@ -200,7 +197,7 @@ void Print_PY_Sand(int i, int i_Layer, const Sand_Point& P) {
         // on the plateau instead.
         if (fn_p_Sand_Unlimited(C, yj) > C.kx * yj) {
             if (j == 16) Q = {C.pu / C.kx, C.pu};
-            if (j == 17) Q = {1.025 * C.yu + C.pu / C.kx, C.pu};
+            if (j == 17) Q = {rd_Plateau_Offset_yu * C.yu + C.pu / C.kx, C.pu};
         }
         Points[static_cast<std::size_t>(j - 1)] = {Q.y * P.ym, Q.p * P.pm};
     }
@@ -218,9 +215,9 @@ Sand_Angles fn_Sand_Angles(double rd_Phi_Radians) {
     Sand_Angles G{};
     G.phi = rd_Phi_Radians;
     G.alpha = rd_Phi_Radians / 2.0;
-    G.beta = std::numbers::pi / 4.0 + rd_Phi_Radians / 2.0;
+    G.beta = rd_Pi / 4.0 + rd_Phi_Radians / 2.0;
     G.K0 = rd_K0;
-    const double rd_Tan_Active = std::tan(std::numbers::pi / 4.0 - rd_Phi_Radians / 2.0);
+    const double rd_Tan_Active = std::tan(rd_Pi / 4.0 - rd_Phi_Radians / 2.0);
     G.Ka = rd_Tan_Active * rd_Tan_Active;
     G.Kp = std::tan(G.beta) * std::tan(G.beta);
     return G;
@@ -309,13 +306,11 @@ void Compute_PY_Sand(int i_Layer) {
         if (S.IERR > 0) return;
         P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
         P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        const double phi = std::numbers::pi * P.phi_deg / 180.0;
+        const double phi = rd_Pi * P.phi_deg / 180.0;
 
         // Subgrade modulus: the layer's own, or the default of the criteria
-        // (the layer keeps 0, so that every later curve takes the default).
+        // for the whole layer when its top value is not positive.
         if (S.rd_k_Top(c) <= 0.0) {
-            S.rd_k_Top(c) = 0.0;
-            S.rd_k_Bot(c) = 0.0;
             P.b_Default_k = true;
             P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
             if (S.IERR > 0) return;
@@ -380,7 +375,7 @@ void Compute_PY_Sand(int i_Layer) {
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);
-        const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in);
+        const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in, S.IUNITS);
         S.Es(i) = b_Initial ? kx : fn_Secant_Modulus(fn_p_Sand(P.Curve, y), y, P.pm, P.ym);
         if (!std::isfinite(S.Es(i))) {
             Raise_Es_Not_A_Number(i, c, P, b_Initial);

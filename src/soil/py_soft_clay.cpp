@@ -45,9 +45,6 @@ constexpr double rd_Eps50_Limit_4_psf = 4000.0;
 // Strength above which a clay is not soft, for the warning (psf).
 constexpr double rd_Soft_Clay_Strength_Limit_psf = 1250.0;
 
-constexpr int i_Unknown_Units_Error = 237;               // no default epsilon-50 without a unit system
-constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
-
 // Everything computed at one point of the range.
 struct Soft_Clay_Point {
     PY_Point_Depths D;
@@ -69,9 +66,9 @@ void Print_PY_SoftClay(int i, int i_Layer, const Soft_Clay_Point& P) {
     Write_PY_Value_Line("Depth of p-y curve below pile head     ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
     Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(P.D.z), 3, c_Depth);
     Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(P.z_e), 3, c_Depth);
-    Write_PY_Value_Line("Ground slope angle             ", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Pile batter angle              ", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Effective slope angle          ", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3,
+    Write_PY_Value_Line("Ground slope angle             ", fn_Degrees(S.rd_Ground_Slope), 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle              ", fn_Degrees(S.rd_Pile_Batter), 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle          ", fn_Degrees(S.rd_Slope_Minus_Batter), 3,
                         "degrees");
     if (fn_Is_SI_Run()) {
         Write_PY_Value_Line("Pile diameter                  ", P.b * Soil_Units::rd_mm_per_m, 3, "mm");
@@ -140,11 +137,11 @@ double fn_pu_SoftClay(double c, double b, double Np) {
     return Np < rd_Np_Flow_Around ? c * b * Np : rd_Np_Flow_Around * c * b;
 }
 
-double fn_Default_Eps50_SoftClay(double c) {
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_1_psf)) return 0.02;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_2_psf)) return 0.01;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_3_psf)) return 0.005;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_4_psf)) return 0.005;
+double fn_Default_Eps50_SoftClay(double c, int i_Units) {
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_1_psf, i_Units)) return 0.02;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_2_psf, i_Units)) return 0.01;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_3_psf, i_Units)) return 0.005;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_4_psf, i_Units)) return 0.005;
     return 0.004;
 }
 
@@ -191,13 +188,7 @@ void Compute_PY_SoftClay(int i_Layer) {
         if (S.IERR > 0) return;
         P.J = rd_J_Default;
 
-        if (P.eps50 <= 0.0) {
-            if (S.IUNITS != i_USCS && S.IUNITS != i_SI) {
-                S.IERR = i_Unknown_Units_Error;
-                return;
-            }
-            P.eps50 = fn_Default_Eps50_SoftClay(P.c);
-        }
+        if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
         if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
             Record_Warning(fn_Is_SI_Run() ? -3042 : -3041);
         }
@@ -230,10 +221,10 @@ void Compute_PY_SoftClay(int i_Layer) {
         const bool b_Limiting = fn_In_Limiting_Range_SoftClay(P.Curve, y);
         S.Es(i) = b_Limiting ? P.Curve.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(P.Curve, y), y, P.pm, P.ym);
         if (!std::isfinite(S.Es(i))) {
-            Write_Message(Message_Route::Report, b_Limiting ? PY_Message::Soft_Clay_Es_Max_Not_A_Number
-                                                            : PY_Message::Soft_Clay_Es_Not_A_Number,
-                          {fn_Format_Integer(i, 0)});
-            S.IERR = b_Limiting ? 233 : 234;
+            Raise_PY_Error(Message_Route::Report,
+                           b_Limiting ? PY_Message::Soft_Clay_Es_Max_Not_A_Number
+                                      : PY_Message::Soft_Clay_Es_Not_A_Number,
+                           {fn_Format_Integer(i, 0)});
             return;
         }
         Apply_Soil_Movement_Load(i, P.D.X);

@@ -109,13 +109,17 @@ TEST(PY_Sand, Default_Modulus_Repairs_The_Layer) {
     // k = 0: the default of Reese et al. for 35 degrees below the water table
     // (0.03 pci <= 0.045 pci): ((0.0166 x 35 - 1.55262) x 35 + 58.42955) x 35
     // - 769.18353 = 85.61622 pci; at zero deflection Es = k z = 85.61622 x 60.
-    US_Sand({60.0}, 35.0, 0.0);
+    // A layer without a top value takes the default over its whole depth,
+    // its bottom value ignored; the layer's input values are left as read.
+    US_Sand({60.0, 120.0}, 35.0, 0.0);
     S.rd_k_Bot(1) = 50.0;
     S.Y(1) = 0.0;
+    S.Y(2) = 0.0;
     Compute_PY_Sand(1);
     EXPECT_NEAR(S.Es(1), 85.61622 * 60.0, 1e-9);
+    EXPECT_NEAR(S.Es(2), 85.61622 * 120.0, 1e-9);
     EXPECT_EQ(S.rd_k_Top(1), 0.0);
-    EXPECT_EQ(S.rd_k_Bot(1), 0.0);
+    EXPECT_EQ(S.rd_k_Bot(1), 50.0);
 }
 
 TEST(PY_Sand, Zero_Friction_Angle_Is_Input_Error_8) {

@@ -174,8 +174,7 @@ TEST(PY_Soft_Clay, Default_Epsilon_50) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.c_Source);
-        soil_test::Start(C.i_Units);
-        EXPECT_EQ(fn_Default_Eps50_SoftClay(C.c), C.rd_Eps50);
+        EXPECT_EQ(fn_Default_Eps50_SoftClay(C.c, C.i_Units), C.rd_Eps50);
     }
 }
 
