@@ -26,7 +26,7 @@ bool fn_Start_PY_Output_Layer(int L) {
 
 void Compute_PY_Output_Curve(int L, int k) {
     S.PY_Printed(k) = PY_Printed_Curve{};
-    const PY_Model_Row* R = fn_PY_Model_of_Layer(L);
+    const Soil_Model_Row* R = fn_PY_Model_of_Layer(L);
     if (R == nullptr) return;
     // The generator's range is the one curve: the report block of each
     // curve follows right after it is computed.

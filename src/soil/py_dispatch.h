@@ -9,9 +9,6 @@
 
 #include <string_view>
 
-// The dispatch reads catalogue rows.
-using PY_Model_Row = Soil_Model_Row;
-
 // The row of a code text with a p-y criterion (trailing blanks not
 // significant); nullptr for a code without one ("Frz Soil", "Undefined").
 const Soil_Model_Row* fn_PY_Model_Row(std::string_view c_Code);
