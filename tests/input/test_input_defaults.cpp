@@ -73,7 +73,9 @@ TEST(Input_Defaults, OutputDepthsOnTheEmbeddedPile) {
         EXPECT_TRUE(S.b_PrintPYCurves);  // the option as read
         EXPECT_EQ(S.i_PY_Output_Depth_Fault, C.i_Fault);
         EXPECT_EQ(S.i_PY_Output_Fault_Point, C.i_Point);
-        if (C.i_Point > 0) EXPECT_EQ(S.X_PY_Output_Fault_bph, C.X[static_cast<std::size_t>(C.i_Point - 1)]);
+        if (C.i_Point > 0) {
+            EXPECT_EQ(S.X_PY_Output_Fault_bph, C.X[static_cast<std::size_t>(C.i_Point - 1)]);
+        }
     }
 }
 
