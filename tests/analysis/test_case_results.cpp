@@ -161,13 +161,14 @@ TEST(Load_Case_Results, Results_Available_Without_The_Report) {
 
     // Equilibrium: the head shear is carried by the soil. The reactions p of
     // the nodes, integrated by the trapezoid rule over the increments, sum
-    // to -V at the head (p acts against the deflection).
+    // to -V at the head (p acts against the deflection); the finite-difference
+    // equations balance to round-off.
     double rd_Sum_p = 0.0;
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         rd_Sum_p += S.p_Node(i) * S.rd_Increment * (i == 1 || i == S.Num_Nodes ? 0.5 : 1.0);
     }
     EXPECT_NEAR(S.Sum_V_Top(1), 20000.0, 1e-6 * 20000.0);
-    EXPECT_NEAR(rd_Sum_p, -S.Sum_V_Top(1), 0.02 * 20000.0);
+    EXPECT_NEAR(rd_Sum_p, -S.Sum_V_Top(1), 1e-6 * 20000.0);
     EXPECT_LT(S.rd_Equilibrium_Residual_Max, 1e-8 * S.rd_Equilibrium_Term_Max);
 
     // Maxima: the stored ones are the largest magnitudes of the node results,
