@@ -158,10 +158,6 @@ void Raise_No_Convergence() {
     Log_Runtime_Error(10);
 }
 
-// A dropped case has no results, but the plot output file is read by
-// position: the records a converged case writes are written with its
-// results as zeros (the depths of the nodes kept), so that the records of
-
 void Raise_Iteration_Not_A_Number() {
     const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
     Message_Key key = Iteration_Message::NaN_Node_Values;
@@ -182,7 +178,8 @@ void Raise_Iteration_Not_A_Number() {
         }
         if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
     }
-    S.IERR = 228;
+    // The report ends with the block: no stop line follows it.
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
 }
 
 Convergence_Advice fn_Convergence_Advice(int i_Units, int i_Limit, double rd_dY_Max, double rd_Delta_dY_Max,

@@ -22,7 +22,10 @@
 
 namespace {
 
-constexpr double rd_Pi_For_Degrees = 3.141592654;  // the value of pi of the degree conversion
+// The pile-head rotation in degrees is printed with pi rounded to ten
+// significant digits, not rd_Pi: the summary's degree values keep the digits
+// they have always had (the last printed digit can differ from an exact pi).
+constexpr double rd_Pi_Rounded_For_Degrees = 3.141592654;
 constexpr double rd_Degrees_Per_Half_Turn = 180.0;
 constexpr int Maximum_Buffer_Width = 15;           // text field of the maxima lines
 constexpr int Maximum_Decimals = 10;               // decimals of deflection and rotation
@@ -341,7 +344,7 @@ void Write_Maxima() {
         Write_Text_Line("Maximum pile-head deflection = " + fn_Maximum_Text(S.rd_Max_Top_Deflection, Maximum_Decimals) +
                         (fn_Is_US() ? " inches" : " meters"));
     }
-    const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_For_Degrees;
+    const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_Rounded_For_Degrees;
     Write_Text_Line("Maximum pile-head rotation   = " + fn_Maximum_Text(S.rd_Max_Top_Rotation, Maximum_Decimals) +
                     " radians = " + fn_Maximum_Text(rd_Degrees, Degree_Decimals) + " deg. ");
 }

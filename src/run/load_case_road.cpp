@@ -3,6 +3,7 @@
 // ends the run (a deflection-and-moment case only drops out).
 #include "run/load_case_road.h"
 
+#include "analysis/case_results.h"
 #include "analysis/load_case.h"
 #include "analysis/py_output_depths.h"
 #include "analysis/solution_iteration.h"
@@ -61,6 +62,7 @@ void Finish_Converged_Case(int L) {
     }
     S.b_Kmatrix_Run = false;
     for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
+    Compute_Load_Case_Results(L);
     Write_Load_Case_Results(L, S.i_Iteration);
     if (S.b_Compute_Ytop_vs_Length(L)) {
         Files.Message.End_Line();

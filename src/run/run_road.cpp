@@ -8,6 +8,7 @@
 #include "run/load_case_road.h"
 #include "analysis/node_model.h"
 #include "base/messages/input_reader_messages.h"
+#include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"
 #include "input/unit_conversion.h"
@@ -207,6 +208,7 @@ void Input_Phase() {
     Files.Report.Rewind();
     Write_Plot_Line_1();
     Make_Soil_Layers_Contiguous();
+    Apply_Input_Defaults();
 }
 
 int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {

@@ -375,5 +375,5 @@ std::span<const Message_Entry> fn_PY_Messages() { return Rows; }
 
 void Raise_PY_Error(Message_Route route, Message_Key key, std::initializer_list<std::string_view> values) {
     Write_Message(route, key, values);
-    Set_Stop_Code(key.i_Stop_Code);
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
 }
