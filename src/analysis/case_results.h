@@ -25,3 +25,9 @@ void Check_Case_Equilibrium();
 // i = 1..Num_Nodes, the last with the point one increment below the tip,
 // 2 Y(N) - Y(N-1). A deflection of exactly 0 never counts.
 int fn_Count_Zero_Deflection_Points();
+
+// The pile-head deflection and rotation of largest magnitude (signed) over
+// the load cases 1..Num_Load_Cases whose results were stored, the first of
+// equal magnitudes kept: rd_Max_Top_Deflection and rd_Max_Top_Rotation of
+// the summary. Computed once, after the load cases.
+void Compute_Pile_Head_Maxima();

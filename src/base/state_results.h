@@ -17,7 +17,6 @@
 // Entries of the pile-head result tables: the load cases, or the 2n steps of
 // the pile-head stiffness study (n up to 101), with room to spare.
 constexpr int Max_Head_Result_Entries = 204;
-constexpr int Summary_Table_Positions = 10;  // column positions of the summary table
 
 struct Case_Results_State {
     // Case_Head_Results: entry L of load case L (in the stiffness study: of
@@ -80,13 +79,9 @@ struct Case_Results_State {
     Table<double, Max_Head_Result_Entries> rd_K23;         // |V/S| of zero-deflection step j = n+1..2n, force/radian
     Table<double, Max_Head_Result_Entries> rd_K33;         // |M/S| of zero-deflection step j = n+1..2n, force length/radian
 
-    // Summary_Column_Layout and the maxima of the summary of pile-head
-    // responses: set afresh by every call of Write_Pile_Head_Summary. Column
-    // codes 1..11 name the columns; any other code is no column. The maxima
-    // are taken over the cases with stored results only.
-    Table<int, Summary_Table_Positions> i_Summary_Column_Code;  // column code of each position, in print order
-    int i_Summary_Column_Width;                            // width of a value column
-    int i_Summary_Column_Gap;                              // blanks before every column but the first
+    // The maxima of the summary of pile-head responses: set by
+    // Compute_Pile_Head_Maxima after the load cases, over the cases with
+    // stored results only; read by the summary.
     double rd_Max_Top_Deflection;                          // signed pile-head deflection of largest magnitude, length
     double rd_Max_Top_Rotation;                            // signed pile-head rotation of largest magnitude, radians
 };

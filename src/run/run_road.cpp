@@ -4,10 +4,18 @@
 // of IERR; a failure goes straight to the end block.
 #include "run/run_road.h"
 
-#include "analysis/pile_head_studies.h"
-#include "run/load_case_road.h"
+#include "analysis/case_results.h"
 #include "analysis/node_model.h"
+#include "analysis/pile_head_studies.h"
+#include "base/analysis_state.h"
 #include "base/messages/input_reader_messages.h"
+#include "base/messages/message_table.h"
+#include "base/messages/run_messages.h"
+#include "base/number_format.h"
+#include "base/platform.h"
+#include "base/plot_record.h"
+#include "base/report_line.h"
+#include "base/run_files.h"
 #include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"
@@ -16,14 +24,7 @@
 #include "report/input_echo.h"
 #include "report/layering_correction_report.h"
 #include "report/pile_head_summary.h"
-#include "base/analysis_state.h"
-#include "base/messages/message_table.h"
-#include "base/messages/run_messages.h"
-#include "base/number_format.h"
-#include "base/platform.h"
-#include "base/plot_record.h"
-#include "base/report_line.h"
-#include "base/run_files.h"
+#include "run/load_case_road.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 
@@ -122,6 +123,7 @@ void Write_Zero_Plot_Line_18() {
 // The summary and the studies after the load cases. Errors raised here
 // surface in the end block.
 void Post_Case_Analyses() {
+    Compute_Pile_Head_Maxima();
     Write_Pile_Head_Summary();
     Files.Message.Line("Completed analysis of all pile loading cases");
     if (S.b_ComputeKmatrix) {
