@@ -7,6 +7,7 @@
 #include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "run/section_road.h"
 #include "section/section_driver.h"
 #include "support/run_folder.h"
 
@@ -370,7 +371,7 @@ TEST_F(Section_Driver, RefusedSections) {
         SCOPED_TRACE(C.c_What);
         Start(1);
         C.Fill();
-        Compute_Section_Nonlinear_EI();
+        Run_Section_Analysis();
         EXPECT_EQ(S.IERR, C.i_Stop);
         const std::vector<std::string> c_Report = Lines("r.out");
         EXPECT_TRUE(fn_Has_Line_Starting(c_Report, C.c_Title));

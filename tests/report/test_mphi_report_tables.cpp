@@ -9,7 +9,7 @@
 #include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
-#include "section/mphi_report_tables.h"
+#include "report/mphi_report_tables.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
