@@ -137,7 +137,6 @@ void Set_Fixed_Values(const Section_Data& D) {
     S.Num_Slices = Max_Slices;
     S.rd_Num_Slices = static_cast<double>(Max_Slices);
     S.i_Max_Curve_Points = Max_Mphi_Points;
-    S.rd_Pi = rd_Pi;
     S.b_Prestress_Report_Done = false;
     S.Num_Sections = std::max(S.Num_Sections, 1);
     S.b_Bars_In_Circle_Work = D.b_Rebar_In_Circle;

@@ -86,7 +86,6 @@ protected:
         S.Num_Slices = 100;
         S.rd_Num_Slices = 100.0;
         S.i_Max_Curve_Points = 150;
-        S.rd_Pi = rd_Pi;
         S.b_Prestress_Report_Done = false;
         S.i_Sect_Units = i_Sect_USCS;
         S.c_Label_Length = "in";

@@ -169,7 +169,6 @@ TEST_F(Section_Driver, CodesOfEverySectionType) {
         // Fixed set-up of every section.
         EXPECT_EQ(S.Num_Slices, 100);
         EXPECT_EQ(S.i_Max_Curve_Points, 150);
-        EXPECT_EQ(S.rd_Pi, 3.141592653589793);
         EXPECT_EQ(S.Num_Stations, 1);
         EXPECT_EQ(S.rd_Load_Direction(1), 0.0);
     }

@@ -1,6 +1,6 @@
 // Keys of the messages of the section analysis: slicing, material models,
 // neutral-axis search, moment sum, set-up and moment-curvature analysis.
-// Their texts are in src/run/messages_section_analysis.cpp.
+// Their texts are in section_analysis_messages.cpp.
 #pragma once
 
 #include "base/messages/message_table.h"
