@@ -3,9 +3,9 @@
 // the grades 250, 270 and 300 and of smooth and deformed prestressing bars.
 #include "section/bar_layouts.h"
 
-#include "base/messages/section_reader_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_reader_messages.h"
 #include "base/run_errors.h"
 #include "base/unit_factors.h"
 

@@ -13,15 +13,15 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/warning_log.h"
 #include "base/messages/mphi_messages.h"
+#include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
+#include "base/unit_factors.h"
+#include "base/warning_log.h"
 #include "section/mphi_results.h"
 #include "section/neutral_axis.h"
-#include "base/messages/section_analysis_messages.h"
 #include "section/section_moment.h"
 #include "section/section_setup.h"
-#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>

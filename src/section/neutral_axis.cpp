@@ -11,9 +11,9 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_analysis_messages.h"
 #include "base/number_format.h"
 #include "section/axial_thrust.h"
-#include "base/messages/section_analysis_messages.h"
 
 #include <algorithm>
 #include <cmath>

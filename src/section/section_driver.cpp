@@ -9,14 +9,14 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_report_messages.h"
 #include "base/number_format.h"
+#include "base/unit_factors.h"
 #include "section/bar_layouts.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
-#include "base/messages/section_report_messages.h"
 #include "section/section_properties.h"
 #include "section/user_mei_curves.h"
-#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <array>

@@ -10,13 +10,13 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "section/material_models.h"
 #include "base/messages/mphi_messages.h"
-#include "section/section_geometry.h"
 #include "base/messages/section_analysis_messages.h"
-#include "section/section_slicing.h"
+#include "base/number_format.h"
 #include "base/unit_factors.h"
+#include "section/material_models.h"
+#include "section/section_geometry.h"
+#include "section/section_slicing.h"
 
 #include <array>
 #include <cmath>

@@ -7,9 +7,9 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_analysis_messages.h"
 #include "base/number_format.h"
 #include "section/section_geometry.h"
-#include "base/messages/section_analysis_messages.h"
 
 #include <cmath>
 #include <string>

@@ -7,8 +7,8 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
 #include "base/messages/section_report_messages.h"
+#include "base/number_format.h"
 #include "base/unit_factors.h"
 
 #include <algorithm>

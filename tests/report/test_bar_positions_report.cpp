@@ -6,13 +6,13 @@
 // Spacings are worked by hand on the circle of bar centres of radius
 // R = (D - d)/2 - cover; a bar diameter d subtends beta = d / R there, the two
 // outer bars of a bundle lie at +-beta/2 about its axis.
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
 #include "report/bar_positions_report.h"
 #include "report/section_report.h"
-#include "section/section_properties.h"
 #include "section/section_driver.h"
+#include "section/section_properties.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 // ones up to 1e9 with none, beyond that E-form); force lines F12.3 and the
 // force label in 8 columns. The numbers were worked out by hand from the
 // formulas of each block (the arithmetic of the key ones is in the comments).
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
-#include "section/section_driver.h"
+#include "input/unit_labels.h"
 #include "report/section_report.h"
+#include "section/section_driver.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // section (Mp at point 100, Mp (1 + 1e-6) at curvature 1100 dphi), the plot
 // records Lines 3e to 5f, and the plastic moments and shear capacities of
 // the nodes of a tapered section worked out from its dimensions.
-#include "section/elastic_sections.h"
 #include "report/section_curves_report.h"
+#include "section/elastic_sections.h"
 
 #include "base/analysis_state.h"
 #include "base/run_files.h"

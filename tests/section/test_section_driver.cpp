@@ -4,9 +4,9 @@
 // the work stresses, the thrust list, the sections it refuses before they
 // are set up, the dispatch with the per-section thrust lists, and whole
 // runs of "ComputeEIOnly YES" through KGO.
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
 #include "run/section_road.h"
 #include "section/section_driver.h"
 #include "support/run_folder.h"
