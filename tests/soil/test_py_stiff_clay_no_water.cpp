@@ -1,0 +1,297 @@
+// Stiff clay without free water after Welch and Reese (1972), with and
+// without a given initial modulus k: the points of the printed static and
+// cyclic curves against hand computation at a shallow depth (the wedge
+// resistance governs) and a deep one (flow around the pile governs), the
+// limiting modulus, the joins of the curve, the cycle count of static runs
+// and the defaults.
+#include "soil/py_stiff_clay_curve_draft.h"
+#include "base/analysis_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A 24-in pile in clay of c = 10 psi (1440 psf), g' = 0.03 pci,
+// eps50 = 0.007: y50 = 2.5 eps50 b = 0.42 in; layer 1 (z_e = z);
+// pct = 3 c b + g' b z + 0.5 c z_e, pcd = 9 c b. Cyclic runs of N = 100
+// cycles: stretch 1 + 0.6 log10 100 = 2.2. With a given k: 500 pci static,
+// 200 pci cyclic.
+constexpr double b = 24.0;
+Stiff_Clay_Curve fn_Curve_at(double z, bool b_Cyclic, bool b_Initial_Line) {
+    const double c = 10.0, g = 0.03, eps50 = 0.007;
+    Stiff_Clay_Curve C{};
+    C.rd_pu = std::min(fn_pct_StfClyAW(c, g, b, z, z), fn_pcd_StfClyAW(c, b));
+    C.rd_y50 = 2.5 * eps50 * b;
+    C.rd_Stretch = fn_Cyclic_Stretch_StfClyAW(fn_Cycles_StfClyAW(100.0, b_Cyclic));
+    C.b_Initial_Line = b_Initial_Line;
+    C.rd_kz = (b_Cyclic ? 200.0 : 500.0) * z;
+    return C;
+}
+
+struct Case {
+    double z;
+    bool b_Cyclic;
+    int k;
+    double y, p;
+};
+
+void Check_Points(const Case* Cases, std::size_t n, bool b_Initial_Line) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Case& R = Cases[i];
+        SCOPED_TRACE("z = " + std::to_string(R.z) + (R.b_Cyclic ? " cyclic" : " static") + ", point " +
+                     std::to_string(R.k));
+        const Stiff_Clay_Curve C = fn_Curve_at(R.z, R.b_Cyclic, b_Initial_Line);
+        const double y = fn_Printed_y_StfClyAW(C, R.k);
+        EXPECT_NEAR(y, R.y, 1e-6 * std::abs(R.y));
+        EXPECT_NEAR(fn_p_StfClyAW(C, y), R.p, 1e-6 * std::abs(R.p));
+    }
+}
+
+// Printed points y(k) = P ((k - 1)/15)^4 for k = 1..16 and 1.25 P for
+// k = 17, with P = 16 y50 (1 + 0.6 log10 N) the deflection at which the
+// curve reaches pu (N = 1 under static loading).
+TEST(PY_Stiff_Clay_No_Water, Printed_Points_Against_Hand_Computation) {
+    const Case Cases[] = {
+        // z = 24 in, static: pct = 857.28, pcd = 2160.0, pu = 857.28, stretch = 1.0, kz = None
+        {24.0, false, 1, 0.0, 0.0},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 2, 0.00013274074074074075, 57.151999999999994},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 3, 0.002123851851851852, 114.30399999999999},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 4, 0.010752000000000003, 171.45600000000002},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 5, 0.03398162962962963, 228.60799999999998},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 6, 0.08296296296296296, 285.76},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 7, 0.17203200000000005, 342.91200000000003},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 8, 0.31871051851851856, 400.064},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 9, 0.5437060740740741, 457.21599999999995},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 10, 0.870912, 514.3679999999999},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 11, 1.3274074074074074, 571.52},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 12, 1.943457185185185, 628.6719999999999},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 13, 2.7525120000000007, 685.8240000000001},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 14, 3.791208296296297, 742.976},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 15, 5.099368296296297, 800.128},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 16, 6.720000000000001, 857.28},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 17, 8.4, 857.28},  // pu
+        // z = 24 in, cyclic N = 100: pct = 857.28, pcd = 2160.0, pu = 857.28, stretch = 2.2, kz = None
+        {24.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 2, 0.0002920296296296297, 57.151999999999994},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 3, 0.004672474074074075, 114.30399999999999},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 4, 0.02365440000000001, 171.45600000000002},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 5, 0.0747595851851852, 228.60799999999998},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 6, 0.18251851851851852, 285.76},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 7, 0.37847040000000015, 342.91200000000003},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 8, 0.7011631407407409, 400.064},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 9, 1.1961533629629633, 457.21599999999995},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 10, 1.9160064, 514.3679999999999},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 11, 2.9202962962962964, 571.52},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 12, 4.275605807407407, 628.6719999999999},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 13, 6.055526400000002, 685.8240000000001},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 14, 8.340658251851854, 742.976},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 15, 11.218610251851855, 800.128},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 16, 14.784000000000002, 857.28},  // pu
+        {24.0, true, 17, 18.480000000000004, 857.28},  // pu
+        // z = 300 in, static: pct = 2436.0, pcd = 2160.0, pu = 2160.0, stretch = 1.0, kz = None
+        {300.0, false, 1, 0.0, 0.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 2, 0.00013274074074074075, 144.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 3, 0.002123851851851852, 288.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 4, 0.010752000000000003, 432.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 5, 0.03398162962962963, 576.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 6, 0.08296296296296296, 720.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 7, 0.17203200000000005, 864.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 8, 0.31871051851851856, 1008.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 9, 0.5437060740740741, 1152.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 10, 0.870912, 1296.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 11, 1.3274074074074074, 1440.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 12, 1.943457185185185, 1584.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 13, 2.7525120000000007, 1728.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 14, 3.791208296296297, 1872.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 15, 5.099368296296297, 2016.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 16, 6.720000000000001, 2160.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 17, 8.4, 2160.0},  // pu
+        // z = 300 in, cyclic N = 100: pct = 2436.0, pcd = 2160.0, pu = 2160.0, stretch = 2.2, kz = None
+        {300.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 2, 0.0002920296296296297, 144.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 3, 0.004672474074074075, 288.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 4, 0.02365440000000001, 432.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 5, 0.0747595851851852, 576.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 6, 0.18251851851851852, 720.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 7, 0.37847040000000015, 864.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 8, 0.7011631407407409, 1008.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 9, 1.1961533629629633, 1152.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 10, 1.9160064, 1296.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 11, 2.9202962962962964, 1440.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 12, 4.275605807407407, 1584.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 13, 6.055526400000002, 1728.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 14, 8.340658251851854, 1872.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 15, 11.218610251851855, 2016.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 16, 14.784000000000002, 2160.0},  // pu
+        {300.0, true, 17, 18.480000000000004, 2160.0},  // pu
+    };
+    Check_Points(Cases, std::size(Cases), false);
+}
+
+// The same curves cut by the initial line k z y.
+TEST(PY_Stiff_Clay_With_k, Printed_Points_Against_Hand_Computation) {
+    const Case Cases[] = {
+        // z = 24 in, static: pct = 857.28, pcd = 2160.0, pu = 857.28, stretch = 1.0, kz = 12000.0
+        {24.0, false, 1, 0.0, 0.0},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 2, 0.00013274074074074075, 1.592888888888889},  // k z y = 12000.0 y
+        {24.0, false, 3, 0.002123851851851852, 25.486222222222224},  // k z y = 12000.0 y
+        {24.0, false, 4, 0.010752000000000003, 129.02400000000003},  // k z y = 12000.0 y
+        {24.0, false, 5, 0.03398162962962963, 228.60799999999998},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 6, 0.08296296296296296, 285.76},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 7, 0.17203200000000005, 342.91200000000003},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 8, 0.31871051851851856, 400.064},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 9, 0.5437060740740741, 457.21599999999995},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 10, 0.870912, 514.3679999999999},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 11, 1.3274074074074074, 571.52},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 12, 1.943457185185185, 628.6719999999999},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 13, 2.7525120000000007, 685.8240000000001},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 14, 3.791208296296297, 742.976},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 15, 5.099368296296297, 800.128},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 16, 6.720000000000001, 857.28},  // 0.5 pu (y/y50)^0.25
+        {24.0, false, 17, 8.4, 857.28},  // pu
+        // z = 24 in, cyclic N = 100: pct = 857.28, pcd = 2160.0, pu = 857.28, stretch = 2.2, kz = 4800.0
+        {24.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 2, 0.0002920296296296297, 1.4017422222222227},  // k z y = 4800.0 y
+        {24.0, true, 3, 0.004672474074074075, 22.427875555555563},  // k z y = 4800.0 y
+        {24.0, true, 4, 0.02365440000000001, 113.54112000000005},  // k z y = 4800.0 y
+        {24.0, true, 5, 0.0747595851851852, 228.60799999999998},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 6, 0.18251851851851852, 285.76},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 7, 0.37847040000000015, 342.91200000000003},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 8, 0.7011631407407409, 400.064},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 9, 1.1961533629629633, 457.21599999999995},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 10, 1.9160064, 514.3679999999999},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 11, 2.9202962962962964, 571.52},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 12, 4.275605807407407, 628.6719999999999},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 13, 6.055526400000002, 685.8240000000001},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 14, 8.340658251851854, 742.976},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 15, 11.218610251851855, 800.128},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {24.0, true, 16, 14.784000000000002, 857.28},  // pu
+        {24.0, true, 17, 18.480000000000004, 857.28},  // pu
+        // z = 300 in, static: pct = 2436.0, pcd = 2160.0, pu = 2160.0, stretch = 1.0, kz = 150000.0
+        {300.0, false, 1, 0.0, 0.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 2, 0.00013274074074074075, 19.91111111111111},  // k z y = 150000.0 y
+        {300.0, false, 3, 0.002123851851851852, 288.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 4, 0.010752000000000003, 432.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 5, 0.03398162962962963, 576.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 6, 0.08296296296296296, 720.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 7, 0.17203200000000005, 864.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 8, 0.31871051851851856, 1008.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 9, 0.5437060740740741, 1152.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 10, 0.870912, 1296.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 11, 1.3274074074074074, 1440.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 12, 1.943457185185185, 1584.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 13, 2.7525120000000007, 1728.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 14, 3.791208296296297, 1872.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 15, 5.099368296296297, 2016.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 16, 6.720000000000001, 2160.0},  // 0.5 pu (y/y50)^0.25
+        {300.0, false, 17, 8.4, 2160.0},  // pu
+        // z = 300 in, cyclic N = 100: pct = 2436.0, pcd = 2160.0, pu = 2160.0, stretch = 2.2, kz = 60000.0
+        {300.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 2, 0.0002920296296296297, 17.521777777777782},  // k z y = 60000.0 y
+        {300.0, true, 3, 0.004672474074074075, 280.3484444444445},  // k z y = 60000.0 y
+        {300.0, true, 4, 0.02365440000000001, 432.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 5, 0.0747595851851852, 576.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 6, 0.18251851851851852, 720.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 7, 0.37847040000000015, 864.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 8, 0.7011631407407409, 1008.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 9, 1.1961533629629633, 1152.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 10, 1.9160064, 1296.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 11, 2.9202962962962964, 1440.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 12, 4.275605807407407, 1584.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 13, 6.055526400000002, 1728.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 14, 8.340658251851854, 1872.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 15, 11.218610251851855, 2016.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
+        {300.0, true, 16, 14.784000000000002, 2160.0},  // pu
+        {300.0, true, 17, 18.480000000000004, 2160.0},  // pu
+    };
+    Check_Points(Cases, std::size(Cases), true);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Limiting_Modulus) {
+    // Es_max = 0.5 pu (y50 / (2e-5 b))^0.75 / y50, the secant of the static
+    // curve at 2e-5 b = 4.8e-4 in:
+    //   z = 24:  0.5 x 857.28 x (0.42 / 4.8e-4)^0.75 / 0.42 = 164191.03693917042
+    //   z = 300: 0.5 x 2160 x (0.42 / 4.8e-4)^0.75 / 0.42 = 413695.22185121325
+    struct Row {
+        double z, Es;
+    };
+    for (const Row R : {Row{24.0, 164191.03693917042}, Row{300.0, 413695.22185121325}}) {
+        SCOPED_TRACE(R.z);
+        EXPECT_NEAR(fn_Es_Max_StfClyAW(fn_Curve_at(R.z, false, false), b), R.Es, 1e-6 * R.Es);
+    }
+    EXPECT_DOUBLE_EQ(fn_Limiting_y_StfClyAW(b), 4.8e-4);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Curve_Joins_Its_Plateau) {
+    // 0.5 x 16^(1/4) = 1: the quarter-power curve meets pu at 16 y50 (1 +
+    // 0.6 log10 N), static and cyclic, without a step.
+    for (const bool b_Cyclic : {false, true}) {
+        SCOPED_TRACE(b_Cyclic ? "cyclic" : "static");
+        const Stiff_Clay_Curve C = fn_Curve_at(24.0, b_Cyclic, false);
+        const double y = 16.0 * C.rd_y50 * C.rd_Stretch;
+        EXPECT_NEAR(fn_p_StfClyAW(C, y * (1 - 1e-9)), C.rd_pu, 1e-6 * C.rd_pu);
+        EXPECT_EQ(fn_p_StfClyAW(C, y * (1 + 1e-9)), C.rd_pu);
+    }
+}
+
+TEST(PY_Stiff_Clay_With_k, Initial_Line_Holds_Beyond_The_Plateau) {
+    // Near the ground surface the initial line can lie below pu at 16 y50:
+    // z = 1 in, k = 50 pci, kz = 50 lb/in2; pu = 3 c b + g' b z + 0.5 c z =
+    // 720 + 0.72 + 5 = 725.72 lb/in; at 16 y50 = 6.72 in the line gives 336.
+    // The curve stays on the line past 16 y50 instead of jumping to pu:
+    // at 17 y50 = 7.14 in, p = 357.
+    Stiff_Clay_Curve C = fn_Curve_at(1.0, false, true);
+    C.rd_kz = 50.0;
+    EXPECT_NEAR(C.rd_pu, 725.72, 1e-9);
+    EXPECT_NEAR(fn_p_StfClyAW(C, 6.72), 336.0, 1e-9);
+    EXPECT_NEAR(fn_p_StfClyAW(C, 6.72 * (1 + 1e-9)), 336.0, 1e-6);
+    EXPECT_NEAR(fn_p_StfClyAW(C, 7.14), 357.0, 1e-9);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Cycle_Count) {
+    // A static run makes its curve for one cycle whatever count is left in
+    // the options; a cyclic run uses its count, at least one (no water) or
+    // one in place of none (with k).
+    struct Row {
+        double N;
+        bool b_Cyclic;
+        double N_AW, N_AK;
+    };
+    const Row Rows[] = {{0.0, false, 1.0, 1.0},  {20.0, false, 1.0, 1.0}, {0.0, true, 1.0, 1.0},
+                        {0.5, true, 1.0, 0.5},   {100.0, true, 100.0, 100.0}};
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(std::to_string(R.N) + (R.b_Cyclic ? " cyclic" : " static"));
+        EXPECT_EQ(fn_Cycles_StfClyAW(R.N, R.b_Cyclic), R.N_AW);
+        EXPECT_EQ(fn_Cycles_StfClyAK(R.N, R.b_Cyclic), R.N_AK);
+    }
+}
+
+TEST(PY_Stiff_Clay_No_Water, Defaults) {
+    struct Row {
+        int i_Units;
+        double c, eps50, k_Static, k_Cyclic;
+        const char* c_Source;
+    };
+    const Row Rows[] = {
+        {i_USCS, 6.94, 0.011, 250.0, 100.0, "below 1000 psf"},
+        {i_USCS, 6.944444444444445, 0.007, 500.0, 200.0, "1000 psf"},
+        {i_USCS, 20.0, 0.005, 1000.0, 400.0, "2000 to 4000 psf"},
+        {i_USCS, 27.77777777777778, 0.004, 2000.0, 800.0, "4000 psf"},
+        {i_SI, 47.88025, 0.011, 67861.8, 27144.71, "just below 47.88025694 kPa"},
+        {i_SI, 47.88025694, 0.007, 135723.6, 54289.4, "47.88025694 kPa"},
+        {i_SI, 95.76051388, 0.005, 271447.2, 108578.9, "95.76051388 kPa"},
+        {i_SI, 191.5210278, 0.004, 542894.4, 217157.7, "191.5210278 kPa"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.c_Source);
+        EXPECT_EQ(fn_Default_Eps50_StfClyAW(R.c, R.i_Units), R.eps50);
+        EXPECT_EQ(fn_Default_k_StfClyAK(R.c, false, R.i_Units), R.k_Static);
+        EXPECT_EQ(fn_Default_k_StfClyAK(R.c, true, R.i_Units), R.k_Cyclic);
+    }
+}
+
+}  // namespace
