@@ -6,7 +6,12 @@
 #include "base/missing_phase.h"
 #include "soil/py_elastic_subgrade.h"
 #include "soil/py_sand.h"
+#include "soil/py_loess.h"
 #include "soil/py_soft_clay.h"
+#include "soil/py_soft_clay_j.h"
+#include "soil/py_stiff_clay_free_water.h"
+#include "soil/py_stiff_clay_no_water.h"
+#include "soil/py_user_curves.h"
 
 #include <array>
 #include <cmath>
@@ -18,20 +23,20 @@ namespace {
 // order the dispatch compares the codes.
 constexpr std::array<PY_Model_Row, 17> PY_Models = {{
     {"SoftClay", Compute_PY_SoftClay, false, true},
-    {"SoftClyJ", nullptr, false, true},
-    {"StfClyBW", nullptr, false, true},
-    {"StfClyAW", nullptr, false, true},
-    {"StfClyAK", nullptr, false, true},
+    {"SoftClyJ", Compute_PY_SoftClyJ, false, true},
+    {"StfClyBW", Compute_PY_StfClyBW, false, true},
+    {"StfClyAW", Compute_PY_StfClyAW, false, true},
+    {"StfClyAK", Compute_PY_StfClyAK, false, true},
     {"Sand", Compute_PY_Sand, false, true},
     {"API Sand", nullptr, false, true},
     {"Liq Sand", nullptr, false, false},
     {"HyLiqSnd", nullptr, false, false},
     {"Cem Silt", nullptr, false, true},
-    {"User p-y", nullptr, false, false},
+    {"User p-y", Compute_PY_UserPY, false, false},
     {"WeakRock", nullptr, true, false},
     {"Vuggy LS", nullptr, true, false},
     {"MassRock", nullptr, true, false},
-    {"KS Loess", nullptr, false, false},
+    {"KS Loess", Compute_PY_KSLoess, false, false},
     {"Piedmont", nullptr, true, false},
     {"Elast SG", Compute_PY_ElastSG, true, false},
 }};

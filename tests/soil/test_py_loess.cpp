@@ -3,8 +3,11 @@
 // is reduced there) and deeper, for one cycle and for ten, the secant at
 // zero deflection, the cycle count of static runs and the reference
 // deflection in both unit systems.
-#include "soil/py_loess_curve_draft.h"
+#include "soil/py_loess.h"
+#include "soil/test_soil_profile.h"
 #include "base/analysis_state.h"
+
+#include "soil/py_whole_pile.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,146 @@ TEST(PY_Loess, Reference_Deflection) {
     // 0.117 in, and 0.117 x 0.0254 = 0.0029718 m.
     EXPECT_EQ(fn_Reference_Deflection_KSLoess(i_USCS), 0.117);
     EXPECT_NEAR(fn_Reference_Deflection_KSLoess(i_SI), 0.0029718, 1e-18);
+}
+
+constexpr int KSLoess = 12;
+
+// The loess of the tables: one layer from the pile head (ground surface) to
+// 480 in with qc = 300 psi at its top and 600 psi at its bottom, a 24-in
+// pile, nodes at the given depths.
+void US_Loess(std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.055, 0.0, 0.0, 0.0};
+    soil_test::Add_Layer(KSLoess, 0.0, 480.0, P, P);
+    S.rd_qc(1) = 300.0;
+    S.rd_qc(2) = 600.0;
+    soil_test::Set_Pile(480.0, 24.0);
+    soil_test::Set_Nodes(depths);
+}
+
+TEST(PY_Loess, Secant_Modulus_At_The_Nodes) {
+    // y = 0.1 in, Es = Ei / (1 + (y/yr)(1 + 0.1 e^(-y/yr))) with yr = 0.117:
+    //   x = 30:  Ei = 0.409 x 358.594 x 24 / 0.117 = 30085.096 (N = 1), / 1.55262 = 19376.981 (N = 10)
+    //   x = 240: Ei = 0.409 x 450 x 24 / 0.117 = 37753.846 (N = 1), 24316.211 (N = 10)
+    //   y = 0: the initial modulus, scaled like the curve: (pm/ym) Ei with pm = 0.8, ym = 1.5
+    struct Case {
+        double x, Y;
+        bool b_Cyclic;
+        bool b_Multipliers;
+        double Es;
+    };
+    const Case Cases[] = {
+        {30.0, 0.1, false, false, 15909.111656413985},  {30.0, 0.1, true, false, 10246.620118944762},
+        {240.0, 0.1, false, false, 19964.375411970494}, {240.0, 0.1, true, false, 12858.503678675783},
+        {30.0, 0.0, false, true, 16045.384615384612},   {240.0, 0.0, true, true, 12968.645990960165},
+    };
+    for (const Case& R : Cases) {
+        SCOPED_TRACE("x = " + std::to_string(R.x) + ", Y = " + std::to_string(R.Y) + (R.b_Cyclic ? " cyclic" : ""));
+        US_Loess({R.x});
+        S.b_Cyclic = R.b_Cyclic;
+        S.rd_Num_Cycles = 10.0;
+        if (R.b_Multipliers) soil_test::Set_Multipliers(0.8, 1.5, 0.0, 480.0);
+        S.Y(1) = R.Y;
+        Compute_PY_KSLoess(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), R.Es, 1e-9 * R.Es);
+    }
+}
+
+TEST(PY_Loess, Static_Run_Takes_One_Cycle_Whatever_Was_Left) {
+    // A static run whose options leave 0 cycles (or 20, from an earlier
+    // cyclic run): the curve of one cycle, and the count stays as it was.
+    for (const double N : {0.0, 20.0, 0.015503853599009314}) {
+        SCOPED_TRACE(N);
+        US_Loess({240.0});
+        S.rd_Num_Cycles = N;
+        S.Y(1) = 0.1;
+        Compute_PY_KSLoess(1);
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), 19964.375411970494, 1e-9 * 19964.375411970494);
+        EXPECT_EQ(S.rd_Num_Cycles, N);
+    }
+}
+
+TEST(PY_Loess, Cycle_Counts_Outside_The_Criterion_Are_Refused) {
+    // Cyclic runs: more than 10.1 cycles, and counts whose divisor
+    // 1 + 0.24 ln |N| is zero or negative (|N| <= e^(-1/0.24) = 0.0155,
+    // N = 0 included), are Input Data Error No. 70 before any node.
+    struct Row {
+        double N;
+        const char* c_Line;
+    };
+    const Row Rows[] = {
+        {10.2, "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. "},
+        {0.0, "With this value the divisor 1 + 0.24 ln N of the ultimate resistance of loess is zero or negative."},
+        {0.015503853599009314,
+         "With this value the divisor 1 + 0.24 ln N of the ultimate resistance of loess is zero or negative."},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.N);
+        US_Loess({240.0});
+        S.b_Cyclic = true;
+        S.rd_Num_Cycles = R.N;
+        S.Es(1) = -1.0;
+        soil_test::Captured_Files F("loess_170");
+        Compute_PY_KSLoess(1);
+        F.Close();
+        EXPECT_EQ(S.IERR, 170);
+        EXPECT_EQ(S.Es(1), -1.0);
+        const auto Lines = F.Report();
+        ASSERT_GE(Lines.size(), 6u);
+        EXPECT_EQ(Lines[2], "**** Input Data Error No. 70 ****");
+        EXPECT_TRUE(soil_test::fn_Has_Line(Lines, R.c_Line));
+    }
+    // 10 and 10.1 cycles pass.
+    for (const double N : {10.0, 10.1}) {
+        US_Loess({240.0});
+        S.b_Cyclic = true;
+        S.rd_Num_Cycles = N;
+        Compute_PY_KSLoess(1);
+        EXPECT_EQ(S.IERR, 0);
+    }
+}
+
+TEST(PY_Loess, Layer_Without_Thickness_Takes_Its_Top_Value) {
+    // Top and bottom at 240 in: qc = 300 (the top value), no division by the
+    // thickness: Ei = 0.409 x 300 x 24 / 0.117 = 25169.23076923077.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.055, 0.0, 0.0, 0.0};
+    soil_test::Add_Layer(KSLoess, 240.0, 240.0, P, P);
+    S.X_Ground_Surface_bph = 0.0;
+    S.rd_qc(1) = 300.0;
+    S.rd_qc(2) = 600.0;
+    soil_test::Set_Pile(480.0, 24.0);
+    soil_test::Set_Nodes({240.0});
+    Compute_PY_KSLoess(1);
+    EXPECT_NEAR(S.Es(1), 25169.23076923077, 1e-8);
+}
+
+TEST(PY_Loess, Soil_Movement_Loads_The_Pile) {
+    // With soil movement the moving soil loads the pile: q = Y_soil Es.
+    US_Loess({240.0});
+    S.b_UseSoilMovement_ALL = true;
+    S.Y(1) = 0.3;
+    S.Y_Soil_Node(1) = 0.2;
+    Compute_PY_KSLoess(1);
+    EXPECT_NEAR(S.Es(1), 19964.375411970494, 1e-9 * 19964.375411970494);
+    EXPECT_NEAR(S.q(1), 0.2 * S.Es(1), 1e-9);
+}
+
+TEST(PY_Loess, Whole_Pile_Run_Converges_In_Equilibrium) {
+    // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
+    // Loess with qc from 300 psi at the ground surface to 600 psi at 70 ft, static and 5 cycles.
+    // The run converges and the soil reactions balance the head shear.
+    const char* c_Layers[] = {
+        "12 0.0 70.0\n95.0 300.0\n96.0 600.0\n"};
+    for (const char* c_Layer : c_Layers) {
+        for (const double rd_Cycles : {0.0, 5.0}) {
+            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            soil_test::Expect_Converged_In_Equilibrium(
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // governs) and a deep one below the transition depth (flow around the pile
 // governs, and the cyclic curve keeps its plateau).
 #include "soil/py_soft_clay.h"
-#include "soil/py_soft_clay_j_curve_draft.h"
+#include "soil/py_soft_clay_j.h"
+#include "soil/test_soil_profile.h"
+#include "base/warning_log.h"
+
+#include "soil/py_whole_pile.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,127 @@ TEST(PY_Soft_Clay_J, Printed_Points_Against_Hand_Computation) {
         const double y = fn_Printed_y_SoftClyJ(C.rd_y50, R.b_Cyclic, R.k);
         EXPECT_NEAR(y, R.y, 1e-6 * std::abs(R.y));
         EXPECT_NEAR(fn_p_SoftClay(C, y), R.p, 1e-6 * std::abs(R.p));
+    }
+}
+
+constexpr int SoftClyJ = 15;
+constexpr int SoftClay = 1;
+
+// The clay of the tables (c = 4 psi, g' = 0.02 pci, eps50 = 0.01, J) in one
+// layer from the pile head (ground surface) to 600 in, a 24-in pile, nodes at
+// the given depths.
+void US_Soft_Clay_J(int i_Code, double J, std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.02, 4.0, 0.0, 0.01};
+    soil_test::Add_Layer(i_Code, 0.0, 600.0, P, P);
+    S.rd_J(1) = J;
+    S.rd_J(2) = J;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes(depths);
+}
+
+TEST(PY_Soft_Clay_J, Secant_Modulus_At_The_Nodes) {
+    // J = 0.25, Xr = 389.189 in, y50 = 0.6 in:
+    //   z = 60, pu = 376.8: y = 1.2 static 0.5 pu 2^(1/3) / 1.2 = 197.8125...;
+    //     y = 5.4 cyclic p3 + (5.4 - 1.8)(p15 - p3)/7.2 = 156.805; / 5.4
+    //   z = 480, pu = 864: y = 1.2 static 0.5 x 864 x 2^(1/3) / 1.2; y = 5.4 cyclic p3 = 623.052; / 5.4
+    struct Case {
+        double z, Y;
+        bool b_Cyclic;
+        double Es;
+    };
+    const Case Cases[] = {
+        {60.0, 1.2, false, 0.5 * 376.8 * 1.2599210498948732 / 1.2},
+        {60.0, 5.4, true, (271.7198190459157 + 3.6 * (41.89013876957867 - 271.7198190459157) / 7.2) / 5.4},
+        {480.0, 1.2, false, 0.5 * 864.0 * 1.2599210498948732 / 1.2},
+        {480.0, 5.4, true, 623.0518143728004 / 5.4},
+    };
+    for (const Case& R : Cases) {
+        SCOPED_TRACE("z = " + std::to_string(R.z) + (R.b_Cyclic ? " cyclic" : " static"));
+        US_Soft_Clay_J(SoftClyJ, 0.25, {R.z});
+        S.b_Cyclic = R.b_Cyclic;
+        S.Y(1) = R.Y;
+        Compute_PY_SoftClyJ(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), R.Es, 1e-9 * R.Es);
+    }
+}
+
+TEST(PY_Soft_Clay_J, Same_As_Soft_Clay_With_J_Of_One_Half_In_The_First_Layer) {
+    for (const bool b_Cyclic : {false, true}) {
+        for (const double z : {0.0, 60.0, 480.0}) {
+            for (const double Y : {0.0, 0.3, 2.0, 12.0}) {
+                SCOPED_TRACE(std::to_string(z) + ", " + std::to_string(Y) + (b_Cyclic ? " cyclic" : ""));
+                US_Soft_Clay_J(SoftClay, 0.5, {z});
+                S.b_Cyclic = b_Cyclic;
+                S.Y(1) = Y;
+                Compute_PY_SoftClay(1);
+                const double Es_Soft_Clay = S.Es(1);
+                US_Soft_Clay_J(SoftClyJ, 0.5, {z});
+                S.b_Cyclic = b_Cyclic;
+                S.Y(1) = Y;
+                Compute_PY_SoftClyJ(1);
+                EXPECT_EQ(S.Es(1), Es_Soft_Clay);
+            }
+        }
+    }
+}
+
+TEST(PY_Soft_Clay_J, Strength_Warning_Inside_The_Layer) {
+    // 1300 psf (9.0278 psi) is above the soft clay range: warned at a node
+    // inside the layer, like soft clay.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.02, 1300.0 / 144.0, 0.0, 0.01};
+    soil_test::Add_Layer(SoftClyJ, 0.0, 600.0, P, P);
+    S.rd_J(1) = 0.5;
+    S.rd_J(2) = 0.5;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({120.0});
+    Compute_PY_SoftClyJ(1);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.i_Warning_Count(3041), 1);
+}
+
+TEST(PY_Soft_Clay_J, Zero_Cohesion_Below_The_First_Node) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.02, 0.0, 0.0, 0.01};
+    soil_test::Add_Layer(SoftClyJ, 0.0, 600.0, P, P);
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({60.0, 120.0});
+    S.Y(1) = 1.0;
+    S.Y(2) = 1.0;
+    soil_test::Captured_Files F("soft_clay_j_171");
+    Compute_PY_SoftClyJ(1);
+    F.Close();
+    EXPECT_EQ(S.IERR, 171);
+    EXPECT_EQ(F.Message()[0], "**** Input Data Error No. 71 ****");
+    EXPECT_EQ(F.Message()[5], "Problem:  A negative or zero value of cohesion was input for a soft clay with J.");
+    EXPECT_EQ(F.Report()[0], "**** Input Data Error No. 71 ****");
+}
+
+TEST(PY_Soft_Clay_J, Modulus_That_Is_Not_A_Number_Stops_The_Run) {
+    US_Soft_Clay_J(SoftClyJ, 0.25, {120.0});
+    soil_test::Set_Multipliers(1.0, 0.0, 0.0, 600.0);
+    S.Y(1) = 1.0;
+    soil_test::Captured_Files F("soft_clay_j_236");
+    Compute_PY_SoftClyJ(1);
+    F.Close();
+    EXPECT_EQ(S.IERR, 236);
+    EXPECT_EQ(F.Report()[0], "**** Runtime Error No 36. ****");
+}
+
+TEST(PY_Soft_Clay_J, Whole_Pile_Run_Converges_In_Equilibrium) {
+    // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
+    // Soft clay with J = 0.25 from 400 psf at the ground surface to 1200 psf at 70 ft, static and 100 cycles.
+    // The run converges and the soil reactions balance the head shear.
+    const char* c_Layers[] = {
+        "15 0.0 70.0\n50.0 400.0 0.02 0.25\n50.0 1200.0 0.01 0.25\n"};
+    for (const char* c_Layer : c_Layers) {
+        for (const double rd_Cycles : {0.0, 100.0}) {
+            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            soil_test::Expect_Converged_In_Equilibrium(
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+        }
     }
 }
 

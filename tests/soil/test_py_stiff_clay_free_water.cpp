@@ -3,9 +3,12 @@
 // shallow depth (wedge resistance governs), a deep one (flow around the
 // pile governs) and one near the ground surface (the initial line k z y
 // governs), the joins of the pieces, and the default k and epsilon-50.
-#include "soil/py_stiff_clay_free_water_curve_draft.h"
+#include "soil/py_stiff_clay_free_water.h"
+#include "soil/test_soil_profile.h"
 #include "soil/soil_properties.h"
 #include "base/analysis_state.h"
+
+#include "soil/py_whole_pile.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,119 @@ TEST(PY_Stiff_Clay_Free_Water, Default_k_And_Epsilon_50) {
         EXPECT_EQ(fn_Default_k_StfClyBW(R.c, false, R.i_Units), R.k_Static);
         EXPECT_EQ(fn_Default_k_StfClyBW(R.c, true, R.i_Units), R.k_Cyclic);
         EXPECT_EQ(fn_Default_Eps50_StfClyBW(R.c, R.i_Units), R.eps50);
+    }
+}
+
+constexpr int StfClyBW = 2;
+
+// One layer of the same clay from the ground surface at the pile head to
+// 600 in (c = 15 psi, g' = 0.025 pci, eps50 = 0.005), k_Top = k_Bot = k;
+// a 24-in pile; nodes at the given depths.
+void US_Stiff_Clay(double k, std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.025, 15.0, 0.0, 0.005};
+    soil_test::Add_Layer(StfClyBW, 0.0, 600.0, P, P);
+    S.rd_k_Top(1) = k;
+    S.rd_k_Bot(1) = k;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes(depths);
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Secant_Modulus_At_The_Nodes) {
+    // p from the rows of the printed-point test's curves, Es = p / y:
+    //   z = 48, static, y = 0.2:  0.5 pc (y/y50)^0.5 - 0.055 pc (y/ya - 1)^1.25 = 1447.858; / 0.2
+    //   z = 48, cyclic, y = 0.2:  0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50 = 718.036; / 0.2
+    //   z = 240, static, y = 0.5: 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50 = 1988.976; / 0.5
+    //   z = 240, cyclic, y = 0.5: 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50 = 206.290; / 0.5
+    //   y = 0: the initial slope k z, without multipliers
+    struct Case {
+        double z, Y;
+        bool b_Cyclic;
+        double Es;
+    };
+    const Case Cases[] = {
+        {48.0, 0.2, false, 7239.290863189508},  {48.0, 0.2, true, 3590.17817512752},
+        {240.0, 0.5, false, 3977.951720560069}, {240.0, 0.5, true, 412.57919999999945},
+        {48.0, -0.2, false, 7239.290863189508}, {48.0, 0.0, false, 48000.0},
+        {240.0, 0.0, true, 96000.0},
+    };
+    for (const Case& R : Cases) {
+        SCOPED_TRACE("z = " + std::to_string(R.z) + ", Y = " + std::to_string(R.Y) + (R.b_Cyclic ? " cyclic" : ""));
+        US_Stiff_Clay(R.b_Cyclic ? 400.0 : 1000.0, {R.z});
+        S.b_Cyclic = R.b_Cyclic;
+        S.Y(1) = R.Y;
+        Compute_PY_StfClyBW(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), R.Es, 1e-9 * R.Es);
+    }
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Default_k_Leaves_The_Input_As_Read) {
+    // k_Top = 0 asks for the default: c = 15 psi (2160 psf) takes 1000 pci
+    // static, so at y = 0 Es = k z = 48000 at z = 48. A bottom value of 0
+    // stands for the top one; the layer data keep what was read.
+    US_Stiff_Clay(0.0, {48.0});
+    S.Y(1) = 0.0;
+    Compute_PY_StfClyBW(1);
+    EXPECT_NEAR(S.Es(1), 48000.0, 1e-9);
+    EXPECT_EQ(S.rd_k_Bot(1), 0.0);
+
+    US_Stiff_Clay(300.0, {48.0});
+    S.rd_k_Bot(1) = -5.0;
+    Compute_PY_StfClyBW(1);
+    EXPECT_NEAR(S.Es(1), 300.0 * 48.0, 1e-9);
+    EXPECT_EQ(S.rd_k_Bot(1), -5.0);
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Zero_Cohesion_Below_The_First_Node) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.025, 0.0, 0.0, 0.005};
+    soil_test::Add_Layer(StfClyBW, 0.0, 600.0, P, P);
+    S.rd_k_Top(1) = 500.0;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({60.0, 120.0});
+    S.Y(1) = 1.0;
+    S.Y(2) = 1.0;
+    soil_test::Captured_Files F("stiff_clay_free_water_114");
+    Compute_PY_StfClyBW(1);
+    F.Close();
+    EXPECT_EQ(S.Es(1), 0.0);  // the first node passes: pc = 0
+    EXPECT_EQ(S.IERR, 114);
+    const auto R = F.Report();
+    ASSERT_GE(R.size(), 6u);
+    EXPECT_EQ(R[0], "**** Input Data Error No. 14 ****");
+    EXPECT_EQ(R[5], "Problem:  A zero was input for the cohesion of a stiff clay. ");
+    EXPECT_EQ(F.Message()[0], "**** Input Data Error No. 14 ****");
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Modulus_That_Is_Not_A_Number_Stops_The_Run) {
+    // A y-multiplier of 0: y = |Y| / 0 is infinite and p / (0 x y) is not a
+    // number, under either loading.
+    for (const bool b_Cyclic : {false, true}) {
+        SCOPED_TRACE(b_Cyclic ? "cyclic" : "static");
+        US_Stiff_Clay(1000.0, {120.0});
+        S.b_Cyclic = b_Cyclic;
+        soil_test::Set_Multipliers(1.0, 0.0, 0.0, 600.0);
+        S.Y(1) = 1.0;
+        soil_test::Captured_Files F("stiff_clay_free_water_256");
+        Compute_PY_StfClyBW(1);
+        F.Close();
+        EXPECT_EQ(S.IERR, 256);
+    }
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
+    // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
+    // Stiff clay below water from 1500 to 3000 psf over 70 ft, k from 500 to 1000 pci, static and 100 cycles.
+    // The run converges and the soil reactions balance the head shear.
+    const char* c_Layers[] = {
+        "2 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n"};
+    for (const char* c_Layer : c_Layers) {
+        for (const double rd_Cycles : {0.0, 100.0}) {
+            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            soil_test::Expect_Converged_In_Equilibrium(
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+        }
     }
 }
 

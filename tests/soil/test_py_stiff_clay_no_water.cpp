@@ -4,8 +4,11 @@
 // resistance governs) and a deep one (flow around the pile governs), the
 // limiting modulus, the joins of the curve, the cycle count of static runs
 // and the defaults.
-#include "soil/py_stiff_clay_curve_draft.h"
+#include "soil/py_stiff_clay_no_water.h"
+#include "soil/test_soil_profile.h"
 #include "base/analysis_state.h"
+
+#include "soil/py_whole_pile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,8 @@ namespace {
 // cycles: stretch 1 + 0.6 log10 100 = 2.2. With a given k: 500 pci static,
 // 200 pci cyclic.
 constexpr double b = 24.0;
+constexpr int StfClyAW = 3;
+constexpr int StfClyAK = 4;
 Stiff_Clay_Curve fn_Curve_at(double z, bool b_Cyclic, bool b_Initial_Line) {
     const double c = 10.0, g = 0.03, eps50 = 0.007;
     Stiff_Clay_Curve C{};
@@ -291,6 +296,162 @@ TEST(PY_Stiff_Clay_No_Water, Defaults) {
         EXPECT_EQ(fn_Default_Eps50_StfClyAW(R.c, R.i_Units), R.eps50);
         EXPECT_EQ(fn_Default_k_StfClyAK(R.c, false, R.i_Units), R.k_Static);
         EXPECT_EQ(fn_Default_k_StfClyAK(R.c, true, R.i_Units), R.k_Cyclic);
+    }
+}
+
+// One layer of the clay of the tables from the ground surface at the pile
+// head to 600 in (c = 10 psi, g' = 0.03 pci, eps50 = 0.007), a 24-in pile,
+// nodes at the given depths; with k (code 4) k_Top = k_Bot = k.
+void US_Stiff_Clay(int i_Code, double k, std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.03, 10.0, 0.0, 0.007};
+    soil_test::Add_Layer(i_Code, 0.0, 600.0, P, P);
+    S.rd_k_Top(1) = k;
+    S.rd_k_Bot(1) = k;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes(depths);
+}
+
+void Run_Generator(int i_Code) {
+    if (i_Code == StfClyAW) {
+        Compute_PY_StfClyAW(1);
+    } else {
+        Compute_PY_StfClyAK(1);
+    }
+}
+
+TEST(PY_Stiff_Clay_No_Water, Secant_Modulus_At_The_Nodes) {
+    // Es = p / y on the curves of the tables (N = 100 cycles in cyclic runs):
+    //   z = 24, y = 1:  0.5 x 857.28 x (1/0.42)^0.25 = 532.452 static; (1/(0.42 x 2.2))^0.25: 437.195 cyclic
+    //   z = 300, y = 1: 0.5 x 2160 x (1/0.42)^0.25 = 1341.564 static; 1101.554 cyclic
+    //   z = 24, y = 0.005: the curve 141.6 (static) and 116.3 (cyclic) lie above
+    //   the line k z y of code 4 (500 x 24 x 0.005 = 60; 200 x 24 x 0.005 = 24):
+    //   Es = k z.
+    struct Case {
+        int i_Code;
+        double z, Y;
+        bool b_Cyclic;
+        double Es;
+    };
+    const Case Cases[] = {
+        {StfClyAW, 24.0, 1.0, false, 532.451890872323},   {StfClyAW, 24.0, 1.0, true, 437.19451375547374},
+        {StfClyAW, 300.0, 1.0, false, 1341.5641147398958}, {StfClyAW, 300.0, 1.0, true, 1101.5539260356281},
+        {StfClyAW, 24.0, 0.005, false, 28317.367065468767}, {StfClyAW, 24.0, 0.005, true, 23251.297886725955},
+        {StfClyAK, 24.0, 1.0, false, 532.451890872323},   {StfClyAK, 24.0, 1.0, true, 437.19451375547374},
+        {StfClyAK, 300.0, 1.0, false, 1341.5641147398958}, {StfClyAK, 300.0, 1.0, true, 1101.5539260356281},
+        {StfClyAK, 24.0, 0.005, false, 12000.0},          {StfClyAK, 24.0, 0.005, true, 4800.0},
+        {StfClyAK, 24.0, 0.0, false, 12000.0},            {StfClyAK, 300.0, 0.0, true, 60000.0},
+    };
+    for (const Case& R : Cases) {
+        SCOPED_TRACE("code " + std::to_string(R.i_Code) + ", z = " + std::to_string(R.z) + ", Y = " +
+                     std::to_string(R.Y) + (R.b_Cyclic ? " cyclic" : ""));
+        US_Stiff_Clay(R.i_Code, R.b_Cyclic ? 200.0 : 500.0, {R.z});
+        S.b_Cyclic = R.b_Cyclic;
+        S.rd_Num_Cycles = 100.0;
+        S.Y(1) = R.Y;
+        Run_Generator(R.i_Code);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), R.Es, 1e-9 * R.Es);
+    }
+}
+
+TEST(PY_Stiff_Clay_No_Water, Limiting_Modulus_With_Multipliers) {
+    // pm = 0.8, ym = 1.5 at y = 0: (pm / ym) Es_max = 0.8 / 1.5 x 164191.037 at z = 24.
+    US_Stiff_Clay(StfClyAW, 0.0, {24.0});
+    soil_test::Set_Multipliers(0.8, 1.5, 0.0, 600.0);
+    Compute_PY_StfClyAW(1);
+    EXPECT_NEAR(S.Es(1), 0.8 / 1.5 * 164191.03693917042, 1e-6);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Cycle_Count_Is_Not_Changed) {
+    // A static run whose options leave 0 or 20 cycles: the curve is the
+    // static one and the count stays as it was.
+    for (const int i_Code : {StfClyAW, StfClyAK}) {
+        for (const double N : {0.0, 0.5, 20.0}) {
+            SCOPED_TRACE("code " + std::to_string(i_Code) + ", N = " + std::to_string(N));
+            US_Stiff_Clay(i_Code, 500.0, {24.0});
+            S.rd_Num_Cycles = N;
+            S.Y(1) = 1.0;
+            Run_Generator(i_Code);
+            EXPECT_NEAR(S.Es(1), 532.451890872323, 1e-9);
+            EXPECT_EQ(S.rd_Num_Cycles, N);
+        }
+    }
+}
+
+TEST(PY_Stiff_Clay_With_k, Negative_k_Is_Refused) {
+    US_Stiff_Clay(StfClyAK, -200.0, {24.0});
+    S.Es(1) = -1.0;
+    soil_test::Captured_Files F("stiff_clay_k_113");
+    Compute_PY_StfClyAK(1);
+    F.Close();
+    EXPECT_EQ(S.IERR, 113);
+    EXPECT_EQ(S.Es(1), -1.0);
+    const auto M = F.Message();
+    ASSERT_GE(M.size(), 5u);
+    EXPECT_EQ(M[0], "**** Input Data Error No. 13 ****");
+    EXPECT_EQ(M[3], "Problem:  The initial modulus k at the top of soil layer 1 of stiff clay without");
+    EXPECT_EQ(M[4], "          free water is  -2.0000E+02 pci. A negative k gives negative soil moduli.");
+    EXPECT_EQ(F.Report()[0], "**** Input Data Error No. 13 ****");
+}
+
+TEST(PY_Stiff_Clay_With_k, Default_k_And_Bottom_Value) {
+    // k_Top = 0: the default for c = 10 psi (1440 psf), 500 pci static, even
+    // with a positive bottom value; a bottom value of 0 or less stands for the
+    // top value; the layer data keep what was read.
+    US_Stiff_Clay(StfClyAK, 0.0, {24.0});
+    S.rd_k_Bot(1) = 900.0;
+    Compute_PY_StfClyAK(1);
+    EXPECT_NEAR(S.Es(1), 500.0 * 24.0, 1e-9);
+
+    US_Stiff_Clay(StfClyAK, 300.0, {24.0});
+    S.rd_k_Bot(1) = 0.0;
+    Compute_PY_StfClyAK(1);
+    EXPECT_NEAR(S.Es(1), 300.0 * 24.0, 1e-9);
+    EXPECT_EQ(S.rd_k_Bot(1), 0.0);
+
+    // k from 300 at the top (0 in) to 900 at the bottom (600 in): 324 at 24 in.
+    US_Stiff_Clay(StfClyAK, 300.0, {24.0});
+    S.rd_k_Bot(1) = 900.0;
+    Compute_PY_StfClyAK(1);
+    EXPECT_NEAR(S.Es(1), 324.0 * 24.0, 1e-9);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Zero_Cohesion_Below_The_First_Node) {
+    struct Row {
+        int i_Code;
+        const char* c_First_File;  // the file that gets the block first
+    };
+    for (const Row R : {Row{StfClyAW, "report"}, Row{StfClyAK, "message"}}) {
+        SCOPED_TRACE(R.i_Code);
+        soil_test::Start(i_USCS);
+        const soil_test::Point_Values P{0.03, 0.0, 0.0, 0.007};
+        soil_test::Add_Layer(R.i_Code, 0.0, 600.0, P, P);
+        S.rd_k_Top(1) = 500.0;
+        soil_test::Set_Pile(600.0, 24.0);
+        soil_test::Set_Nodes({60.0, 120.0});
+        soil_test::Captured_Files F("stiff_clay_113");
+        Run_Generator(R.i_Code);
+        F.Close();
+        EXPECT_EQ(S.IERR, 113);
+        EXPECT_EQ(F.Report()[3], "Problem:  Zero was input for cohesion of stiff clay without free water.");
+        EXPECT_EQ(F.Message()[3], "Problem:  Zero was input for cohesion of stiff clay without free water.");
+    }
+}
+
+TEST(PY_Stiff_Clay_No_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
+    // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
+    // Stiff clay above water from 1500 to 3000 psf over 70 ft, without and with k (500 to 1000 pci), static and 100 cycles.
+    // The run converges and the soil reactions balance the head shear.
+    const char* c_Layers[] = {
+        "3 0.0 70.0\n55.0 1500.0 0.007\n60.0 3000.0 0.005\n",
+        "4 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n"};
+    for (const char* c_Layer : c_Layers) {
+        for (const double rd_Cycles : {0.0, 100.0}) {
+            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            soil_test::Expect_Converged_In_Equilibrium(
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+        }
     }
 }
 

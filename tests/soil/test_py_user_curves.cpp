@@ -3,7 +3,10 @@
 // bottom curves and then in depth; a deflection below the first point of a
 // curve follows its first segment, one beyond its last keeps the last p;
 // the initial modulus is the secant to the second point.
-#include "soil/py_user_curve_draft.h"
+#include "soil/py_user_curves.h"
+#include "soil/test_soil_profile.h"
+
+#include "soil/py_whole_pile.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,96 @@ TEST(PY_User_Curves, Initial_Modulus_Between_The_Curves) {
     EXPECT_EQ(fn_Depth_Interpolation_UserPY(k_T, k_B, d_T, d_B, d_T), k_T);
     EXPECT_EQ(fn_Depth_Interpolation_UserPY(k_T, k_B, d_T, d_B, d_B), k_B);
     EXPECT_EQ(fn_Depth_Interpolation_UserPY(k_T, k_B, d_T, d_B, 361.0), 0.0);
+}
+
+constexpr int UserPY = 14;
+
+template <std::size_t n>
+void Set_Curve(int k, double d, const std::array<double, n>& y, const std::array<double, n>& p) {
+    S.Num_User_PY_Points(k) = static_cast<int>(n);
+    S.rd_User_PY_p(k, 0) = d;
+    for (std::size_t j = 0; j < n; ++j) {
+        S.rd_User_PY_y(k, static_cast<int>(j + 1)) = y[j];
+        S.rd_User_PY_p(k, static_cast<int>(j + 1)) = p[j];
+    }
+}
+
+// A layer from 120 to 360 in below the pile head with the two curves of the
+// tables, the ground surface at the pile head, a 24-in pile, nodes at the
+// given depths (along the pile; vertical depths the same unless set).
+void US_User_Layer(std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.05, 0.0, 0.0, 0.0};
+    soil_test::Add_Layer(UserPY, d_T, d_B, P, P);
+    S.X_Ground_Surface_bph = 0.0;
+    Set_Curve(1, d_T, Top_y, Top_p);
+    Set_Curve(2, d_B, Bot_y, Bot_p);
+    soil_test::Set_Pile(480.0, b);
+    soil_test::Set_Nodes(depths);
+}
+
+TEST(PY_User_Curves, Secant_Modulus_At_The_Nodes) {
+    //   x = 150, y = 0.2:  top 300 (points 2-3), bottom 500 (point 2); 300 + 200 x 0.125 = 325; / 0.2
+    //   x = 330, y = 0.2:  300 + 200 x 0.875 = 475; / 0.2
+    //   x = 150, y = 0.02: top 40, bottom 80 (first segment below its first point); 45; / 0.02
+    //   y = 0: the interpolated initial modulus k0 = 2000 + 500 w, without multipliers
+    struct Case {
+        double x, Y;
+        bool b_Multipliers;
+        double Es;
+    };
+    const Case Cases[] = {
+        {150.0, 0.2, false, 1625.0}, {330.0, 0.2, false, 2375.0}, {150.0, 0.02, false, 2250.0},
+        {150.0, -0.2, false, 1625.0}, {150.0, 0.0, true, 2062.5}, {330.0, 0.0, false, 2437.5},
+        {150.0, 0.3, true, 0.8 * 1625.0 / 1.5},
+    };
+    for (const Case& R : Cases) {
+        SCOPED_TRACE("x = " + std::to_string(R.x) + ", Y = " + std::to_string(R.Y));
+        US_User_Layer({R.x});
+        if (R.b_Multipliers) soil_test::Set_Multipliers(0.8, 1.5, 0.0, 480.0);
+        S.Y(1) = R.Y;
+        Compute_PY_UserPY(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), R.Es, 1e-9 * R.Es);
+    }
+}
+
+TEST(PY_User_Curves, Battered_Pile_Interpolates_At_The_Vertical_Depth) {
+    // A node at the vertical depth 350 in lies inside the layer; along a
+    // battered pile its depth is 370 in, below the bottom curve. The curves
+    // belong to vertical depths: w = (350 - 120) / 240 = 0.9583333; at
+    // y = 0.2, p = 300 + 200 w = 491.6667, Es = 2458.3333.
+    US_User_Layer({370.0});
+    S.X_Vert_bph(1) = 350.0;
+    S.Y(1) = 0.2;
+    Compute_PY_UserPY(1);
+    EXPECT_NEAR(S.Es(1), (300.0 + 200.0 * 230.0 / 240.0) / 0.2, 1e-9);
+}
+
+TEST(PY_User_Curves, Soil_Movement_Loads_The_Pile) {
+    US_User_Layer({150.0});
+    S.b_UseSoilMovement_ONE = true;
+    S.Y(1) = 0.5;
+    S.Y_Soil_Node(1) = 0.3;
+    Compute_PY_UserPY(1);
+    EXPECT_NEAR(S.Es(1), 1625.0, 1e-9);
+    EXPECT_NEAR(S.q(1), 0.3 * 1625.0, 1e-9);
+}
+
+TEST(PY_User_Curves, Whole_Pile_Run_Converges_In_Equilibrium) {
+    // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
+    // User curves at the ground surface and at 70 ft, the deeper one ten times as strong.
+    // The run converges and the soil reactions balance the head shear.
+    const char* c_Layers[] = {
+        "14 0.0 70.0\n110.0 5\n0.0 0.0\n0.1 300.0\n0.5 800.0\n2.0 1200.0\n10.0 1300.0\n"
+            "112.0 5\n0.0 0.0\n0.1 3000.0\n0.5 8000.0\n2.0 12000.0\n10.0 13000.0\n"};
+    for (const char* c_Layer : c_Layers) {
+        for (const double rd_Cycles : {0.0}) {
+            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            soil_test::Expect_Converged_In_Equilibrium(
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+        }
+    }
 }
 
 }  // namespace

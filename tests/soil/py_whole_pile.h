@@ -1,0 +1,69 @@
+// A whole lateral analysis through KGO of a 24-in steel pipe pile, 60 ft
+// long, free head, in one soil layer of the p-y criterion under test (US
+// customary input): the status of the run and the equilibrium of the
+// converged soil reactions with the head shear.
+#pragma once
+
+#include "base/analysis_state.h"
+#include "support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace soil_test {
+
+struct Whole_Pile_Result {
+    int i_Status = -1;
+    double rd_Y_Top = 0.0;            // head deflection, in
+    double rd_Reaction = 0.0;         // integral of the soil reaction p over the pile, lb
+    double rd_Reaction_Moment = 0.0;  // integral of p x about the pile head, lb-in
+    std::string c_Messages;           // the runtime message file
+};
+
+// The input data file: options (static loading, or cyclic with the given
+// number of cycles), one section, the soil layer given as its layer line and
+// property lines, and one load case of head shear H (lb) without axial load.
+inline std::string fn_Whole_Pile_Input(const std::string& c_Soil_Layer, double rd_Cycles = 0.0,
+                                       double H = 10000.0) {
+    const std::string c_Loading =
+        rd_Cycles > 0.0 ? "Loading CYCLIC\n" + std::to_string(rd_Cycles) + "\n" : std::string("Loading STATIC\n");
+    return "ZIRUVU8\nTITLE\nsteel pipe pile, one soil layer\n\n\n\n\n"
+           "OPTIONS\nUnits USCS\n" + c_Loading +
+           "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100.0\n"
+           "ConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+           "LOADING\n1\n1 1 " + std::to_string(H) + " 0.0 0.0 1\n"
+           "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+           "SOIL LAYERS\n1\n" + c_Soil_Layer + "END\n";
+}
+
+inline Whole_Pile_Result fn_Run_Whole_Pile(const std::string& c_Input) {
+    ketra_test::Run_Folder D("whole_pile");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, c_Input);
+    Whole_Pile_Result R{};
+    R.i_Status = D.Run();
+    R.c_Messages = D.Read(ketra_test::Run_Folder::Messages);
+    if (R.i_Status > 0) return R;
+    R.rd_Y_Top = S.Y(1);
+    // Trapezoid rule over the node spacing.
+    for (int i = 1; i < S.Num_Nodes; ++i) {
+        const double h = S.X_bph(i + 1) - S.X_bph(i);
+        R.rd_Reaction += 0.5 * h * (S.p_All(i, 1) + S.p_All(i + 1, 1));
+        R.rd_Reaction_Moment += 0.5 * h * (S.p_All(i, 1) * S.X_bph(i) + S.p_All(i + 1, 1) * S.X_bph(i + 1));
+    }
+    return R;
+}
+
+// The run converges (status 0 or a warning code) and the soil reactions
+// balance the head shear H with no head moment: |integral of p| = H and the
+// moment of p about the head is 0, both to 1 percent of H and of H times the
+// pile length.
+inline void Expect_Converged_In_Equilibrium(const Whole_Pile_Result& R, double H = 10000.0) {
+    ASSERT_LE(R.i_Status, 0) << R.c_Messages;
+    EXPECT_GT(std::abs(R.rd_Y_Top), 0.0);
+    EXPECT_NEAR(std::abs(R.rd_Reaction), H, 0.01 * H);
+    EXPECT_NEAR(R.rd_Reaction_Moment / (H * 720.0), 0.0, 0.01);
+}
+
+}  // namespace soil_test
