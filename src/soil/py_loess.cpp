@@ -36,6 +36,46 @@ bool fn_Cycles_Accepted(int i_Layer, double N) {
     return false;
 }
 
+// The report block of the curve at printed depth i, its table and its plot
+// records.
+void Print_PY_KSLoess(int i, int i_Layer, const PY_Point_Depths& D, double b, double qc, double qc_Adjusted,
+                      double pm, double ym, double N, const Loess_Curve& C) {
+    Write_PY_Title("p-y Curve for Loess");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Stress = fn_Unit_Text("psi", "kPa");
+    Write_PY_Integer_Line("Soil Layer Number               ", i_Layer, 10);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(D.z), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter                  ", b * Soil_Units::rd_mm_per_m, 3, "mm");
+    } else {
+        Write_PY_Value_Line("Pile diameter                  ", b, 3, "in");
+    }
+    if (fn_Near_Pile_Head_KSLoess(D.X, b)) {
+        Write_PY_Value_Line("Depth Adj. Cone tip resistance  ", qc_Adjusted, 3, c_Stress);
+    } else {
+        Write_PY_Value_Line("Cone tip resistance             ", qc, 3, c_Stress);
+    }
+    Write_PY_Value_Line("Initial Modulus, Ei             ", C.rd_Ei, 3, c_Stress);
+    Write_PY_Value_Line("p_u0                            ", fn_pu0_KSLoess(qc_Adjusted), 3, c_Stress);
+    Write_PY_Value_Line("p_u                             ", C.rd_pu, 3, fn_Unit_Text("lb/in", "kN/m"));
+    Write_PY_Value_Line("Number of Cycles of Loading     ", std::trunc(N), 0, "cycles");
+    Write_PY_Value_Line("p-multiplier                    ", pm, 5);
+    Write_PY_Value_Line("y-multiplier                    ", ym, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(i, D.x,
+                    fn_Unit_Text("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "));
+    PY_Printed_Curve Points{};
+    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
+        const double y = fn_Printed_y_KSLoess(C, k);
+        Points[static_cast<std::size_t>(k - 1)] = {ym * y, pm * fn_p_KSLoess(C, y)};
+    }
+    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for Loess", "y(m),  p(kN/m),  for Loess"));
+}
+
 }  // namespace
 
 void Compute_PY_KSLoess(int i_Layer) {
@@ -47,9 +87,11 @@ void Compute_PY_KSLoess(int i_Layer) {
         const double b = fn_Pile_Width_at_Depth(D.X);
         const double pm = fn_p_Multiplier_at_Depth_X(D.x);
         const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double qc = fn_qc_Near_Pile_Head_KSLoess(fn_qc_at_Depth_X(i_Layer, D.x), D.X, b);
-        const Loess_Curve C = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(qc), b, N), yr);
+        const double qc = fn_qc_at_Depth_X(i_Layer, D.x);
+        const double qc_Adjusted = fn_qc_Near_Pile_Head_KSLoess(qc, D.X, b);
+        const Loess_Curve C = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(qc_Adjusted), b, N), yr);
         if (fn_PY_Print_Mode()) {
+            Print_PY_KSLoess(i, i_Layer, D, b, qc, qc_Adjusted, pm, ym, N, C);
             continue;
         }
         const double y = fn_Relative_Deflection(i, ym);

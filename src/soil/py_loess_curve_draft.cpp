@@ -27,9 +27,11 @@ double fn_Reference_Deflection_KSLoess(int i_Units) {
     return i_Units == i_USCS ? rd_Reference_Deflection_in : rd_Reference_Deflection_in * rd_Metres_Per_Inch;
 }
 
+bool fn_Near_Pile_Head_KSLoess(double X, double b) { return rd_Head_Zone_Widths * b > X; }
+
 double fn_qc_Near_Pile_Head_KSLoess(double qc, double X, double b) {
-    const double rd_Zone = rd_Head_Zone_Widths * b;
-    return rd_Zone > X ? qc * (X / rd_Zone + rd_Head_Factor_At_Head) : qc;
+    if (!fn_Near_Pile_Head_KSLoess(X, b)) return qc;
+    return qc * (X / (rd_Head_Zone_Widths * b) + rd_Head_Factor_At_Head);
 }
 
 double fn_Cycles_KSLoess(double rd_Num_Cycles, bool b_Cyclic) { return b_Cyclic ? rd_Num_Cycles : 1.0; }

@@ -21,6 +21,8 @@ double fn_Reference_Deflection_KSLoess(int i_Units);
 // Cone tip resistance reduced near the pile head: qc (X/(2b) + 0.5) where
 // the depth X along the pile is less than 2b.
 double fn_qc_Near_Pile_Head_KSLoess(double qc, double X, double b);
+// True where the cone tip resistance is reduced: X < 2b.
+bool fn_Near_Pile_Head_KSLoess(double X, double b);
 // Number of cycles the curve is made for: one under static loading, the
 // run's count under cyclic loading.
 double fn_Cycles_KSLoess(double rd_Num_Cycles, bool b_Cyclic);

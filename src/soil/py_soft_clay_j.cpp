@@ -7,6 +7,7 @@
 #include "soil/py_soft_clay_j.h"
 
 #include "base/analysis_state.h"
+#include "base/unit_factors.h"
 #include "base/messages/message_table.h"
 #include "base/messages/py_messages.h"
 #include "base/number_format.h"
@@ -38,6 +39,65 @@ struct Soft_Clay_J_Point {
     double F;
     Soft_Clay_Curve Curve;
 };
+
+constexpr double rd_Np_Flow_Around = 9.0;  // bearing factor of flow around the pile
+constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
+
+// The report block of the curve at printed depth i, its table and its plot
+// records. The cyclic block follows the run's loading.
+void Print_PY_SoftClyJ(int i, int i_Layer, const Soft_Clay_J_Point& P) {
+    const bool b_Cyclic = P.Curve.b_Cyclic;
+    const bool b_SI = fn_Is_SI_Run();
+    Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                            : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    Write_PY_Integer_Line("Soil Layer Number            ", i_Layer, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head     ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(P.D.z), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(P.z_e), 3, c_Depth);
+    Write_PY_Value_Line("Ground slope angle         ", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle          ", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle      ", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3,
+                        "degrees");
+    if (b_SI) {
+        Write_PY_Value_Line("Pile diameter              ", P.b * Soil_Units::rd_mm_per_m, 3, "mm");
+        Write_PY_Value_Line("Average effective unit weight", P.gamma, 5, "kN/m3");
+        Write_PY_Value_Line("Undrained cohesion                 ", P.c, 3, "kPa");
+    } else {
+        Write_PY_Value_Line("Pile diameter              ", P.b, 3, "in");
+        Write_PY_Value_Line("Average effective unit weight", P.gamma * Soil_Units::rd_pcf_per_pci, 5, "pcf");
+        Write_PY_Value_Line("Undrained cohesion                ", P.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+    }
+    Write_PY_Value_Line("Epsilon_50         ", P.eps50, 3);
+    Write_PY_Value_Line("J parameter                ", P.J, 3);
+    Write_PY_Value_Line("pu_s                       ", P.c * P.b * P.Np, 3, c_Line_Load);
+    Write_PY_Value_Line("pu_d                       ", rd_Np_Flow_Around * P.c * P.b, 3, c_Line_Load);
+    Write_PY_Value_Line("y_50                       ", P.Curve.rd_y50, 5, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier               ", P.pm, 3);
+    Write_PY_Value_Line("y-multiplier               ", P.ym, 3);
+    if (b_Cyclic) {
+        Write_PY_Integer_Line("Number of cycles of loading", static_cast<int>(std::trunc(S.rd_Num_Cycles)), 12);
+    }
+    Write_PY_Line_7(i, P.D.x,
+                    fn_Unit_Text("Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+                                 "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "));
+    Write_PY_Value_Line("Positive-y Sloping Ground Factor", P.Factors.rd_Positive_y, 3);
+    Write_PY_Value_Line("Negative-y Sloping Ground Factor", P.Factors.rd_Negative_y, 3);
+    Write_PY_Value_Line("Sloping Ground Factor", P.F, 3);
+    Write_PY_Value_Line("pu_static            ", P.Curve.rd_pu, 3, c_Line_Load);
+    if (b_Cyclic) Write_PY_Value_Line("pu_cyclic          ", P.Curve.rd_p3, 3, c_Line_Load);
+    Write_PY_Table_Heading(S.IUNITS);
+    PY_Printed_Curve Points{};
+    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
+        const double y = fn_Printed_y_SoftClyJ(P.Curve.rd_y50, b_Cyclic, k);
+        Points[static_cast<std::size_t>(k - 1)] = {y * P.ym, fn_p_SoftClay(P.Curve, y) * P.pm};
+    }
+    Write_PY_Curve_Points(Points,
+                          fn_Unit_Text("y(in), p(lb/in), for API soft clay", "y(m),  p(kN/m),  for API soft clay"));
+}
 
 }  // namespace
 
@@ -85,6 +145,7 @@ void Compute_PY_SoftClyJ(int i_Layer) {
         P.Curve = fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
 
         if (fn_PY_Print_Mode()) {
+            Print_PY_SoftClyJ(i, i_Layer, P);
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);

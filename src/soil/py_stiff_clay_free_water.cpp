@@ -6,6 +6,7 @@
 #include "soil/py_stiff_clay_free_water.h"
 
 #include "base/analysis_state.h"
+#include "base/report_line.h"
 #include "base/messages/message_table.h"
 #include "base/messages/py_messages.h"
 #include "base/run_errors.h"
@@ -50,6 +51,82 @@ double fn_k_at_Depth(int i_Layer, double x, double c) {
     if (k_Bot != k_Top && x_Bot > x_Top) k = k_Top + (k_Bot - k_Top) * (x - x_Top) / (x_Bot - x_Top);
     if (k_Top <= 0.0 && (S.IUNITS == i_USCS || S.IUNITS == i_SI)) k = fn_Default_k_StfClyBW(c, S.b_Cyclic, S.IUNITS);
     return k;
+}
+
+// The report block of the curve at printed depth i, its table and its plot
+// records.
+void Print_PY_StfClyBW(int i, int i_Layer, const Stiff_Clay_Free_Water_Point& P) {
+    const bool b_Cyclic = P.Curve.b_Cyclic;
+    const bool b_SI = fn_Is_SI_Run();
+    // The static and cyclic blocks differ in the padding of their labels.
+    auto L = [b_Cyclic](std::string_view c_Static, std::string_view c_Cyclic) {
+        return std::string(b_Cyclic ? c_Cyclic : c_Static);
+    };
+    Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    Write_PY_Integer_Line(L("Soil Layer Number       ", "Soil Layer Number        "), i_Layer, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(P.D.z), 3, c_Depth);
+    Write_PY_Value_Line(L("Equivalent depth of p-y curve           ", "Equivalent Depth of p-y curve           "),
+                        fn_Depth_for_Print(P.z_e), 3, c_Depth);
+    if (b_SI) {
+        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), P.b * Soil_Units::rd_mm_per_m,
+                            3, "mm");
+        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "), P.c, 3, "kPa");
+        Write_PY_Value_Line("Average cohesion between ground surface and depth", P.ca, b_Cyclic ? 3 : 5, "kPa");
+        Write_PY_Value_Line("Average Eff. Unit Weight  ", P.gamma, 5, "kN/m3");
+    } else {
+        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), P.b, 3, "in");
+        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "),
+                            P.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+        Write_PY_Value_Line("Average cohesion between ground surface and depth", P.ca * Soil_Units::rd_psf_per_psi, 5,
+                            "psf");
+        Write_PY_Value_Line("Average Eff. Unit Weight  ", P.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
+    }
+    Write_PY_Value_Line(L("k                       ", "k                        "), P.k, 3, fn_Unit_Text("pci", "kN/m3"));
+    Write_PY_Value_Line(L("Epsilon50               ", "Epsilon50                "), P.eps50, 5);
+    Write_PY_Value_Line(L("y50                     ", "y50                      "), P.Curve.rd_y50, 3,
+                        fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line(L("As                      ", "As                       "), P.Curve.rd_As, b_Cyclic ? 3 : 5);
+    Write_PY_Value_Line(L("Ac (not used)           ", "Ac                       "), P.Curve.rd_Ac, 5);
+    Write_PY_Value_Line(L("pct                     ", "pct                      "), P.pct, 3,
+                        c_Line_Load);
+    Write_PY_Value_Line(L("pcd                     ", "pcd                      "), P.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line(L("pc                      ", "pc                       "), P.Curve.rd_pc, 3, c_Line_Load);
+    Write_PY_Value_Line(L("pu                      ", "pu                       "), fn_pu_StfClyBW(P.Curve), 3,
+                        c_Line_Load);
+    Write_PY_Value_Line(L("p-multiplier            ", "p-multiplier             "), P.pm, 5);
+    Write_PY_Value_Line(L("y-multiplier            ", "y-multiplier             "), P.ym, 5);
+    if (b_Cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(S.rd_Num_Cycles), 0, "cycles");
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(i, P.D.x,
+                    fn_Unit_Text("Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "));
+    const std::string_view c_Line8 =
+        b_Cyclic ? fn_Unit_Text("y(in), p(lb/in), for cyclic stiff clay w/free water",
+                                "y(m),  p(kN/m),  for cyclic stiff clay w/free water")
+                 : fn_Unit_Text("y(in), p(lb/in), for static stiff clay w/free water",
+                                "y(m),  p(kN/m),  for static stiff clay w/free water");
+    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
+        const double y = fn_Printed_y_StfClyBW(P.Curve, k);
+        const double y_Printed = P.ym * y;
+        const double p_Printed = P.pm * fn_p_StfClyBW(P.Curve, y);
+        if (b_Cyclic) {
+            // The cyclic rows are written with the report-line primitives.
+            Write_Blanks(3);
+            Write_Real_Value(y_Printed, 12);
+            Write_Blanks(5);
+            Write_Real_Value(p_Printed, 12);
+            Write_Line_End();
+        } else {
+            Write_PY_Table_Row(y_Printed, p_Printed);
+        }
+        Write_PY_Line_8(k, y_Printed, p_Printed, c_Line8);
+    }
 }
 
 void Record_Strength_Warnings(double c) {
@@ -111,6 +188,7 @@ void Compute_PY_StfClyBW(int i_Layer) {
         P.Curve.b_Cyclic = S.b_Cyclic;
 
         if (fn_PY_Print_Mode()) {
+            Print_PY_StfClyBW(i, i_Layer, P);
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);

@@ -11,6 +11,7 @@
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
 #include "base/warning_log.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
@@ -73,6 +74,109 @@ double fn_k_at_Depth(int i_Layer, double x, double c) {
     if (k_Top == 0.0 && (S.IUNITS == i_USCS || S.IUNITS == i_SI)) return fn_Default_k_StfClyAK(c, S.b_Cyclic, S.IUNITS);
     if (k_Bot == k_Top || !(x_Bot > x_Top)) return k_Top;
     return k_Top + (k_Bot - k_Top) * (x - x_Top) / (x_Bot - x_Top);
+}
+
+constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
+
+// The points of the printed curve with their table rows and plot records.
+void Print_PY_Points(int i, const Stiff_Clay_Point& P, std::string_view c_Line7, std::string_view c_Line8) {
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(i, P.D.x, c_Line7);
+    PY_Printed_Curve Points{};
+    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
+        const double y = fn_Printed_y_StfClyAW(P.Curve, k);
+        Points[static_cast<std::size_t>(k - 1)] = {P.ym * y, P.pm * fn_p_StfClyAW(P.Curve, y)};
+    }
+    Write_PY_Curve_Points(Points, c_Line8);
+}
+
+// The report block of the criterion without an initial modulus at printed
+// depth i.
+void Print_PY_StfClyAW(int i, int i_Layer, const Stiff_Clay_Point& P, double N) {
+    Write_PY_Title(S.b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                              : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    // Where the flow-around resistance governs the wedge depth plays no part:
+    // the depth printed as the equivalent depth is the true depth.
+    const double z_e = P.Curve.rd_pu == P.pcd ? P.D.z : P.z_e;
+    Write_PY_Integer_Line("Soil Layer Number         ", i_Layer, 12);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(P.D.z), 3, c_Depth);
+    Write_PY_Value_Line("Depth of top of layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(z_e), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter                  ", P.b * Soil_Units::rd_mm_per_m, 3, "mm");
+    } else {
+        Write_PY_Value_Line("Pile diameter                  ", P.b, 3, "in");
+    }
+    Write_PY_Value_Line("Ground slope angle        ", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle         ", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle     ", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3, "degrees");
+    Write_PY_Value_Line("Undrained cohesion        ", P.c, 3, fn_Unit_Text("psi", "kPa"));
+    if (!fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Undrained cohesion        ", P.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+    }
+    Write_PY_Value_Line("Average effective unit weight  ", P.gamma, 5, fn_Unit_Text("pci", "kN/m3"));
+    if (!fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Average effective unit weight  ", P.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
+    }
+    Write_PY_Value_Line("Epsilon-50                ", P.eps50, 5);
+    Write_PY_Value_Line("Pct                       ", P.pct, 3, c_Line_Load);
+    Write_PY_Value_Line("Pcd                       ", P.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu                        ", P.Curve.rd_pu, 3, c_Line_Load);
+    Write_PY_Value_Line("y50                       ", P.Curve.rd_y50, 5, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier              ", P.pm, 5);
+    Write_PY_Value_Line("y-multiplier              ", P.ym, 5);
+    if (S.b_Cyclic) Write_PY_Value_Line("Number of cycles of loading ", N, 0, "cycles");
+    Print_PY_Points(i, P,
+                    fn_Unit_Text("Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "),
+                    fn_Unit_Text("y(in), p(lb/in), for stiff clay w/o water", "y(m),  p(kN/m),  for stiff clay w/o water"));
+}
+
+// The report block of the criterion with an initial modulus at printed
+// depth i.
+void Print_PY_StfClyAK(int i, int i_Layer, const Stiff_Clay_Point& P, double N) {
+    const bool b_Cyclic = S.b_Cyclic;
+    Files.Report.Empty_Lines(2);
+    Files.Report.Line(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                               : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Files.Report.Line("with Option of Defining Initial k");
+    Files.Report.End_Line();
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    const bool b_SI = fn_Is_SI_Run();
+    Write_PY_Integer_Line("Soil Layer Number         ", i_Layer, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(P.D.z), 3, c_Depth);
+    Write_PY_Value_Line(b_Cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
+                        fn_Depth_for_Print(P.z_e), 3, c_Depth);
+    Write_PY_Value_Line("Pile diameter                  ", b_SI ? P.b * Soil_Units::rd_mm_per_m : P.b, 3,
+                        b_SI ? "mm" : "in");
+    Write_PY_Value_Line("Undrained cohesion     ", b_SI ? P.c : P.c * Soil_Units::rd_psf_per_psi, 3,
+                        b_SI ? "kPa" : "psf");
+    Write_PY_Value_Line(b_Cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ",
+                        b_SI ? P.gamma : P.gamma * Soil_Units::rd_pcf_per_pci, b_SI ? 5 : 3, b_SI ? "kN/m3" : "pcf");
+    Write_PY_Value_Line(b_Cyclic ? "kpy                         " : "k_py                       ", P.k, 0,
+                        fn_Unit_Text("pci", "kN/m3"));
+    Write_PY_Value_Line(b_Cyclic ? "Epsilon-50                " : "Epsilon_50                ", P.eps50, 5);
+    Write_PY_Value_Line("Pct                       ", P.pct, 3, c_Line_Load);
+    Write_PY_Value_Line("Pcd                       ", P.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu                        ", P.Curve.rd_pu, 3, c_Line_Load);
+    Write_PY_Value_Line("y50                       ", P.Curve.rd_y50, 3, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier              ", P.pm, 5);
+    Write_PY_Value_Line("y-multiplier              ", P.ym, 5);
+    if (b_Cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(N), 0, "cycles");
+    Print_PY_Points(
+        i, P,
+        fn_Unit_Text("Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
+                     "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "),
+        fn_Unit_Text("y(in), p(lb/in), for stiff clay w/o water with k",
+                     "y(m),  p(kN/m),  for stiff clay w/o water with k"));
 }
 
 // A negative initial modulus would give negative soil moduli: refused.
@@ -141,6 +245,11 @@ void Compute_PY_Stiff_Clay(int i_Layer, Stiff_Clay_Variant V) {
         }
 
         if (fn_PY_Print_Mode()) {
+            if (b_With_k) {
+                Print_PY_StfClyAK(i, i_Layer, P, N);
+            } else {
+                Print_PY_StfClyAW(i, i_Layer, P, N);
+            }
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);

@@ -10,6 +10,7 @@
 #include "soil/py_units.h"
 
 #include <array>
+#include <string>
 #include <span>
 
 namespace {
@@ -36,6 +37,39 @@ User_Curve fn_User_Curve(int k) {
     return C;
 }
 
+// The report block of the curve at printed depth i, its table and its plot
+// records.
+void Print_PY_UserPY(int i, int i_Layer, const PY_Point_Depths& D, double b, double pm, double ym, const User_Curve& T,
+                     const User_Curve& B) {
+    Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    Write_PY_Integer_Line("Soil Layer Number           ", i_Layer, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head       ", fn_Depth_for_Print(D.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface  ", fn_Depth_for_Print(D.z), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter               ", b * Soil_Units::rd_mm_per_m, 3, "mm");
+    } else {
+        Write_PY_Value_Line("Pile diameter               ", b, 3, "in");
+    }
+    Write_PY_Value_Line("p-multiplier                ", pm, 3);
+    Write_PY_Value_Line("y-multiplier                ", ym, 3);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(i, D.x,
+                    fn_Unit_Text("Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "));
+    PY_Printed_Curve Points{};
+    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
+        const double y = fn_Printed_y_UserPY(b, k);
+        const double p = fn_Depth_Interpolation_UserPY(fn_p_User_Curve(T.Y(), T.P(), y),
+                                                       fn_p_User_Curve(B.Y(), B.P(), y), T.d, B.d, D.x);
+        Points[static_cast<std::size_t>(k - 1)] = {ym * y, pm * p};
+    }
+    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for user-input p-y curve",
+                                               "y(m),  p(kN/m),  for user-input p-y curve"));
+}
+
 }  // namespace
 
 void Compute_PY_UserPY(int i_Layer) {
@@ -48,11 +82,11 @@ void Compute_PY_UserPY(int i_Layer) {
         const double pm = fn_p_Multiplier_at_Depth_X(D.x);
         const double ym = fn_y_Multiplier_at_Depth_X(D.x);
         const double b = fn_Pile_Width_at_Depth(D.X);
-        static_cast<void>(b);
         // The curves belong to the vertical depths of the layer's top and
         // bottom, like every soil property.
         const double k0 = fn_Depth_Interpolation_UserPY(k_T, k_B, T.d, B.d, D.x);
         if (fn_PY_Print_Mode()) {
+            Print_PY_UserPY(i, i_Layer, D, b, pm, ym, T, B);
             continue;
         }
         const double y = fn_Relative_Deflection(i, ym);

@@ -6,7 +6,7 @@
 #include "soil/py_user_curves.h"
 #include "soil/test_soil_profile.h"
 
-#include "soil/py_whole_pile.h"
+#include "soil/py_criterion_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,56 +25,57 @@ constexpr std::array<double, 4> Bot_y = {0.05, 0.2, 0.6, 2.0};
 constexpr std::array<double, 4> Bot_p = {150.0, 500.0, 800.0, 900.0};
 constexpr double d_T = 120.0, d_B = 360.0, b = 24.0;
 
+struct Printed_Point {
+    double x;
+    int k;
+    double y, p;
+};
+constexpr Printed_Point Printed_Points[] = {
+    // x = 150 in: w = (x - 120)/240 = 0.125; k0 = 2000 + 500 w = 2062.5
+    {150.0, 1, 0.0, 4.16666666666667},  // top point 1 0, bottom points 1-2 33.33333333333336
+    {150.0, 2, 0.0048000000000000004, 13.966666666666665},  // top points 1-2 9.6, bottom points 1-2 44.53333333333333
+    {150.0, 3, 0.03, 65.41666666666667},  // top points 1-2 60.0, bottom points 1-2 103.33333333333333
+    {150.0, 4, 0.06, 126.66666666666666},  // top points 1-2 120.0, bottom points 1-2 173.33333333333331
+    {150.0, 5, 0.09, 187.91666666666666},  // top points 1-2 180.0, bottom points 1-2 243.33333333333331
+    {150.0, 6, 0.12, 231.66666666666666},  // top points 2-3 220.0, bottom points 1-2 313.33333333333326
+    {150.0, 7, 0.15000000000000002, 266.6666666666667},  // top points 2-3 250.00000000000003, bottom points 1-2 383.33333333333337
+    {150.0, 8, 0.18, 301.6666666666667},  // top points 2-3 280.0, bottom points 1-2 453.3333333333333
+    {150.0, 9, 0.21000000000000002, 334.6875},  // top points 2-3 310.0, bottom points 2-3 507.5
+    {150.0, 10, 0.24, 363.75},  // top points 2-3 340.0, bottom points 2-3 530.0
+    {150.0, 11, 0.27, 392.8125},  // top points 2-3 370.0, bottom points 2-3 552.5
+    {150.0, 12, 0.30000000000000004, 421.875},  // top points 3-4 400.0, bottom points 2-3 575.0
+    {150.0, 13, 0.33, 428.4375},  // top points 3-4 404.2857142857143, bottom points 2-3 597.5
+    {150.0, 14, 0.36, 435.0},  // top points 3-4 408.57142857142856, bottom points 2-3 620.0
+    {150.0, 15, 0.96, 535.7142857142857},  // top points 3-4 494.2857142857143, bottom points 3-4 825.7142857142857
+    {150.0, 16, 1.7999999999999998, 555.2142857142857},  // top points 4-5 508.0, bottom points 3-4 885.7142857142857
+    {150.0, 17, 2.4000000000000004, 562.25},  // top points 4-5 514.0, bottom last p 900
+    // x = 330 in: w = (x - 120)/240 = 0.875; k0 = 2000 + 500 w = 2437.5
+    {330.0, 1, 0.0, 29.166666666666686},  // top point 1 0, bottom points 1-2 33.33333333333336
+    {330.0, 2, 0.0048000000000000004, 40.166666666666664},  // top points 1-2 9.6, bottom points 1-2 44.53333333333333
+    {330.0, 3, 0.03, 97.91666666666666},  // top points 1-2 60.0, bottom points 1-2 103.33333333333333
+    {330.0, 4, 0.06, 166.66666666666666},  // top points 1-2 120.0, bottom points 1-2 173.33333333333331
+    {330.0, 5, 0.09, 235.41666666666666},  // top points 1-2 180.0, bottom points 1-2 243.33333333333331
+    {330.0, 6, 0.12, 301.66666666666663},  // top points 2-3 220.0, bottom points 1-2 313.33333333333326
+    {330.0, 7, 0.15000000000000002, 366.6666666666667},  // top points 2-3 250.00000000000003, bottom points 1-2 383.33333333333337
+    {330.0, 8, 0.18, 431.66666666666663},  // top points 2-3 280.0, bottom points 1-2 453.3333333333333
+    {330.0, 9, 0.21000000000000002, 482.8125},  // top points 2-3 310.0, bottom points 2-3 507.5
+    {330.0, 10, 0.24, 506.25},  // top points 2-3 340.0, bottom points 2-3 530.0
+    {330.0, 11, 0.27, 529.6875},  // top points 2-3 370.0, bottom points 2-3 552.5
+    {330.0, 12, 0.30000000000000004, 553.125},  // top points 3-4 400.0, bottom points 2-3 575.0
+    {330.0, 13, 0.33, 573.3482142857142},  // top points 3-4 404.2857142857143, bottom points 2-3 597.5
+    {330.0, 14, 0.36, 593.5714285714286},  // top points 3-4 408.57142857142856, bottom points 2-3 620.0
+    {330.0, 15, 0.96, 784.2857142857142},  // top points 3-4 494.2857142857143, bottom points 3-4 825.7142857142857
+    {330.0, 16, 1.7999999999999998, 838.5},  // top points 4-5 508.0, bottom points 3-4 885.7142857142857
+    {330.0, 17, 2.4000000000000004, 851.75},  // top points 4-5 514.0, bottom last p 900
+};
+
 // Printed points at f b (b = 24 in) with f = 0, 0.0002, 0.00125, 0.0025,
 // 0.00375, 0.005, 0.00625, 0.0075, 0.00875, 0.01, 0.01125, 0.0125, 0.01375,
 // 0.015, 0.04, 0.075, 0.1. On each curve p is interpolated on the segment
 // between the points named (points 1-2 also below the first point), and
 // p = p_T + (p_B - p_T) w with w = (x - 120) / 240.
 TEST(PY_User_Curves, Printed_Points_Against_Hand_Interpolation) {
-    struct Case {
-        double x;
-        int k;
-        double y, p;
-    };
-    const Case Cases[] = {
-        // x = 150 in: w = (x - 120)/240 = 0.125; k0 = 2000 + 500 w = 2062.5
-        {150.0, 1, 0.0, 4.16666666666667},  // top point 1 0, bottom points 1-2 33.33333333333336
-        {150.0, 2, 0.0048000000000000004, 13.966666666666665},  // top points 1-2 9.6, bottom points 1-2 44.53333333333333
-        {150.0, 3, 0.03, 65.41666666666667},  // top points 1-2 60.0, bottom points 1-2 103.33333333333333
-        {150.0, 4, 0.06, 126.66666666666666},  // top points 1-2 120.0, bottom points 1-2 173.33333333333331
-        {150.0, 5, 0.09, 187.91666666666666},  // top points 1-2 180.0, bottom points 1-2 243.33333333333331
-        {150.0, 6, 0.12, 231.66666666666666},  // top points 2-3 220.0, bottom points 1-2 313.33333333333326
-        {150.0, 7, 0.15000000000000002, 266.6666666666667},  // top points 2-3 250.00000000000003, bottom points 1-2 383.33333333333337
-        {150.0, 8, 0.18, 301.6666666666667},  // top points 2-3 280.0, bottom points 1-2 453.3333333333333
-        {150.0, 9, 0.21000000000000002, 334.6875},  // top points 2-3 310.0, bottom points 2-3 507.5
-        {150.0, 10, 0.24, 363.75},  // top points 2-3 340.0, bottom points 2-3 530.0
-        {150.0, 11, 0.27, 392.8125},  // top points 2-3 370.0, bottom points 2-3 552.5
-        {150.0, 12, 0.30000000000000004, 421.875},  // top points 3-4 400.0, bottom points 2-3 575.0
-        {150.0, 13, 0.33, 428.4375},  // top points 3-4 404.2857142857143, bottom points 2-3 597.5
-        {150.0, 14, 0.36, 435.0},  // top points 3-4 408.57142857142856, bottom points 2-3 620.0
-        {150.0, 15, 0.96, 535.7142857142857},  // top points 3-4 494.2857142857143, bottom points 3-4 825.7142857142857
-        {150.0, 16, 1.7999999999999998, 555.2142857142857},  // top points 4-5 508.0, bottom points 3-4 885.7142857142857
-        {150.0, 17, 2.4000000000000004, 562.25},  // top points 4-5 514.0, bottom last p 900
-        // x = 330 in: w = (x - 120)/240 = 0.875; k0 = 2000 + 500 w = 2437.5
-        {330.0, 1, 0.0, 29.166666666666686},  // top point 1 0, bottom points 1-2 33.33333333333336
-        {330.0, 2, 0.0048000000000000004, 40.166666666666664},  // top points 1-2 9.6, bottom points 1-2 44.53333333333333
-        {330.0, 3, 0.03, 97.91666666666666},  // top points 1-2 60.0, bottom points 1-2 103.33333333333333
-        {330.0, 4, 0.06, 166.66666666666666},  // top points 1-2 120.0, bottom points 1-2 173.33333333333331
-        {330.0, 5, 0.09, 235.41666666666666},  // top points 1-2 180.0, bottom points 1-2 243.33333333333331
-        {330.0, 6, 0.12, 301.66666666666663},  // top points 2-3 220.0, bottom points 1-2 313.33333333333326
-        {330.0, 7, 0.15000000000000002, 366.6666666666667},  // top points 2-3 250.00000000000003, bottom points 1-2 383.33333333333337
-        {330.0, 8, 0.18, 431.66666666666663},  // top points 2-3 280.0, bottom points 1-2 453.3333333333333
-        {330.0, 9, 0.21000000000000002, 482.8125},  // top points 2-3 310.0, bottom points 2-3 507.5
-        {330.0, 10, 0.24, 506.25},  // top points 2-3 340.0, bottom points 2-3 530.0
-        {330.0, 11, 0.27, 529.6875},  // top points 2-3 370.0, bottom points 2-3 552.5
-        {330.0, 12, 0.30000000000000004, 553.125},  // top points 3-4 400.0, bottom points 2-3 575.0
-        {330.0, 13, 0.33, 573.3482142857142},  // top points 3-4 404.2857142857143, bottom points 2-3 597.5
-        {330.0, 14, 0.36, 593.5714285714286},  // top points 3-4 408.57142857142856, bottom points 2-3 620.0
-        {330.0, 15, 0.96, 784.2857142857142},  // top points 3-4 494.2857142857143, bottom points 3-4 825.7142857142857
-        {330.0, 16, 1.7999999999999998, 838.5},  // top points 4-5 508.0, bottom points 3-4 885.7142857142857
-        {330.0, 17, 2.4000000000000004, 851.75},  // top points 4-5 514.0, bottom last p 900
-    };
-    for (const Case& R : Cases) {
+    for (const Printed_Point& R : Printed_Points) {
         SCOPED_TRACE("x = " + std::to_string(R.x) + ", point " + std::to_string(R.k));
         const double y = fn_Printed_y_UserPY(b, R.k);
         EXPECT_NEAR(y, R.y, 1e-6 * std::abs(R.y));
@@ -219,6 +220,33 @@ TEST(PY_User_Curves, Whole_Pile_Run_Converges_In_Equilibrium) {
             soil_test::Expect_Converged_In_Equilibrium(
                 soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
         }
+    }
+}
+
+TEST(PY_User_Curves, Printed_Curves) {
+    // The generator in print mode at the depths of the table: each curve's
+    // "Line 8" records hold the table's points; nothing is stored in Es.
+    for (const double x : {150.0, 330.0}) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        US_User_Layer({x});
+        S.i_PrintPYCurves = 1;
+        S.X_Vert_PY(1) = x;
+        S.Es(1) = 7.0;
+        soil_test::Captured_Files F("user_print");
+        Compute_PY_UserPY(1);
+        F.Close();
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_EQ(S.Es(1), 7.0);
+        const auto Points = soil_test::fn_Line_8_Points(F.Plot());
+        ASSERT_EQ(Points.size(), 17u);
+        for (const Printed_Point& R : Printed_Points) {
+            if (R.x != x) continue;
+            SCOPED_TRACE(R.k);
+            soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
+            soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
+        }
+        EXPECT_EQ(F.Report()[2], "p-y Curve Computed by Interpolation Between User-input Curves");
+        EXPECT_EQ(F.Plot()[0].substr(104), "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1");
     }
 }
 

@@ -1,7 +1,8 @@
-// A whole lateral analysis through KGO of a 24-in steel pipe pile, 60 ft
-// long, free head, in one soil layer of the p-y criterion under test (US
-// customary input): the status of the run and the equilibrium of the
-// converged soil reactions with the head shear.
+// Checks shared by the tests of the p-y criteria: the points of a printed
+// curve as its "Line 8" plot records give them, and a whole lateral
+// analysis through KGO of a 24-in steel pipe pile, 60 ft long, free head, in
+// one soil layer of the criterion under test (US customary input), with the
+// equilibrium of the converged soil reactions with the head shear.
 #pragma once
 
 #include "base/analysis_state.h"
@@ -9,9 +10,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace soil_test {
+
+// The deflection and resistance of each "Line 8" record of a plot file, in
+// order (two ES15.7 fields in columns 1 to 30).
+inline std::vector<std::pair<double, double>> fn_Line_8_Points(const std::vector<std::string>& Plot) {
+    std::vector<std::pair<double, double>> Points;
+    for (const std::string& c : Plot) {
+        if (c.find("Line 8(") == std::string::npos || c.size() < 30) continue;
+        Points.emplace_back(std::stod(c.substr(0, 15)), std::stod(c.substr(15, 15)));
+    }
+    return Points;
+}
+
+// A printed value against its hand-computed value: 1e-6 relative (the
+// plot record keeps 8 significant digits), or exactly 0.
+inline void Expect_Printed_Value(double rd_Printed, double rd_Expected) {
+    EXPECT_NEAR(rd_Printed, rd_Expected, 1e-6 * std::abs(rd_Expected));
+}
 
 struct Whole_Pile_Result {
     int i_Status = -1;
