@@ -355,4 +355,20 @@ TEST(PY_Stiff_Clay_Free_Water, Printed_Curves) {
     }
 }
 
+TEST(PY_Stiff_Clay_Free_Water, Layer_Without_Thickness_Takes_Its_Top_Modulus) {
+    // A layer whose top and bottom lie at 48 in: k = k_Top = 300 pci without
+    // a division by the thickness; Es(0) = k z = 14400.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.025, 15.0, 0.0, 0.005};
+    soil_test::Add_Layer(StfClyBW, 48.0, 48.0, P, P);
+    S.X_Ground_Surface_bph = 0.0;
+    S.rd_k_Top(1) = 300.0;
+    S.rd_k_Bot(1) = 900.0;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({48.0});
+    Compute_PY_StfClyBW(1);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_NEAR(S.Es(1), 14400.0, 1e-9);
+}
+
 }  // namespace

@@ -508,4 +508,20 @@ TEST(PY_Stiff_Clay_No_Water, Printed_Curves) {
     }
 }
 
+TEST(PY_Stiff_Clay_With_k, Layer_Without_Thickness_Takes_Its_Top_Modulus) {
+    // A layer whose top and bottom lie at 24 in: k = k_Top = 300 pci without
+    // a division by the thickness; Es(0) = k z = 7200.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values P{0.03, 10.0, 0.0, 0.007};
+    soil_test::Add_Layer(StfClyAK, 24.0, 24.0, P, P);
+    S.X_Ground_Surface_bph = 0.0;
+    S.rd_k_Top(1) = 300.0;
+    S.rd_k_Bot(1) = 900.0;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({24.0});
+    Compute_PY_StfClyAK(1);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_NEAR(S.Es(1), 7200.0, 1e-9);
+}
+
 }  // namespace
