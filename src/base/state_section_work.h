@@ -81,7 +81,7 @@ struct Section_Work {
     int i_Section_Kind;                                    // kind derived from the section type by the driver
     int i_Section_Type_Work;                               // section type 0..14 of the section in process
     int i_Max_Curve_Points;                                // 150, the length of every curve
-    double rd_Pi;                                          // 3.141592653589793
+    double rd_Pi;                                          // copy of rd_Pi (unit_factors.h) set by the section driver
 
     // Dimensions and turned geometry, in or m.
     double rd_Sect_Depth;                                  // driver's depth in the bending direction

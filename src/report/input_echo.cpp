@@ -386,7 +386,7 @@ void Write_Input_Echo() {
             Write_Pile_Head_Loading();
         }
         if (S.b_UseTipShear) Write_Tip_Shear_Curve();
-        if (S.i_PrintPYCurves == 1) Write_PY_Output_Depths();
+        if (S.b_PrintPYCurves) Write_PY_Output_Depths();
     }
 
     if (!fn_Section_End_Points_Valid()) return;

@@ -408,9 +408,7 @@ void Write_Pile_Properties() {
     // sections reader refuses such a count.
     const Unit_Texts U = fn_Unit_Texts();
     const int Num_Blocks = std::min(S.Num_Sections, Max_Sections);
-    S.i_Section = 1;
-    for (; S.i_Section <= Num_Blocks; ++S.i_Section) {
-        const int s = S.i_Section;
+    for (int s = 1; s <= Num_Blocks; ++s) {
         Files.Report.End_Line();
         Files.Report.Line("Pile Section No. " + fn_Format_Integer(s, 0) + ":");
         Files.Report.End_Line();

@@ -4,16 +4,11 @@
 // of IERR; a failure goes straight to the end block.
 #include "run/run_road.h"
 
-#include "analysis/pile_head_studies.h"
-#include "run/load_case_road.h"
+#include "analysis/case_results.h"
 #include "analysis/node_model.h"
-#include "base/messages/input_reader_messages.h"
-#include "input/input_reader.h"
-#include "input/unit_conversion.h"
-#include "input/unit_labels.h"
-#include "report/input_echo.h"
-#include "report/pile_head_summary.h"
+#include "analysis/pile_head_studies.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
 #include "base/number_format.h"
@@ -21,6 +16,15 @@
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "input/input_defaults.h"
+#include "input/input_reader.h"
+#include "input/soil_layer_reader.h"
+#include "input/unit_conversion.h"
+#include "input/unit_labels.h"
+#include "report/input_echo.h"
+#include "report/layering_correction_report.h"
+#include "report/pile_head_summary.h"
+#include "run/load_case_road.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 
@@ -54,13 +58,6 @@ void Read_Input_Tag() {
         S.c_Input_Tag = c_Word;
         return;
     }
-}
-
-// The layers follow each other without gaps: each top is the bottom of the
-// layer above, the first top is the ground surface.
-void Make_Soil_Layers_Contiguous() {
-    for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
-    S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
 }
 
 void Write_Plot_Line_1() {
@@ -126,6 +123,7 @@ void Write_Zero_Plot_Line_18() {
 // The summary and the studies after the load cases. Errors raised here
 // surface in the end block.
 void Post_Case_Analyses() {
+    Compute_Pile_Head_Maxima();
     Write_Pile_Head_Summary();
     Files.Message.Line("Completed analysis of all pile loading cases");
     if (S.b_ComputeKmatrix) {
@@ -167,7 +165,7 @@ void Lateral_Analysis() {
     S.i_PrintPYCurves = 0;
     S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
     if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
-    Compute_Layering_Correction();
+    if (fn_Compute_Layering_Correction()) Write_Layering_Correction_Table();
     if (S.IERR > 0) return;
     S.i_Load_Case = 1;
     if (S.Num_Cases_To_Run >= 1) {
@@ -212,6 +210,7 @@ void Input_Phase() {
     Files.Report.Rewind();
     Write_Plot_Line_1();
     Make_Soil_Layers_Contiguous();
+    Apply_Input_Defaults();
 }
 
 int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {

@@ -6,6 +6,7 @@
 #include "base/messages/section_reader_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/run_errors.h"
 #include "base/unit_factors.h"
 
 #include <array>
@@ -65,7 +66,7 @@ constexpr std::array<Tendon_Type, Num_Tendon_Types> Tendon_Table = {{
 
 void Raise_Layout_Error(Message_Key key) {
     Write_Message(Message_Route::Report, key);
-    S.IERR = key.i_Stop_Code;
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
 }
 
 void Place_Bar(Bar_Coordinates& X, Bar_Coordinates& Y, int k, double rd_Radius, double rd_Angle) {

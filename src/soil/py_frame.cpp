@@ -54,6 +54,20 @@ PY_Point_Depths fn_PY_Point_Depths(int i) {
     return D;
 }
 
+PY_Printed_Curve& fn_Start_Printed_Curve(int k, PY_Printed_Form Form, int i_Layer, const PY_Point_Depths& D, double b,
+                                         double pm, double ym) {
+    PY_Printed_Curve& R = S.PY_Printed(k);
+    R = PY_Printed_Curve{};
+    R.Form = Form;
+    R.i_Layer = i_Layer;
+    R.x = D.x;
+    R.z = D.z;
+    R.b = b;
+    R.p_Multiplier = pm;
+    R.y_Multiplier = ym;
+    return R;
+}
+
 double fn_Pile_Width_at_Depth(double X) {
     Compute_Section_Props_at_Depth(X);
     return S.rd_Width_at_X;

@@ -1,8 +1,11 @@
-// Loess p-y curves from the cone tip resistance: the generator over the node
-// range of a layer. At each node qc is interpolated in depth between the
-// layer's top and bottom, reduced near the pile head, and gives
-// pu = 0.409 qc b / (1 + 0.24 ln N); the secant modulus of the hyperbolic
-// curve at the node's deflection.
+// Loess p-y curves from the cone tip resistance (Johnson et al. 2006, Kansas
+// loess). The cone tip resistance qc, linear in depth through the layer and
+// reduced above two pile widths, gives pu0 = 0.409 qc and the ultimate
+// resistance pu = pu0 b / (1 + 0.24 ln N), which falls with the number of
+// load cycles N (one under static loading). The curve is the hyperbola
+// p = Ei y / (1 + (y/yr)(1 + 0.1 e^(-y/yr))) with Ei = pu / yr: it starts
+// with the slope Ei, which is also the modulus at no deflection, and tends
+// to pu.
 #include "soil/py_loess.h"
 
 #include "base/analysis_state.h"
@@ -11,17 +14,35 @@
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
 #include "soil/py_frame.h"
-#include "soil/py_print.h"
-#include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 
-constexpr double rd_Max_Cycles = 10.1;  // the criterion holds for 1 to 10 cycles of loading
+constexpr double rd_Reference_Deflection_in = 0.117;  // yr, in
+constexpr double rd_pu0_per_qc = 0.409;               // pu0 = 0.409 qc
+constexpr double rd_Cycles_Log_Factor = 0.24;         // pu / (1 + 0.24 ln N)
+constexpr double rd_Max_Cycles = 10.1;                // the criterion holds for 1 to 10 cycles of loading
+constexpr double rd_Head_Zone_Widths = 2.0;           // qc is reduced above the depth 2b
+constexpr double rd_Head_Factor_At_Head = 0.5;        // the reduction factor at the pile head
+constexpr double rd_Hyperbola_Decay = 0.1;            // 1 + 0.1 e^(-y/yr)
+// Below this fraction of yr the secant is the initial modulus (the
+// hyperbola differs from its tangent by less than a relative 1e-14 there).
+constexpr double rd_Initial_Range_yr = 1.0e-14;
+// Printed deflections in units of yr.
+constexpr std::array<double, Num_Printed_PY_Points> rd_Printed_y_yr = {
+    0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
+
+// Everything computed at one point of the range.
+struct Loess_Point {
+    PY_Point_Depths D;
+    double b, pm, ym, qc, qc_Adjusted;
+    Loess_Curve Curve;
+};
 
 // The number of cycles of a cyclic run must lie in the range of the
 // criterion and give a positive divisor 1 + 0.24 ln N.
@@ -36,67 +57,111 @@ bool fn_Cycles_Accepted(int i_Layer, double N) {
     return false;
 }
 
-// The report block of the curve at printed depth i, its table and its plot
-// records.
-void Print_PY_KSLoess(int i, int i_Layer, const PY_Point_Depths& D, double b, double qc, double qc_Adjusted,
-                      double pm, double ym, double N, const Loess_Curve& C) {
-    Write_PY_Title("p-y Curve for Loess");
-    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
-    const std::string_view c_Stress = fn_Unit_Text("psi", "kPa");
-    Write_PY_Integer_Line("Soil Layer Number               ", i_Layer, 10);
-    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
-                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(D.x), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(D.z), 3, c_Depth);
-    if (fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Pile diameter                  ", b * Soil_Units::rd_mm_per_m, 3, "mm");
-    } else {
-        Write_PY_Value_Line("Pile diameter                  ", b, 3, "in");
+// The printed curve k: the values its report block states and the curve at
+// 0 to 50 yr.
+void Store_Printed_Curve_KSLoess(int k, int i_Layer, const Loess_Point& P, double N) {
+    PY_Printed_Curve& R = fn_Start_Printed_Curve(k, PY_Printed_Form::Loess, i_Layer, P.D, P.b, P.pm, P.ym);
+    PY_Printed_Loess& V = R.Loess;
+    V.qc = P.qc;
+    V.qc_Adjusted = P.qc_Adjusted;
+    V.b_Near_Head = fn_Near_Pile_Head_KSLoess(P.D.X, P.b);
+    V.Ei = P.Curve.rd_Ei;
+    V.pu0 = fn_pu0_KSLoess(P.qc_Adjusted);
+    V.pu = P.Curve.rd_pu;
+    V.N = N;
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        const double y = fn_Printed_y_KSLoess(P.Curve, j);
+        R.Points[static_cast<std::size_t>(j - 1)] = {P.ym * y, P.pm * fn_p_KSLoess(P.Curve, y)};
     }
-    if (fn_Near_Pile_Head_KSLoess(D.X, b)) {
-        Write_PY_Value_Line("Depth Adj. Cone tip resistance  ", qc_Adjusted, 3, c_Stress);
-    } else {
-        Write_PY_Value_Line("Cone tip resistance             ", qc, 3, c_Stress);
-    }
-    Write_PY_Value_Line("Initial Modulus, Ei             ", C.rd_Ei, 3, c_Stress);
-    Write_PY_Value_Line("p_u0                            ", fn_pu0_KSLoess(qc_Adjusted), 3, c_Stress);
-    Write_PY_Value_Line("p_u                             ", C.rd_pu, 3, fn_Unit_Text("lb/in", "kN/m"));
-    Write_PY_Value_Line("Number of Cycles of Loading     ", std::trunc(N), 0, "cycles");
-    Write_PY_Value_Line("p-multiplier                    ", pm, 5);
-    Write_PY_Value_Line("y-multiplier                    ", ym, 5);
-    Write_PY_Table_Heading(S.IUNITS);
-    Write_PY_Line_7(i, D.x,
-                    fn_Unit_Text("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "));
-    PY_Printed_Curve Points{};
-    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
-        const double y = fn_Printed_y_KSLoess(C, k);
-        Points[static_cast<std::size_t>(k - 1)] = {ym * y, pm * fn_p_KSLoess(C, y)};
-    }
-    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for Loess", "y(m),  p(kN/m),  for Loess"));
+}
+
+// F1 integrand of the layering correction: pu at the point for the number
+// of cycles of the run's loading.
+double fn_pu_Layering_Loess(const Layering_Point& P) {
+    const double qc = fn_qc_Near_Pile_Head_KSLoess(fn_qc_at_Depth_X(P.i_Layer, P.x), P.x, P.b);
+    return fn_pu_KSLoess(fn_pu0_KSLoess(qc), P.b, fn_Cycles_KSLoess(S.rd_Num_Cycles, S.b_Cyclic));
 }
 
 }  // namespace
+
+double fn_Reference_Deflection_KSLoess(int i_Units) {
+    return i_Units == i_USCS ? rd_Reference_Deflection_in : rd_Reference_Deflection_in * rd_Metres_Per_Inch;
+}
+
+bool fn_Near_Pile_Head_KSLoess(double X, double b) { return rd_Head_Zone_Widths * b > X; }
+
+double fn_qc_Near_Pile_Head_KSLoess(double qc, double X, double b) {
+    if (!fn_Near_Pile_Head_KSLoess(X, b)) return qc;
+    return qc * (X / (rd_Head_Zone_Widths * b) + rd_Head_Factor_At_Head);
+}
+
+double fn_Cycles_KSLoess(double rd_Num_Cycles, bool b_Cyclic) { return b_Cyclic ? rd_Num_Cycles : 1.0; }
+
+double fn_Cycle_Divisor_KSLoess(double N) { return 1.0 + rd_Cycles_Log_Factor * std::log(std::abs(N)); }
+
+double fn_pu0_KSLoess(double qc) { return rd_pu0_per_qc * qc; }
+
+double fn_pu_KSLoess(double pu0, double b, double N) { return pu0 * b / fn_Cycle_Divisor_KSLoess(N); }
+
+Loess_Curve fn_Loess_Curve(double rd_pu, double rd_yr) { return {rd_pu, rd_yr, rd_pu / rd_yr}; }
+
+double fn_p_KSLoess(const Loess_Curve& C, double y) {
+    const double r = y / C.rd_yr;
+    return C.rd_Ei * y / (1.0 + r * (1.0 + rd_Hyperbola_Decay * std::exp(-r)));
+}
+
+double fn_Secant_KSLoess(const Loess_Curve& C, double y) {
+    if (y < rd_Initial_Range_yr * C.rd_yr) return C.rd_Ei;
+    return fn_p_KSLoess(C, y) / y;
+}
+
+double fn_Printed_y_KSLoess(const Loess_Curve& C, int k) {
+    return rd_Printed_y_yr[static_cast<std::size_t>(k - 1)] * C.rd_yr;
+}
 
 void Compute_PY_KSLoess(int i_Layer) {
     const double N = fn_Cycles_KSLoess(S.rd_Num_Cycles, S.b_Cyclic);
     if (!fn_Cycles_Accepted(i_Layer, N)) return;
     const double yr = fn_Reference_Deflection_KSLoess(S.IUNITS);
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double qc = fn_qc_at_Depth_X(i_Layer, D.x);
-        const double qc_Adjusted = fn_qc_Near_Pile_Head_KSLoess(qc, D.X, b);
-        const Loess_Curve C = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(qc_Adjusted), b, N), yr);
+        Loess_Point P{};
+        P.D = fn_PY_Point_Depths(i);
+        P.b = fn_Pile_Width_at_Depth(P.D.X);
+        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+        P.qc = fn_qc_at_Depth_X(i_Layer, P.D.x);
+        P.qc_Adjusted = fn_qc_Near_Pile_Head_KSLoess(P.qc, P.D.X, P.b);
+        P.Curve = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(P.qc_Adjusted), P.b, N), yr);
         if (fn_PY_Print_Mode()) {
-            Print_PY_KSLoess(i, i_Layer, D, b, qc, qc_Adjusted, pm, ym, N, C);
+            Store_Printed_Curve_KSLoess(i, i_Layer, P, N);
             continue;
         }
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = pm / ym * fn_Secant_KSLoess(C, y);
-        if (!fn_Check_Finite_Modulus(i, D.x, "loess")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        // The secant of the multiplied curve p' = pm p(y'/ym); at no
+        // deflection its initial slope (pm / ym) Ei.
+        const double y = fn_Relative_Deflection(i, P.ym);
+        S.Es(i) = P.pm / P.ym * fn_Secant_KSLoess(P.Curve, y);
+        if (!fn_Check_Finite_Modulus(i, P.D.x, "loess")) return;
+        Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of loess.
+constinit const Soil_Model_Row Row_Loess = {
+    .c_Code = "KS Loess",
+    .i_Code = 12,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_KSLoess,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::None,
+    .pu_Layering = fn_pu_Layering_Loess,
+    .i_Class = Soil_Class::Cohesionless,
+    .i_Class_No_Strength = Soil_Class::Cohesionless,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Cone_Resistance}),
+    .i_Echo_Block = Echo_Block::Loess,
+    .c_Echo_Title = " is loess silt",
+    .Names = {{7, "Loess"}, {0, ""}, {14, "Loess"}},
+    .Summary = fn_Summary_Cells({{Col_Test_Type, Soil_Property::Cone_Resistance}, {Col_Test_Property, Soil_Property::Cone_Resistance}}),
+};

@@ -1,4 +1,5 @@
-// Soft clay p-y curves after Matlock (1970), static and cyclic loading.
+// Soft clay p-y curves after Matlock (1970), static and cyclic loading, with
+// the default J and with the layer's own J.
 #pragma once
 
 // Everything the curve needs at one depth (analysis units).
@@ -20,8 +21,9 @@ double fn_Transition_Depth_SoftClay(double c, double rd_Gamma, double J, double 
 double fn_Np_SoftClay(double c, double rd_Gamma, double J, double z, double z_e, double b);
 // Ultimate resistance c b Np, at most the flow-around value 9 c b.
 double fn_pu_SoftClay(double c, double b, double Np);
-// Default epsilon-50 for the strength c (psi or kPa).
-double fn_Default_Eps50_SoftClay(double c);
+// Default epsilon-50 for the strength c in the analysis unit (psi or kPa) of
+// the unit system i_Units.
+double fn_Default_Eps50_SoftClay(double c, int i_Units);
 // The curve at one depth.
 Soft_Clay_Curve fn_Soft_Clay_Curve(double rd_pu, double rd_y50, double z_e, double Xr, bool b_Cyclic);
 // Resistance at the deflection y >= 0, without multipliers; below 1e-5 y50
@@ -30,4 +32,10 @@ double fn_p_SoftClay(const Soft_Clay_Curve& C, double y);
 // True in the limiting range, where Es is Es_max without multipliers.
 bool fn_In_Limiting_Range_SoftClay(const Soft_Clay_Curve& C, double y);
 
+// Deflection of printed point k = 1..17 of soft clay with the layer's J for
+// y50 and the loading.
+double fn_Printed_y_SoftClyJ(double y50, bool b_Cyclic, int k);
+
 void Compute_PY_SoftClay(int i_Layer);
+// Soft clay with the layer's J.
+void Compute_PY_SoftClyJ(int i_Layer);

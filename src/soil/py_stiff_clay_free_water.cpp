@@ -1,27 +1,66 @@
-// Stiff clay below free water after Reese, Cox and Koop (1975): the
-// generator over the node range of a layer. At each node the ultimate
-// resistance pc = min(pct, 11 c b) with pct = 2 ca b + g' b z + 2.83 ca z_e
-// (times the sloping-ground factor), y50 = b eps50, and the initial line
-// k z y; the secant modulus at the node's deflection.
+// Stiff clay below free water after Reese, Cox and Koop (1975), static and
+// cyclic loading. The ultimate resistance pc is the lesser of the wedge
+// resistance pct = 2 ca b + g' b z + 2.83 ca z_e (times the sloping-ground
+// factor) and the flow-around resistance pcd = 11 c b; y50 = b eps50. The
+// static curve is of square-root form and falls to a residual value beyond
+// 6 A_s y50; the cyclic curve is parabolic with its peak at 0.45 yp; both
+// are cut by the initial line k z y.
 #include "soil/py_stiff_clay_free_water.h"
 
 #include "base/analysis_state.h"
-#include "base/report_line.h"
 #include "base/messages/message_table.h"
 #include "base/messages/py_messages.h"
-#include "base/run_errors.h"
 #include "base/warning_log.h"
+#include "soil/layering_correction.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
-#include "soil/py_print.h"
 #include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <string>
 
 namespace {
+
+constexpr double rd_Wedge_Strength_Factor = 2.0;     // pct: 2 ca b
+constexpr double rd_Wedge_Depth_Factor = 2.83;       // pct: 2.83 ca z_e
+constexpr double rd_Flow_Around_Factor = 11.0;       // pcd = 11 c b
+
+// Static curve: breakpoints in units of ya = A_s y50.
+constexpr double rd_Static_Softening_End_ya = 6.0;   // end of the softening piece
+constexpr double rd_Static_Linear_End_ya = 18.0;     // end of the falling straight piece
+constexpr double rd_Static_Softening_Factor = 0.055; // 0.055 pc (y/ya - 1)^1.25
+constexpr double rd_Static_Softening_Power = 1.25;
+constexpr double rd_Static_Residual_Offset = 0.411;  // 0.5 sqrt(6 A_s) pc - 0.411 pc
+constexpr double rd_Static_Falling_Slope = 0.0625;   // 0.0625 pc per y50
+constexpr double rd_Static_Residual_As = 0.75;       // p_r = (0.5 sqrt(6 A_s) - 0.411 - 0.75 A_s) pc
+
+// Cyclic curve: yp = 4.1 A_s y50; breakpoints in units of yp.
+constexpr double rd_Cyclic_yp_As_y50 = 4.1;
+constexpr double rd_Cyclic_Peak_yp = 0.45;           // the parabola peaks at 0.45 yp
+constexpr double rd_Cyclic_Parabola_End_yp = 0.6;
+constexpr double rd_Cyclic_Linear_End_yp = 1.8;
+constexpr double rd_Cyclic_Parabola_Power = 2.5;
+constexpr double rd_Cyclic_Plateau_Ac = 0.936;       // 0.936 A_c pc
+constexpr double rd_Cyclic_Falling_Slope = 0.085;    // 0.085 pc per y50
+constexpr double rd_Cyclic_Residual_As = 0.4182;     // p_r = (0.936 A_c - 0.4182 A_s) pc
+
+// Default k and epsilon-50 against the strength. The limits are 1000, 2000
+// and 4000 psf; k in pci (US customary) and kN/m3 (SI), by class.
+constexpr std::array<double, 3> rd_Limits_psi = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+constexpr std::array<double, 3> rd_Limits_kPa = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+constexpr std::array<double, 4> rd_k_Cyclic_pci = {100.0, 200.0, 400.0, 800.0};
+constexpr std::array<double, 4> rd_k_Static_pci = {250.0, 500.0, 1000.0, 2000.0};
+constexpr std::array<double, 4> rd_k_Cyclic_kN_m3 = {27144.71, 54289.42, 108578.84, 217157.68};
+constexpr std::array<double, 4> rd_k_Static_kN_m3 = {67861.775, 135723.55, 271447.1, 542894.2};
+constexpr std::array<double, 4> rd_Default_Eps50 = {0.011, 0.007, 0.005, 0.004};
+
+// Printed points: k = 1..13 at 0.5 (k - 1) A_s y50 (static) or
+// 0.05 (k - 1) yp (cyclic), then four more.
+constexpr std::array<double, 4> rd_Printed_Tail_ya = {10.0, 14.0, 18.0, 19.0};
+constexpr std::array<double, 4> rd_Printed_Tail_yp = {1.0, 1.4, 1.8, 1.9};
 
 constexpr double rd_Strength_Given = 1.0e-10;          // smaller strengths count as zero, psi or kPa
 constexpr double rd_Initial_Line_y = 1.0e-14;          // below this deflection Es is the initial slope k z
@@ -30,6 +69,45 @@ constexpr double rd_No_Deflection = 1.0e-20;           // at most this deflectio
 // Plausible strengths of a stiff clay, for the warnings (psf).
 constexpr double rd_Low_Strength_psf = 500.0;
 constexpr double rd_High_Strength_psf = 8000.0;
+
+// Class 0..3 of the strength c among the limits of the unit system.
+int fn_Strength_Class(double c, int i_Units) {
+    const std::array<double, 3>& Limits = i_Units == i_SI ? rd_Limits_kPa : rd_Limits_psi;
+    int i_Class = 0;
+    while (i_Class < 3 && !(c < Limits[static_cast<std::size_t>(i_Class)])) ++i_Class;
+    return i_Class;
+}
+
+double fn_Static_Curve(const Stiff_Clay_Free_Water_Curve& C, double y) {
+    const double pc = C.rd_pc;
+    const double y50 = C.rd_y50;
+    const double ya = C.rd_As * y50;
+    const double rd_Rising = 0.5 * pc * std::sqrt(y / y50);
+    if (y <= ya) return rd_Rising;
+    if (y <= rd_Static_Softening_End_ya * ya) {
+        return rd_Rising - rd_Static_Softening_Factor * pc * std::pow(y / ya - 1.0, rd_Static_Softening_Power);
+    }
+    if (y <= rd_Static_Linear_End_ya * ya) {
+        return 0.5 * std::sqrt(rd_Static_Softening_End_ya * C.rd_As) * pc - rd_Static_Residual_Offset * pc -
+               rd_Static_Falling_Slope * pc * (y - rd_Static_Softening_End_ya * ya) / y50;
+    }
+    return fn_pu_StfClyBW(C);
+}
+
+double fn_Cyclic_Curve(const Stiff_Clay_Free_Water_Curve& C, double y) {
+    const double pc = C.rd_pc;
+    const double y50 = C.rd_y50;
+    const double yp = rd_Cyclic_yp_As_y50 * (C.rd_As * y50);
+    if (y <= rd_Cyclic_Parabola_End_yp * yp) {
+        const double rd_Peak = rd_Cyclic_Peak_yp * yp;
+        return C.rd_Ac * pc * (1.0 - std::pow(std::abs((y - rd_Peak) / rd_Peak), rd_Cyclic_Parabola_Power));
+    }
+    if (y <= rd_Cyclic_Linear_End_yp * yp) {
+        return rd_Cyclic_Plateau_Ac * C.rd_Ac * pc -
+               rd_Cyclic_Falling_Slope * pc * (y - rd_Cyclic_Parabola_End_yp * yp) / y50;
+    }
+    return fn_pu_StfClyBW(C);
+}
 
 // Everything computed at one point of the range.
 struct Stiff_Clay_Free_Water_Point {
@@ -53,79 +131,29 @@ double fn_k_at_Depth(int i_Layer, double x, double c) {
     return k;
 }
 
-// The report block of the curve at printed depth i, its table and its plot
-// records.
-void Print_PY_StfClyBW(int i, int i_Layer, const Stiff_Clay_Free_Water_Point& P) {
-    const bool b_Cyclic = P.Curve.b_Cyclic;
-    const bool b_SI = fn_Is_SI_Run();
-    // The static and cyclic blocks differ in the padding of their labels.
-    auto L = [b_Cyclic](std::string_view c_Static, std::string_view c_Cyclic) {
-        return std::string(b_Cyclic ? c_Cyclic : c_Static);
-    };
-    Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
-    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
-    Write_PY_Integer_Line(L("Soil Layer Number       ", "Soil Layer Number        "), i_Layer, 12);
-    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
-                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(P.D.z), 3, c_Depth);
-    Write_PY_Value_Line(L("Equivalent depth of p-y curve           ", "Equivalent Depth of p-y curve           "),
-                        fn_Depth_for_Print(P.z_e), 3, c_Depth);
-    if (b_SI) {
-        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), P.b * Soil_Units::rd_mm_per_m,
-                            3, "mm");
-        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "), P.c, 3, "kPa");
-        Write_PY_Value_Line("Average cohesion between ground surface and depth", P.ca, b_Cyclic ? 3 : 5, "kPa");
-        Write_PY_Value_Line("Average Eff. Unit Weight  ", P.gamma, 5, "kN/m3");
-    } else {
-        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), P.b, 3, "in");
-        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "),
-                            P.c * Soil_Units::rd_psf_per_psi, 3, "psf");
-        Write_PY_Value_Line("Average cohesion between ground surface and depth", P.ca * Soil_Units::rd_psf_per_psi, 5,
-                            "psf");
-        Write_PY_Value_Line("Average Eff. Unit Weight  ", P.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
-    }
-    Write_PY_Value_Line(L("k                       ", "k                        "), P.k, 3, fn_Unit_Text("pci", "kN/m3"));
-    Write_PY_Value_Line(L("Epsilon50               ", "Epsilon50                "), P.eps50, 5);
-    Write_PY_Value_Line(L("y50                     ", "y50                      "), P.Curve.rd_y50, 3,
-                        fn_Unit_Text("in", "m"));
-    Write_PY_Value_Line(L("As                      ", "As                       "), P.Curve.rd_As, b_Cyclic ? 3 : 5);
-    Write_PY_Value_Line(L("Ac (not used)           ", "Ac                       "), P.Curve.rd_Ac, 5);
-    Write_PY_Value_Line(L("pct                     ", "pct                      "), P.pct, 3,
-                        c_Line_Load);
-    Write_PY_Value_Line(L("pcd                     ", "pcd                      "), P.pcd, 3, c_Line_Load);
-    Write_PY_Value_Line(L("pc                      ", "pc                       "), P.Curve.rd_pc, 3, c_Line_Load);
-    Write_PY_Value_Line(L("pu                      ", "pu                       "), fn_pu_StfClyBW(P.Curve), 3,
-                        c_Line_Load);
-    Write_PY_Value_Line(L("p-multiplier            ", "p-multiplier             "), P.pm, 5);
-    Write_PY_Value_Line(L("y-multiplier            ", "y-multiplier             "), P.ym, 5);
-    if (b_Cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(S.rd_Num_Cycles), 0, "cycles");
-    Write_PY_Table_Heading(S.IUNITS);
-    Write_PY_Line_7(i, P.D.x,
-                    fn_Unit_Text("Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "));
-    const std::string_view c_Line8 =
-        b_Cyclic ? fn_Unit_Text("y(in), p(lb/in), for cyclic stiff clay w/free water",
-                                "y(m),  p(kN/m),  for cyclic stiff clay w/free water")
-                 : fn_Unit_Text("y(in), p(lb/in), for static stiff clay w/free water",
-                                "y(m),  p(kN/m),  for static stiff clay w/free water");
-    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
-        const double y = fn_Printed_y_StfClyBW(P.Curve, k);
-        const double y_Printed = P.ym * y;
-        const double p_Printed = P.pm * fn_p_StfClyBW(P.Curve, y);
-        if (b_Cyclic) {
-            // The cyclic rows are written with the report-line primitives.
-            Write_Blanks(3);
-            Write_Real_Value(y_Printed, 12);
-            Write_Blanks(5);
-            Write_Real_Value(p_Printed, 12);
-            Write_Line_End();
-        } else {
-            Write_PY_Table_Row(y_Printed, p_Printed);
-        }
-        Write_PY_Line_8(k, y_Printed, p_Printed, c_Line8);
+// The printed curve k: the values its report block states and the curve at
+// 0.5 (j - 1) A_s y50 up to 6 A_s y50 (static) or 0.05 (j - 1) yp up to
+// 0.6 yp (cyclic), then the breakpoints and one point beyond.
+void Store_Printed_Curve_StfClyBW(int k, int i_Layer, const Stiff_Clay_Free_Water_Point& P) {
+    PY_Printed_Curve& R =
+        fn_Start_Printed_Curve(k, PY_Printed_Form::Stiff_Clay_Free_Water, i_Layer, P.D, P.b, P.pm, P.ym);
+    PY_Printed_Stiff_Clay_Free_Water& V = R.Stiff_Clay_Free_Water;
+    V.z_e = P.z_e;
+    V.c = P.c;
+    V.ca = P.ca;
+    V.gamma = P.gamma;
+    V.k = P.k;
+    V.eps50 = P.eps50;
+    V.y50 = P.Curve.rd_y50;
+    V.As = P.Curve.rd_As;
+    V.Ac = P.Curve.rd_Ac;
+    V.pct = P.pct;
+    V.pcd = P.pcd;
+    V.pc = P.Curve.rd_pc;
+    V.pu = fn_pu_StfClyBW(P.Curve);
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        const double y = fn_Printed_y_StfClyBW(P.Curve, j);
+        R.Points[static_cast<std::size_t>(j - 1)] = {P.ym * y, P.pm * fn_p_StfClyBW(P.Curve, y)};
     }
 }
 
@@ -135,7 +163,59 @@ void Record_Strength_Warnings(double c) {
     if (c > fn_Stress_from_psf(rd_High_Strength_psf)) Record_Warning(fn_Is_SI_Run() ? -3054 : -3052);
 }
 
+// F1 integrand of the layering correction: the wedge (2 c b + 2.83 c z_e +
+// g' b z_t), at most the flow-around value 11 c b, reduced by the factors
+// A_s or A_c.
+double fn_pu_Layering_Stiff_Clay_Free_Water(const Layering_Point& P) {
+    const double c = fn_c(P.x);
+    double pu = 0.0;
+    if (c > 0.0 && P.b > 0.0) {
+        const double pc = std::min((2.0 * P.b + rd_Wedge_Cohesion_BW * P.ze) * c + P.rd_Gamma * P.b * P.zt,
+                                   rd_Np_Flow_Around_BW * c * P.b);
+        pu = fn_pu_Stiff_Clay_With_Water(pc, P.ze / P.b, S.b_Cyclic);
+    }
+    return pu;
+}
+
 }  // namespace
+
+double fn_pct_StfClyBW(double ca, double rd_Gamma, double b, double z, double z_e) {
+    return rd_Wedge_Strength_Factor * ca * b + rd_Gamma * b * z + rd_Wedge_Depth_Factor * ca * z_e;
+}
+
+double fn_pcd_StfClyBW(double c, double b) { return rd_Flow_Around_Factor * c * b; }
+
+double fn_Default_k_StfClyBW(double c, bool b_Cyclic, int i_Units) {
+    const auto i = static_cast<std::size_t>(fn_Strength_Class(c, i_Units));
+    if (i_Units == i_SI) return b_Cyclic ? rd_k_Cyclic_kN_m3[i] : rd_k_Static_kN_m3[i];
+    return b_Cyclic ? rd_k_Cyclic_pci[i] : rd_k_Static_pci[i];
+}
+
+double fn_Default_Eps50_StfClyBW(double c, int i_Units) {
+    return rd_Default_Eps50[static_cast<std::size_t>(fn_Strength_Class(c, i_Units))];
+}
+
+double fn_pu_StfClyBW(const Stiff_Clay_Free_Water_Curve& C) {
+    if (C.b_Cyclic) return (rd_Cyclic_Plateau_Ac * C.rd_Ac - rd_Cyclic_Residual_As * C.rd_As) * C.rd_pc;
+    return (0.5 * std::sqrt(rd_Static_Softening_End_ya * C.rd_As) - rd_Static_Residual_Offset -
+            rd_Static_Residual_As * C.rd_As) *
+           C.rd_pc;
+}
+
+double fn_p_StfClyBW(const Stiff_Clay_Free_Water_Curve& C, double y) {
+    const double rd_Curve = C.b_Cyclic ? fn_Cyclic_Curve(C, y) : fn_Static_Curve(C, y);
+    return std::min(C.rd_kz * y, rd_Curve);
+}
+
+double fn_Printed_y_StfClyBW(const Stiff_Clay_Free_Water_Curve& C, int k) {
+    const double ya = C.rd_As * C.rd_y50;
+    const double yp = rd_Cyclic_yp_As_y50 * ya;
+    // Point 13 lies on the last breakpoint, 6 ya or 0.6 yp, and takes the
+    // piece that ends there.
+    if (k <= 13) return C.b_Cyclic ? (k - 1) / 20.0 * yp : 0.5 * (k - 1) * ya;
+    const auto j = static_cast<std::size_t>(k - 14);
+    return C.b_Cyclic ? rd_Printed_Tail_yp[j] * yp : rd_Printed_Tail_ya[j] * ya;
+}
 
 void Compute_PY_StfClyBW(int i_Layer) {
     double c_Previous = 0.0;
@@ -147,7 +227,8 @@ void Compute_PY_StfClyBW(int i_Layer) {
         P.b = fn_Pile_Width_at_Depth(P.D.X);
         P.c = fn_c(P.D.x);
         if (S.IERR > 0) return;
-        if (i > S.i_Layer_First_Node && P.c < rd_Strength_Given) {
+        // A zero strength is accepted only at the top point of the layer.
+        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
             Raise_Run_Error(Message_Route::Both_Report_First, PY_Message::Stiff_Clay_Free_Water_Zero_Cohesion);
             return;
         }
@@ -188,7 +269,7 @@ void Compute_PY_StfClyBW(int i_Layer) {
         P.Curve.b_Cyclic = S.b_Cyclic;
 
         if (fn_PY_Print_Mode()) {
-            Print_PY_StfClyBW(i, i_Layer, P);
+            Store_Printed_Curve_StfClyBW(i, i_Layer, P);
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);
@@ -198,3 +279,24 @@ void Compute_PY_StfClyBW(int i_Layer) {
         Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of stiff clay with free water.
+constinit const Soil_Model_Row Row_Stiff_Clay_Free_Water = {
+    .c_Code = "StfClyBW",
+    .i_Code = 2,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_StfClyBW,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Stiff_Clay_Free_Water,
+    .pu_Layering = fn_pu_Layering_Stiff_Clay_Free_Water,
+    .i_Class = Soil_Class::Cohesive,
+    .i_Class_No_Strength = Soil_Class::Cohesive,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Undrained_Strength, Soil_Property::Eps50, Soil_Property::Subgrade_k}),
+    .i_Echo_Block = Echo_Block::Stiff_Clay_Free_Water,
+    .c_Echo_Title = " is stiff clay with water-induced erosion",
+    .Names = {{4, "Stiff Clay"}, {2, "with Free Water"}, {4, "Stiff Clay with Free Water"}},
+    .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_E50_Or_krm, Soil_Property::Eps50}, {Col_kpy, Soil_Property::Subgrade_k}}),
+};

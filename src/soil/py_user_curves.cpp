@@ -1,21 +1,25 @@
-// User-input p-y curves: the generator over the node range of a layer. At
-// each node p is looked up along y on the layer's top and bottom curves and
-// interpolated linearly in the vertical depth between them; at no
-// deflection Es is the interpolated secant to the curves' second points.
+// User-input p-y curves at the top and the bottom of the layer, read in
+// place of property lines. At a depth between them p is looked up along y
+// on each curve (linear between points, the last p beyond the last point,
+// the first segment below the first point) and interpolated linearly in the
+// vertical depth; at no deflection the modulus is the interpolated secant
+// to the curves' second points.
 #include "soil/py_user_curves.h"
 
 #include "base/analysis_state.h"
 #include "soil/py_frame.h"
-#include "soil/py_print.h"
-#include "soil/py_units.h"
+#include "soil/soil_model_rows.h"
 
 #include <array>
-#include <string>
-#include <span>
+#include <cstddef>
 
 namespace {
 
 constexpr double rd_Initial_Modulus_y = 1.0e-14;  // below this deflection Es is the initial modulus
+// Printed deflections in pile widths.
+constexpr std::array<double, Num_Printed_PY_Points> rd_Printed_y_Widths = {
+    0.0,    0.0002, 0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+    0.01,   0.01125, 0.0125, 0.01375, 0.015,   0.04,  0.075,   0.1};
 
 // One user curve of the soil-point table: its points and its depth.
 struct User_Curve {
@@ -37,40 +41,49 @@ User_Curve fn_User_Curve(int k) {
     return C;
 }
 
-// The report block of the curve at printed depth i, its table and its plot
-// records.
-void Print_PY_UserPY(int i, int i_Layer, const PY_Point_Depths& D, double b, double pm, double ym, const User_Curve& T,
-                     const User_Curve& B) {
-    Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
-    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
-    Write_PY_Integer_Line("Soil Layer Number           ", i_Layer, 12);
-    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
-                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head       ", fn_Depth_for_Print(D.x), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface  ", fn_Depth_for_Print(D.z), 3, c_Depth);
-    if (fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Pile diameter               ", b * Soil_Units::rd_mm_per_m, 3, "mm");
-    } else {
-        Write_PY_Value_Line("Pile diameter               ", b, 3, "in");
-    }
-    Write_PY_Value_Line("p-multiplier                ", pm, 3);
-    Write_PY_Value_Line("y-multiplier                ", ym, 3);
-    Write_PY_Table_Heading(S.IUNITS);
-    Write_PY_Line_7(i, D.x,
-                    fn_Unit_Text("Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "));
-    PY_Printed_Curve Points{};
-    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
-        const double y = fn_Printed_y_UserPY(b, k);
-        const double p = fn_Depth_Interpolation_UserPY(fn_p_User_Curve(T.Y(), T.P(), y),
-                                                       fn_p_User_Curve(B.Y(), B.P(), y), T.d, B.d, D.x);
-        Points[static_cast<std::size_t>(k - 1)] = {ym * y, pm * p};
-    }
-    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for user-input p-y curve",
-                                               "y(m),  p(kN/m),  for user-input p-y curve"));
+// p at the deflection y and the vertical depth x between the two curves.
+double fn_p_Between_Curves(const User_Curve& T, const User_Curve& B, double x, double y) {
+    return fn_Depth_Interpolation_UserPY(fn_p_User_Curve(T.Y(), T.P(), y), fn_p_User_Curve(B.Y(), B.P(), y), T.d,
+                                         B.d, x);
+}
+
+// F1 integrand of the layering correction: the last p of the two curves,
+// linear in depth.
+double fn_pu_Layering_User_Curves(const Layering_Point& P) {
+    const int L = P.i_Layer;
+    const double x = P.x;
+    const int k_Top = 2 * L - 1;
+    const int k_Bot = 2 * L;
+    const double p_Top = S.rd_User_PY_p(k_Top, S.Num_User_PY_Points(k_Top));
+    const double p_Bot = S.rd_User_PY_p(k_Bot, S.Num_User_PY_Points(k_Bot));
+    const double x_Top = S.rd_User_PY_p(k_Top, 0);
+    const double x_Bot = S.rd_User_PY_p(k_Bot, 0);
+    if (x_Bot == x_Top) return p_Top;
+    return p_Top + (x - x_Top) * (p_Bot - p_Top) / (x_Bot - x_Top);
 }
 
 }  // namespace
+
+double fn_p_User_Curve(std::span<const double> rd_y, std::span<const double> rd_p, double y) {
+    const std::size_t n = rd_y.size();
+    if (y == rd_y[0]) return rd_p[0];
+    if (y > rd_y[n - 1]) return rd_p[n - 1];
+    // The segment j-1..j that holds y; below the first point, the first one.
+    std::size_t j = 1;
+    while (j < n - 1 && !(y <= rd_y[j])) ++j;
+    return rd_p[j - 1] + (rd_p[j] - rd_p[j - 1]) * (y - rd_y[j - 1]) / (rd_y[j] - rd_y[j - 1]);
+}
+
+double fn_Initial_Modulus_User_Curve(std::span<const double> rd_y, std::span<const double> rd_p) {
+    return rd_p[1] / rd_y[1];
+}
+
+double fn_Depth_Interpolation_UserPY(double v_T, double v_B, double d_T, double d_B, double x) {
+    if (x < d_T || x > d_B) return 0.0;
+    return v_T + (v_B - v_T) * (x - d_T) / (d_B - d_T);
+}
+
+double fn_Printed_y_UserPY(double b, int k) { return rd_Printed_y_Widths[static_cast<std::size_t>(k - 1)] * b; }
 
 void Compute_PY_UserPY(int i_Layer) {
     const User_Curve T = fn_User_Curve(2 * i_Layer - 1);
@@ -82,22 +95,41 @@ void Compute_PY_UserPY(int i_Layer) {
         const double pm = fn_p_Multiplier_at_Depth_X(D.x);
         const double ym = fn_y_Multiplier_at_Depth_X(D.x);
         const double b = fn_Pile_Width_at_Depth(D.X);
-        // The curves belong to the vertical depths of the layer's top and
-        // bottom, like every soil property.
-        const double k0 = fn_Depth_Interpolation_UserPY(k_T, k_B, T.d, B.d, D.x);
         if (fn_PY_Print_Mode()) {
-            Print_PY_UserPY(i, i_Layer, D, b, pm, ym, T, B);
+            PY_Printed_Curve& R = fn_Start_Printed_Curve(i, PY_Printed_Form::User_Curves, i_Layer, D, b, pm, ym);
+            for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+                const double y = fn_Printed_y_UserPY(b, j);
+                R.Points[static_cast<std::size_t>(j - 1)] = {ym * y, pm * fn_p_Between_Curves(T, B, D.x, y)};
+            }
             continue;
         }
+        // The curves belong to the vertical depths of the layer's top and
+        // bottom, like every soil property, also on a battered pile.
         const double y = fn_Relative_Deflection(i, ym);
-        if (y < rd_Initial_Modulus_y) {
-            S.Es(i) = k0;
-        } else {
-            const double p = fn_Depth_Interpolation_UserPY(fn_p_User_Curve(T.Y(), T.P(), y),
-                                                           fn_p_User_Curve(B.Y(), B.P(), y), T.d, B.d, D.x);
-            S.Es(i) = fn_Secant_Modulus(p, y, pm, ym);
-        }
+        S.Es(i) = y < rd_Initial_Modulus_y ? fn_Depth_Interpolation_UserPY(k_T, k_B, T.d, B.d, D.x)
+                                           : fn_Secant_Modulus(fn_p_Between_Curves(T, B, D.x, y), y, pm, ym);
         if (!fn_Check_Finite_Modulus(i, D.x, "user-input p-y curve")) return;
         Apply_Soil_Movement_Load(i, D.X);
     }
 }
+
+// The catalogue row of user-input p-y curves.
+constinit const Soil_Model_Row Row_User_Curves = {
+    .c_Code = "User p-y",
+    .i_Code = 14,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_UserPY,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::None,
+    .pu_Layering = fn_pu_Layering_User_Curves,
+    .i_Class = Soil_Class::User_Input,
+    .i_Class_No_Strength = Soil_Class::User_Input,
+    .b_User_Curves = true,
+    .b_Starts_Own_Moduli = false,
+    .Properties = {},
+    .i_Echo_Block = Echo_Block::User_PY,
+    .c_Echo_Title = " is modelled using user-specified p-y curves",
+    .Names = {{5, "User Input"}, {5, "p-y Curves"}, {6, "User Input p-y Curves"}},
+    .Summary = {},
+};

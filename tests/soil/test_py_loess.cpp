@@ -303,9 +303,9 @@ TEST(PY_Loess, Whole_Pile_Run_Converges_In_Equilibrium) {
 
 TEST(PY_Loess, Printed_Curves) {
     // The generator in print mode at the depths of the table, one cycle in a
-    // static run and ten in a cyclic one: each curve's "Line 8" records hold
-    // the table's points; nothing is stored in Es. The number of cycles
-    // printed is the one the curve is made for.
+    // static run (whatever count the options leave) and ten in a cyclic one:
+    // each printed curve holds the table's points and the number of cycles
+    // it is made for; nothing is stored in Es and nothing is written.
     for (const double N : {1.0, 10.0}) {
         for (const double x : {30.0, 240.0}) {
             SCOPED_TRACE("x = " + std::to_string(x) + ", N = " + std::to_string(N));
@@ -320,23 +320,18 @@ TEST(PY_Loess, Printed_Curves) {
             F.Close();
             ASSERT_EQ(S.IERR, 0);
             EXPECT_EQ(S.Es(1), 7.0);
-            const auto Points = soil_test::fn_Line_8_Points(F.Plot());
-            ASSERT_EQ(Points.size(), 17u);
+            EXPECT_TRUE(F.Report().empty());
+            const PY_Printed_Curve& C = S.PY_Printed(1);
+            EXPECT_EQ(C.Form, PY_Printed_Form::Loess);
+            EXPECT_EQ(C.Loess.N, N);
+            EXPECT_EQ(C.Loess.b_Near_Head, x < 48.0);
+            EXPECT_NEAR(C.Loess.qc_Adjusted, x < 48.0 ? 358.59375 : 450.0, 1e-9);
             for (const Printed_Point& R : Printed_Points) {
                 if (R.x != x || R.N != N) continue;
                 SCOPED_TRACE(R.k);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].y, R.y);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
             }
-            const auto Report = F.Report();
-            EXPECT_EQ(Report[2], "p-y Curve for Loess");
-            const std::string c_Cycles = N > 1.0 ? "         10. cycles" : "          1. cycles";
-            std::string c_Label = "Number of Cycles of Loading";
-            c_Label.resize(55, ' ');
-            EXPECT_TRUE(soil_test::fn_Has_Line(Report, c_Label + "= " + c_Cycles));
-            c_Label = x < 48.0 ? "Depth Adj. Cone tip resistance" : "Cone tip resistance";
-            c_Label.resize(55, ' ');
-            EXPECT_TRUE(soil_test::fn_Has_Line(Report, c_Label + "= " + (x < 48.0 ? "     358.594 psi" : "     450.000 psi")));
         }
     }
 }

@@ -4,7 +4,6 @@
 // governs) and a deep one below the transition depth (flow around the pile
 // governs, and the cyclic curve keeps its plateau).
 #include "soil/py_soft_clay.h"
-#include "soil/py_soft_clay_j.h"
 #include "soil/test_soil_profile.h"
 #include "base/warning_log.h"
 
@@ -240,10 +239,9 @@ TEST(PY_Soft_Clay_J, Whole_Pile_Run_Converges_In_Equilibrium) {
 }
 
 TEST(PY_Soft_Clay_J, Printed_Curves) {
-    // The generator in print mode at the depths of the table: each curve's
-    // "Line 8" records hold the table's points; nothing is stored in Es.
-    // The title follows the run's loading, whatever number of cycles the
-    // options leave behind.
+    // The generator in print mode at the depths of the table: each printed
+    // curve holds the table's points; nothing is stored in Es and nothing is
+    // written.
     for (const bool b_Cyclic : {false, true}) {
         for (const double z : {60.0, 480.0}) {
             SCOPED_TRACE("z = " + std::to_string(z) + (b_Cyclic ? " cyclic" : " static"));
@@ -258,19 +256,16 @@ TEST(PY_Soft_Clay_J, Printed_Curves) {
             F.Close();
             ASSERT_EQ(S.IERR, 0);
             EXPECT_EQ(S.Es(1), 7.0);
-            const auto Points = soil_test::fn_Line_8_Points(F.Plot());
-            ASSERT_EQ(Points.size(), 17u);
+            EXPECT_TRUE(F.Report().empty());
+            const PY_Printed_Curve& C = S.PY_Printed(1);
+            EXPECT_EQ(C.Form, PY_Printed_Form::Soft_Clay_J);
+            EXPECT_EQ(C.Soft_Clay.J, 0.25);
             for (const Printed_Point& R : Printed_Points) {
                 if (R.z != z || R.b_Cyclic != b_Cyclic) continue;
                 SCOPED_TRACE(R.k);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].y, R.y);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
             }
-            const auto Report = F.Report();
-            EXPECT_EQ(Report[2], b_Cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                                          : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
-            EXPECT_EQ(F.Plot()[0].substr(104),
-                      "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1");
         }
     }
 }

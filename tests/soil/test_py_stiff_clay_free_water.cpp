@@ -320,9 +320,9 @@ TEST(PY_Stiff_Clay_Free_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
 }
 
 TEST(PY_Stiff_Clay_Free_Water, Printed_Curves) {
-    // The generator in print mode at the depths of the table: each curve's
-    // "Line 8" records hold the table's points; the report block names the
-    // loading, and nothing is stored in Es.
+    // The generator in print mode at the depths of the table: each printed
+    // curve holds the table's points; nothing is stored in Es and nothing is
+    // written.
     for (const bool b_Cyclic : {false, true}) {
         for (const double z : {48.0, 240.0}) {
             SCOPED_TRACE("z = " + std::to_string(z) + (b_Cyclic ? " cyclic" : " static"));
@@ -337,20 +337,15 @@ TEST(PY_Stiff_Clay_Free_Water, Printed_Curves) {
             F.Close();
             ASSERT_EQ(S.IERR, 0);
             EXPECT_EQ(S.Es(1), 7.0);
-            const auto Points = soil_test::fn_Line_8_Points(F.Plot());
-            ASSERT_EQ(Points.size(), 17u);
+            EXPECT_TRUE(F.Report().empty());
+            const PY_Printed_Curve& C = S.PY_Printed(1);
+            EXPECT_EQ(C.Form, PY_Printed_Form::Stiff_Clay_Free_Water);
             for (const Printed_Point& R : Printed_Points) {
                 if (R.z != z || R.b_Cyclic != b_Cyclic) continue;
                 SCOPED_TRACE(R.k);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
-                soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].y, R.y);
+                soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
             }
-            const auto Report = F.Report();
-            ASSERT_GE(Report.size(), 3u);
-            EXPECT_EQ(Report[2], b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                                          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-            EXPECT_EQ(F.Plot()[1].substr(104), b_Cyclic ? "Line 8(1): y(in), p(lb/in), for cyclic stiff clay w/free water"
-                                                        : "Line 8(1): y(in), p(lb/in), for static stiff clay w/free water");
         }
     }
 }

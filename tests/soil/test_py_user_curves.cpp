@@ -224,8 +224,9 @@ TEST(PY_User_Curves, Whole_Pile_Run_Converges_In_Equilibrium) {
 }
 
 TEST(PY_User_Curves, Printed_Curves) {
-    // The generator in print mode at the depths of the table: each curve's
-    // "Line 8" records hold the table's points; nothing is stored in Es.
+    // The generator in print mode at the depths of the table: each printed
+    // curve holds the table's points; nothing is stored in Es and nothing is
+    // written.
     for (const double x : {150.0, 330.0}) {
         SCOPED_TRACE("x = " + std::to_string(x));
         US_User_Layer({x});
@@ -237,16 +238,15 @@ TEST(PY_User_Curves, Printed_Curves) {
         F.Close();
         ASSERT_EQ(S.IERR, 0);
         EXPECT_EQ(S.Es(1), 7.0);
-        const auto Points = soil_test::fn_Line_8_Points(F.Plot());
-        ASSERT_EQ(Points.size(), 17u);
+        EXPECT_TRUE(F.Report().empty());
+        const PY_Printed_Curve& C = S.PY_Printed(1);
+        EXPECT_EQ(C.Form, PY_Printed_Form::User_Curves);
         for (const Printed_Point& R : Printed_Points) {
             if (R.x != x) continue;
             SCOPED_TRACE(R.k);
-            soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
-            soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
+            soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].y, R.y);
+            soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
         }
-        EXPECT_EQ(F.Report()[2], "p-y Curve Computed by Interpolation Between User-input Curves");
-        EXPECT_EQ(F.Plot()[0].substr(104), "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1");
     }
 }
 

@@ -4,7 +4,8 @@
 // resistance governs) and a deep one (flow around the pile governs), the
 // limiting modulus, the joins of the curve, the cycle count of static runs
 // and the defaults.
-#include "soil/py_stiff_clay_no_water.h"
+#include "soil/py_stiff_clay_no_free_water.h"
+#include "soil/py_stiff_clay_with_k.h"
 #include "soil/test_soil_profile.h"
 #include "base/analysis_state.h"
 
@@ -459,17 +460,18 @@ TEST(PY_Stiff_Clay_No_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
 }
 
 TEST(PY_Stiff_Clay_No_Water, Printed_Curves) {
-    // The generators in print mode at the depths of the tables: each curve's
-    // "Line 8" records hold the table's points; nothing is stored in Es.
+    // The generators in print mode at the depths of the tables: each printed
+    // curve holds the table's points and the number of cycles it is made for
+    // (one in a static run); nothing is stored in Es and nothing is written.
     struct Variant {
         int i_Code;
         const Case* Points;
         std::size_t n;
-        const char* c_Title;
+        PY_Printed_Form Form;
     };
     const Variant Variants[] = {
-        {StfClyAW, No_Water_Points, std::size(No_Water_Points), "Stiff Clay without Free Water"},
-        {StfClyAK, With_k_Points, std::size(With_k_Points), "Stiff Clay without Free Water"},
+        {StfClyAW, No_Water_Points, std::size(No_Water_Points), PY_Printed_Form::Stiff_Clay_No_Free_Water},
+        {StfClyAK, With_k_Points, std::size(With_k_Points), PY_Printed_Form::Stiff_Clay_With_k},
     };
     for (const Variant& V : Variants) {
         for (const bool b_Cyclic : {false, true}) {
@@ -487,21 +489,16 @@ TEST(PY_Stiff_Clay_No_Water, Printed_Curves) {
                 F.Close();
                 ASSERT_EQ(S.IERR, 0);
                 EXPECT_EQ(S.Es(1), 7.0);
-                const auto Points = soil_test::fn_Line_8_Points(F.Plot());
-                ASSERT_EQ(Points.size(), 17u);
+                EXPECT_TRUE(F.Report().empty());
+                const PY_Printed_Curve& C = S.PY_Printed(1);
+                EXPECT_EQ(C.Form, V.Form);
+                EXPECT_EQ(C.Stiff_Clay.N, b_Cyclic ? 100.0 : 1.0);
                 for (std::size_t j = 0; j < V.n; ++j) {
                     const Case& R = V.Points[j];
                     if (R.z != z || R.b_Cyclic != b_Cyclic) continue;
                     SCOPED_TRACE(R.k);
-                    soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].first, R.y);
-                    soil_test::Expect_Printed_Value(Points[static_cast<std::size_t>(R.k - 1)].second, R.p);
-                }
-                const auto Report = F.Report();
-                ASSERT_GE(Report.size(), 3u);
-                EXPECT_EQ(Report[2], std::string("p-y Curve Computed Using ") + (b_Cyclic ? "Cyclic" : "Static") +
-                                         " Criteria for " + V.c_Title);
-                if (V.i_Code == StfClyAK) {
-                    EXPECT_EQ(Report[3], "with Option of Defining Initial k");
+                    soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].y, R.y);
+                    soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
                 }
             }
         }
