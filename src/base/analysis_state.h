@@ -6,8 +6,8 @@
 #pragma once
 
 #include "base/fixed_tables.h"
-#include "base/state_capacities.h"
 #include "base/state_analysis.h"
+#include "base/state_capacities.h"
 #include "base/state_loads.h"
 #include "base/state_options.h"
 #include "base/state_py.h"

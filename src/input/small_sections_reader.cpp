@@ -5,14 +5,14 @@
 // of its table before anything is stored.
 #include "input/small_sections_reader.h"
 
-#include "base/messages/input_reader_messages.h"
-#include "input/thrust_levels.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
 #include "base/unit_factors.h"
+#include "input/thrust_levels.h"
+#include "input/value_reader.h"
 
 #include <string>
 

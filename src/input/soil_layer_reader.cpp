@@ -8,12 +8,12 @@
 // value left empty, and user curves that would divide by zero.
 #include "input/soil_layer_reader.h"
 
-#include "base/messages/soil_reader_messages.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/soil_reader_messages.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "input/value_reader.h"
 #include "soil/py_massive_rock.h"
 #include "soil/soil_model_catalogue.h"
 

@@ -5,8 +5,8 @@
 // reported; an error is logged and the echo goes on.
 #include "report/loading_echo.h"
 
-#include "base/messages/echo_messages.h"
 #include "base/analysis_state.h"
+#include "base/messages/echo_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/report_line.h"

@@ -6,12 +6,12 @@
 // run can pass for its own.
 #include "report/pile_head_summary.h"
 
-#include "report/lrfd_tables.h"
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "report/lrfd_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -6,14 +6,14 @@
 // catalogue; massive-rock layers name their rock type and its constant mi.
 #include "report/soil_echo.h"
 
-#include "base/messages/properties_echo_messages.h"
-#include "report/soil_summary.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
 #include "base/warning_log.h"
+#include "report/soil_summary.h"
 #include "soil/py_massive_rock.h"
 #include "soil/soil_model_catalogue.h"
 

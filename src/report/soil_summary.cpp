@@ -5,9 +5,9 @@
 // from its row of the soil model catalogue. Values are shown in input units.
 #include "report/soil_summary.h"
 
-#include "base/messages/properties_echo_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"

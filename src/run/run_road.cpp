@@ -25,7 +25,7 @@
 #include "report/layering_correction_report.h"
 #include "report/pile_head_summary.h"
 #include "run/load_case_road.h"
-#include "section/section_driver.h"
+#include "run/section_road.h"
 #include "soil/layering_correction.h"
 
 #include <string>
@@ -66,42 +66,6 @@ void Write_Plot_Line_1() {
 }
 
 void Write_Plot_Line_2() { Write_Plot_Record(fn_Plot_I5(S.Num_Sections), "Line 2 : Total number of sections"); }
-
-std::string_view fn_Thrust_Source_Line() {
-    if (S.b_ComputeInteraction) return "Axial thrust force values were determined from input values";
-    if (S.b_UseLRFD) return "Axial thrust force values were determined from LRFD load combinations";
-    return "Axial thrust force values were determined from pile-head loading conditions";
-}
-
-// Moment-curvature analysis of every section, before (or instead of) the
-// load cases.
-void Section_Prepass(bool b_EI_Only) {
-    for (S.i_Section = 1; S.i_Section <= S.Num_Sections; ++S.i_Section) {
-        const std::string c_Number = fn_Format_Integer(S.i_Section, 0);
-        if (b_EI_Only) {
-            Files.Message.Line("Start computing nonlinear bending stiffness of EI only section " + c_Number);
-        }
-        if (S.i_Section == 1) {
-            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-            Files.Report.Line(fn_Thrust_Source_Line());
-            Files.Report.End_Line();
-            Files.Report.Line("Number of Pile Sections Analyzed = " + fn_Format_Integer(S.Num_Sections, 0));
-            Files.Report.End_Line();
-        }
-        Files.Report.Line("Pile Section No. " + c_Number + ":");
-        Files.Report.Line("-------------------");
-        if (!b_EI_Only) {
-            Files.Message.Line("Starting computation of nonlinear bending stiffness for section " + c_Number);
-            Files.Message.End_Line();
-        }
-        Compute_Section_Nonlinear_EI();
-        if (S.IERR > 0) return;
-        Files.Message.Line((b_EI_Only ? "Completed computing nonlinear bending stiffness of EI only section "
-                                      : "Completed computation of nonlinear bending stiffness for section ") +
-                           c_Number);
-        Files.Message.End_Line();
-    }
-}
 
 bool fn_Has_User_Curve_Section() {
     for (int s = 1; s <= S.Num_Sections && s <= Max_Sections; ++s) {

@@ -5,22 +5,22 @@
 // The shallow expressions of the models that have them use that depth.
 #include "soil/layering_correction.h"
 
-#include "section/section_props_at_depth.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
+#include "section/section_props_at_depth.h"
 #include "soil/py_sand.h"
-#include "soil/soil_model_rows.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
+#include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -84,7 +84,7 @@ double fn_pu_Stiff_Clay_With_Water(double pc, double r, bool b_Cyclic) {
 }
 
 Sand_Deposit_Factors fn_Sand_Deposit_Factors(Layering_Deposit i_Deposit, double rd_Phi_Deg) {
-    const Sand_Angles G = fn_Sand_Angles(rd_Phi_Deg * std::numbers::pi / 180.0);
+    const Sand_Angles G = fn_Sand_Angles(rd_Phi_Deg * rd_Pi / 180.0);
     const double tb = std::tan(G.beta);
     const double ta = std::tan(G.alpha);
     const double tp = std::tan(G.phi);
@@ -126,7 +126,7 @@ double fn_pu_Layering_Soft_Clay_User_J(const Layering_Point& P) {
 }
 
 double fn_pu_Layering_Sand(const Layering_Point& P) {
-    const Sand_Angles G = fn_Sand_Angles(fn_Phi_at_Depth_X(P.x) * std::numbers::pi / 180.0);
+    const Sand_Angles G = fn_Sand_Angles(fn_Phi_at_Depth_X(P.x) * rd_Pi / 180.0);
     double A = 0.0;
     double B = 0.0;
     Compute_Sand_A_B(P.ze, P.b, S.b_Cyclic, A, B);

@@ -2,14 +2,14 @@
 // relative deflection, secant modulus and the load of moving soil.
 #include "soil/py_frame.h"
 
-#include "base/distributed_load.h"
-#include "section/section_props_at_depth.h"
 #include "base/analysis_state.h"
+#include "base/distributed_load.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
+#include "section/section_props_at_depth.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
 
 #include <cmath>
 #include <string>

@@ -6,15 +6,15 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
+#include "base/unit_factors.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_catalogue.h"
-#include "base/messages/py_messages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -371,7 +371,7 @@ double fn_Default_k_Sand(double rd_Phi_Radians, double rd_Gamma, int i_Unit_Code
     }
     if (S.IUNITS != i_USCS && S.IUNITS != i_SI) return 0.0;
 
-    const double phi = rd_Phi_Radians * 180.0 / std::numbers::pi;
+    const double phi = rd_Phi_Radians * 180.0 / rd_Pi;
     const bool b_Below_Water = rd_Gamma <= fn_Force_per_Volume_from_pci(rd_Gamma_Submerged_pci);
     double k_pci = 0.0;
     if (b_Below_Water) {

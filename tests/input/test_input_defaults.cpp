@@ -1,8 +1,8 @@
 // The step that settles the input after it is read: the default convergence
 // tolerance and the selection of the p-y output depths on the embedded pile,
 // both without any output file.
-#include "input/input_defaults.h"
 #include "base/analysis_state.h"
+#include "input/input_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The reader of the soil profile: what each soil model's property lines fill,
 // the layer and soil-point tables, and every input error of the section.
-#include "input/soil_layer_reader.h"
-#include "base/messages/soil_reader_messages.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/soil_reader_messages.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "input/soil_layer_reader.h"
+#include "input/value_reader.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // of the input groups with their message blocks and stop codes, and whole
 // runs of a US and an SI example whose echoed blocks are compared line by
 // line with text written by hand from the report layouts.
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/unit_labels.h"
 #include "report/input_echo.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

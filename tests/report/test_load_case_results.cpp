@@ -8,9 +8,9 @@
 // and soil reactions p = 0, 2.8, 82.4, 195.6, 299.2.
 #include "analysis/case_results.h"
 #include "analysis/quadratic_pile_fixture.h"
-#include "report/load_case_results.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/load_case_results.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

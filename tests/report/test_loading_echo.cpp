@@ -1,10 +1,10 @@
 // The pile-head loading table, the tip shear curve with its check, the
 // depths of printed p-y curves with their checks, and the buckling control
 // data of the input echo.
-#include "input/input_defaults.h"
-#include "report/loading_echo.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_defaults.h"
+#include "report/loading_echo.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

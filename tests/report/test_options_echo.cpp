@@ -1,9 +1,9 @@
 // The program options section: its lines for the switches of the OPTIONS
 // section, and the default convergence tolerance.
-#include "input/input_defaults.h"
-#include "report/options_echo.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_defaults.h"
+#include "report/options_echo.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 // Largest |y| is case 3's -0.75, largest |S| case 1's -0.05 rad,
 // -0.05 * 180 / 3.141592654 = -2.864789 degrees.
 #include "analysis/case_results.h"
-#include "report/pile_head_summary.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/pile_head_summary.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 // value lines carry "= " in column 56 and the value in a 12-column field
 // (a blank and 11 columns: 0 as 0.0000, magnitudes up to 1000 with 6
 // decimals, larger ones up to 1e9 with none, beyond that E-form).
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "input/input_reader.h"
 #include "input/unit_labels.h"
 #include "report/pile_properties_echo.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"

@@ -10,13 +10,13 @@
 // to 1e9 without decimals); summary cells are 10 columns (0 as 0.00, above
 // 0.1 up to 1000 with 4 decimals, above 1000 up to 1e7 without decimals,
 // beyond that E-form with 2 decimals).
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"
 #include "input/unit_labels.h"
 #include "report/soil_echo.h"
 #include "soil/py_massive_rock.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"

@@ -2,9 +2,9 @@
 // hand, layers continuing a layer of the same model, rock and the layers
 // below it, a single layer, the table, and the march that must end on every
 // input.
-#include "soil/layering_correction.h"
-#include "report/layering_correction_report.h"
 #include "base/number_format.h"
+#include "report/layering_correction_report.h"
+#include "soil/layering_correction.h"
 #include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>
