@@ -160,9 +160,9 @@ bool fn_Stiff_Clay_Point(int i, int i_Layer, Stiff_Clay_Variant V, double N, Sti
 
 void Store_Printed_Curve_Stiff_Clay(int k, int i_Layer, Stiff_Clay_Variant V, double N, const Stiff_Clay_Point& P) {
     const bool b_With_k = V == Stiff_Clay_Variant::With_k;
-    PY_Printed_Curve& R =
-        fn_Start_Printed_Curve(k, b_With_k ? PY_Printed_Form::Stiff_Clay_With_k : PY_Printed_Form::Stiff_Clay_No_Free_Water,
-                               i_Layer, P.D, P.b, P.pm, P.ym);
+    const PY_Printed_Form Form =
+        b_With_k ? PY_Printed_Form::Stiff_Clay_With_k : PY_Printed_Form::Stiff_Clay_No_Free_Water;
+    PY_Printed_Curve& R = fn_Start_Printed_Curve(k, Form, i_Layer, P.D, P.b, P.pm, P.ym);
     PY_Printed_Stiff_Clay& W = R.Stiff_Clay;
     // Where the flow-around resistance governs, the depth of the wedge terms
     // plays no part: the criterion without k states the true depth.

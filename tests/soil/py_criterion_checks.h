@@ -40,11 +40,13 @@ struct Whole_Pile_Result {
     double rd_Reaction = 0.0;         // integral of the soil reaction p over the pile, lb
     double rd_Reaction_Moment = 0.0;  // integral of p x about the pile head, lb-in
     std::string c_Messages;           // the runtime message file
+    std::vector<std::string> Plot;    // the plot output file
 };
 
 // The input data file: options (static loading, or cyclic with the given
 // number of cycles), one section, the soil layer given as its layer line and
-// property lines, and one load case of head shear H (lb) without axial load.
+// property lines, one load case of head shear H (lb) without axial load, and
+// p-y curves printed at 10 ft and 40 ft.
 inline std::string fn_Whole_Pile_Input(const std::string& c_Soil_Layer, double rd_Cycles = 0.0,
                                        double H = 10000.0) {
     const std::string c_Loading =
@@ -52,10 +54,10 @@ inline std::string fn_Whole_Pile_Input(const std::string& c_Soil_Layer, double r
     return "ZIRUVU8\nTITLE\nsteel pipe pile, one soil layer\n\n\n\n\n"
            "OPTIONS\nUnits USCS\n" + c_Loading +
            "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100.0\n"
-           "ConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+           "ConvergenceTolerance\n1.0E-5\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
            "LOADING\n1\n1 1 " + std::to_string(H) + " 0.0 0.0 1\n"
            "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
-           "SOIL LAYERS\n1\n" + c_Soil_Layer + "END\n";
+           "SOIL LAYERS\n1\n" + c_Soil_Layer + "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 40.0\nEND\n";
 }
 
 inline Whole_Pile_Result fn_Run_Whole_Pile(const std::string& c_Input) {
@@ -65,6 +67,7 @@ inline Whole_Pile_Result fn_Run_Whole_Pile(const std::string& c_Input) {
     Whole_Pile_Result R{};
     R.i_Status = D.Run();
     R.c_Messages = D.Read(ketra_test::Run_Folder::Messages);
+    R.Plot = D.Lines(ketra_test::Run_Folder::Plot);
     if (R.i_Status > 0) return R;
     R.rd_Y_Top = S.Y(1);
     // Trapezoid rule over the node spacing.
@@ -76,11 +79,20 @@ inline Whole_Pile_Result fn_Run_Whole_Pile(const std::string& c_Input) {
     return R;
 }
 
-// The run converges (status 0 or a warning code) and the soil reactions
-// balance the head shear H with no head moment: |integral of p| = H and the
+// The run converges (status 0 or a warning code), the soil reactions
+// balance the head shear H with no head moment (|integral of p| = H and the
 // moment of p about the head is 0, both to 1 percent of H and of H times the
-// pile length.
-inline void Expect_Converged_In_Equilibrium(const Whole_Pile_Result& R, double H = 10000.0) {
+// pile length), and the two printed curves carry the criterion's "Line 7"
+// label (without the curve number) with their 17 points each.
+inline void Expect_Converged_In_Equilibrium(const Whole_Pile_Result& R, const std::string& c_Line7_Label,
+                                            double H = 10000.0) {
+    int Num_Line7 = 0, Num_Line8 = 0;
+    for (const std::string& c : R.Plot) {
+        if (c.find(c_Line7_Label) != std::string::npos) ++Num_Line7;
+        if (c.find("Line 8(") != std::string::npos) ++Num_Line8;
+    }
+    EXPECT_EQ(Num_Line7, 2);
+    EXPECT_EQ(Num_Line8, 34);
     ASSERT_LE(R.i_Status, 0) << R.c_Messages;
     EXPECT_GT(std::abs(R.rd_Y_Top), 0.0);
     EXPECT_NEAR(std::abs(R.rd_Reaction), H, 0.01 * H);

@@ -25,7 +25,8 @@ struct Printed_Point {
     double y, p;
 };
 constexpr Printed_Point Printed_Points[] = {
-    // x = 30 in: qc = 318.75, adjusted 358.59375, pu0 = 146.66484375, N = 1, pu = 3519.9562499999997, Ei = 30085.09615384615
+    // x = 30 in: qc = 318.75, adjusted 358.59375, pu0 = 146.66484375, N = 1,
+    // pu = 3519.9562499999997, Ei = 30085.09615384615
     {30.0, 1.0, 1, 0.0, 0.0},  // Ei y / (1 + 0 (1 + 0.1 e^-0))
     {30.0, 1.0, 2, 0.02925, 693.1940486419443},  // Ei y / (1 + 0.25 (1 + 0.1 e^-0.25))
     {30.0, 1.0, 3, 0.0585, 1150.067052399806},  // Ei y / (1 + 0.5 (1 + 0.1 e^-0.5))
@@ -43,7 +44,8 @@ constexpr Printed_Point Printed_Points[] = {
     {30.0, 1.0, 15, 3.5100000000000002, 3406.409274193517},  // Ei y / (1 + 30 (1 + 0.1 e^-30))
     {30.0, 1.0, 16, 4.680000000000001, 3434.1036585365855},  // Ei y / (1 + 40 (1 + 0.1 e^-40))
     {30.0, 1.0, 17, 5.8500000000000005, 3450.9375},  // Ei y / (1 + 50 (1 + 0.1 e^-50))
-    // x = 30 in: qc = 318.75, adjusted 358.59375, pu0 = 146.66484375, N = 10, pu = 2267.106756681425, Ei = 19376.980826336963
+    // x = 30 in: qc = 318.75, adjusted 358.59375, pu0 = 146.66484375, N = 10,
+    // pu = 2267.106756681425, Ei = 19376.980826336963
     {30.0, 10.0, 1, 0.0, 0.0},  // Ei y / (1 + 0 (1 + 0.1 e^-0))
     {30.0, 10.0, 2, 0.02925, 446.4671716779162},  // Ei y / (1 + 0.25 (1 + 0.1 e^-0.25))
     {30.0, 10.0, 3, 0.0585, 740.7264749760144},  // Ei y / (1 + 0.5 (1 + 0.1 e^-0.5))
@@ -61,7 +63,8 @@ constexpr Printed_Point Printed_Points[] = {
     {30.0, 10.0, 15, 3.5100000000000002, 2193.9742806594236},  // Ei y / (1 + 30 (1 + 0.1 e^-30))
     {30.0, 10.0, 16, 4.680000000000001, 2211.8114699330977},  // Ei y / (1 + 40 (1 + 0.1 e^-40))
     {30.0, 10.0, 17, 5.8500000000000005, 2222.653683021005},  // Ei y / (1 + 50 (1 + 0.1 e^-50))
-    // x = 240 in: qc = 450.0, adjusted 450.0, pu0 = 184.04999999999998, N = 1, pu = 4417.2, Ei = 37753.84615384615
+    // x = 240 in: qc = 450.0, adjusted 450.0, pu0 = 184.04999999999998, N = 1,
+    // pu = 4417.2, Ei = 37753.84615384615
     {240.0, 1.0, 1, 0.0, 0.0},  // Ei y / (1 + 0 (1 + 0.1 e^-0))
     {240.0, 1.0, 2, 0.02925, 869.8905708447928},  // Ei y / (1 + 0.25 (1 + 0.1 e^-0.25))
     {240.0, 1.0, 3, 0.0585, 1443.2213990899527},  // Ei y / (1 + 0.5 (1 + 0.1 e^-0.5))
@@ -79,7 +82,8 @@ constexpr Printed_Point Printed_Points[] = {
     {240.0, 1.0, 15, 3.5100000000000002, 4274.709677419316},  // Ei y / (1 + 30 (1 + 0.1 e^-30))
     {240.0, 1.0, 16, 4.680000000000001, 4309.463414634146},  // Ei y / (1 + 40 (1 + 0.1 e^-40))
     {240.0, 1.0, 17, 5.8500000000000005, 4330.588235294118},  // Ei y / (1 + 50 (1 + 0.1 e^-50))
-    // x = 240 in: qc = 450.0, adjusted 450.0, pu0 = 184.04999999999998, N = 10, pu = 2844.9967142668866, Ei = 24316.21123305031
+    // x = 240 in: qc = 450.0, adjusted 450.0, pu0 = 184.04999999999998, N =
+    // 10, pu = 2844.9967142668866, Ei = 24316.21123305031
     {240.0, 10.0, 1, 0.0, 0.0},  // Ei y / (1 + 0 (1 + 0.1 e^-0))
     {240.0, 10.0, 2, 0.02925, 560.272529164444},  // Ei y / (1 + 0.25 (1 + 0.1 e^-0.25))
     {240.0, 10.0, 3, 0.0585, 929.5391058522536},  // Ei y / (1 + 0.5 (1 + 0.1 e^-0.5))
@@ -178,7 +182,8 @@ void US_Loess(std::initializer_list<double> depths) {
 
 TEST(PY_Loess, Secant_Modulus_At_The_Nodes) {
     // y = 0.1 in, Es = Ei / (1 + (y/yr)(1 + 0.1 e^(-y/yr))) with yr = 0.117:
-    //   x = 30:  Ei = 0.409 x 358.594 x 24 / 0.117 = 30085.096 (N = 1), / 1.55262 = 19376.981 (N = 10)
+    //   x = 30:  Ei = 0.409 x 358.594 x 24 / 0.117 = 30085.096 (N = 1), /
+    // 1.55262 = 19376.981 (N = 10)
     //   x = 240: Ei = 0.409 x 450 x 24 / 0.117 = 37753.846 (N = 1), 24316.211 (N = 10)
     //   y = 0: the initial modulus, scaled like the curve: (pm/ym) Ei with pm = 0.8, ym = 1.5
     struct Case {
@@ -289,14 +294,21 @@ TEST(PY_Loess, Soil_Movement_Loads_The_Pile) {
 TEST(PY_Loess, Whole_Pile_Run_Converges_In_Equilibrium) {
     // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
     // Loess with qc from 300 psi at the ground surface to 600 psi at 70 ft, static and 5 cycles.
-    // The run converges and the soil reactions balance the head shear.
-    const char* c_Layers[] = {
-        "12 0.0 70.0\n95.0 300.0\n96.0 600.0\n"};
-    for (const char* c_Layer : c_Layers) {
+    // The run converges, the soil reactions balance the head shear, and the
+    // curves printed at 10 ft and 40 ft are the criterion's.
+    struct Layer_Case {
+        const char* c_Layer;
+        const char* c_Line7;
+    };
+    const Layer_Case Cases[] = {
+        {"12 0.0 70.0\n95.0 300.0\n96.0 600.0\n",
+         "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "},
+    };
+    for (const Layer_Case& L : Cases) {
         for (const double rd_Cycles : {0.0, 5.0}) {
-            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            SCOPED_TRACE(std::string(L.c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
             soil_test::Expect_Converged_In_Equilibrium(
-                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(L.c_Layer, rd_Cycles)), L.c_Line7);
         }
     }
 }

@@ -42,7 +42,9 @@ constexpr Printed_Point Printed_Points[] = {
     {60.0, false, 15, 3.902577777777778, 351.67999999999995},  // 0.5 pu (y/y50)^(1/3)
     {60.0, false, 16, 4.8, 376.79999999999995},  // 0.5 pu (y/y50)^(1/3)
     {60.0, false, 17, 5.1, 376.79999999999995},  // pu
-    // z = 60 in, cyclic: Np = 3 + g' z/c + J z/b = 3.925, pu = 376.79999999999995, p3 = 0.5 3^(1/3) pu = 271.7198190459157, p15 = p3 min(1, z/Xr) = 41.89013876957867
+    // z = 60 in, cyclic: Np = 3 + g' z/c + J z/b = 3.925, pu =
+    // 376.79999999999995, p3 = 0.5 3^(1/3) pu = 271.7198190459157, p15 = p3
+    // min(1, z/Xr) = 41.89013876957867
     {60.0, true, 1, 0.0, 0.0},  // y = 0
     {60.0, true, 2, 0.03, 69.40715343438488},  // 0.5 pu (y/y50)^(1/3)
     {60.0, true, 3, 0.06, 87.44753362526475},  // 0.5 pu (y/y50)^(1/3)
@@ -78,7 +80,9 @@ constexpr Printed_Point Printed_Points[] = {
     {480.0, false, 15, 3.902577777777778, 806.4},  // 0.5 pu (y/y50)^(1/3)
     {480.0, false, 16, 4.8, 864.0},  // 0.5 pu (y/y50)^(1/3)
     {480.0, false, 17, 5.1, 864.0},  // pu
-    // z = 480 in, cyclic: Np = 3 + g' z/c + J z/b = 10.4, pu = 864.0, p3 = 0.5 3^(1/3) pu = 623.0518143728004, p15 = p3 min(1, z/Xr) = 623.0518143728004
+    // z = 480 in, cyclic: Np = 3 + g' z/c + J z/b = 10.4, pu = 864.0, p3 = 0.5
+    // 3^(1/3) pu = 623.0518143728004, p15 = p3 min(1, z/Xr) =
+    // 623.0518143728004
     {480.0, true, 1, 0.0, 0.0},  // y = 0
     {480.0, true, 2, 0.03, 159.15016074126473},  // 0.5 pu (y/y50)^(1/3)
     {480.0, true, 3, 0.06, 200.51663761207206},  // 0.5 pu (y/y50)^(1/3)
@@ -137,7 +141,8 @@ TEST(PY_Soft_Clay_J, Secant_Modulus_At_The_Nodes) {
     // J = 0.25, Xr = 389.189 in, y50 = 0.6 in:
     //   z = 60, pu = 376.8: y = 1.2 static 0.5 pu 2^(1/3) / 1.2 = 197.8125...;
     //     y = 5.4 cyclic p3 + (5.4 - 1.8)(p15 - p3)/7.2 = 156.805; / 5.4
-    //   z = 480, pu = 864: y = 1.2 static 0.5 x 864 x 2^(1/3) / 1.2; y = 5.4 cyclic p3 = 623.052; / 5.4
+    //   z = 480, pu = 864: y = 1.2 static 0.5 x 864 x 2^(1/3) / 1.2; y = 5.4
+    // cyclic p3 = 623.052; / 5.4
     struct Case {
         double z, Y;
         bool b_Cyclic;
@@ -225,15 +230,23 @@ TEST(PY_Soft_Clay_J, Modulus_That_Is_Not_A_Number_Stops_The_Run) {
 
 TEST(PY_Soft_Clay_J, Whole_Pile_Run_Converges_In_Equilibrium) {
     // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
-    // Soft clay with J = 0.25 from 400 psf at the ground surface to 1200 psf at 70 ft, static and 100 cycles.
-    // The run converges and the soil reactions balance the head shear.
-    const char* c_Layers[] = {
-        "15 0.0 70.0\n50.0 400.0 0.02 0.25\n50.0 1200.0 0.01 0.25\n"};
-    for (const char* c_Layer : c_Layers) {
+    // Soft clay with J = 0.25 from 400 psf at the ground surface to 1200 psf
+    // at 70 ft, static and 100 cycles.
+    // The run converges, the soil reactions balance the head shear, and the
+    // curves printed at 10 ft and 40 ft are the criterion's.
+    struct Layer_Case {
+        const char* c_Layer;
+        const char* c_Line7;
+    };
+    const Layer_Case Cases[] = {
+        {"15 0.0 70.0\n50.0 400.0 0.02 0.25\n50.0 1200.0 0.01 0.25\n",
+         "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. "},
+    };
+    for (const Layer_Case& L : Cases) {
         for (const double rd_Cycles : {0.0, 100.0}) {
-            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            SCOPED_TRACE(std::string(L.c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
             soil_test::Expect_Converged_In_Equilibrium(
-                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(L.c_Layer, rd_Cycles)), L.c_Line7);
         }
     }
 }

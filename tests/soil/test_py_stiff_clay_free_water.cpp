@@ -48,7 +48,8 @@ struct Printed_Point {
     double y, p;
 };
 constexpr Printed_Point Printed_Points[] = {
-    // z = 48 in, static: As = 0.5669996, Ac = 0.3, pct = 2786.4, pcd = 3960.0, pc = 2786.4, y50 = 0.12, k z = 48000.0
+    // z = 48 in, static: As = 0.5669996, Ac = 0.3, pct = 2786.4, pcd = 3960.0,
+    // pc = 2786.4, y50 = 0.12, k z = 48000.0
     {48.0, false, 1, 0.0, 0.0},  // 0.5 pc (y/y50)^0.5
     {48.0, false, 2, 0.034019976, 741.8051501834914},  // 0.5 pc (y/y50)^0.5
     {48.0, false, 3, 0.068039952, 1049.070904027704},  // 0.5 pc (y/y50)^0.5
@@ -66,7 +67,8 @@ constexpr Printed_Point Printed_Points[] = {
     {48.0, false, 15, 0.9525593280000001, 634.5341761481368},  // 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50
     {48.0, false, 16, 1.224719136, 239.5622547881369},  // 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50
     {48.0, false, 17, 1.2927590880000002, 239.56225478813684},  // p_r = (0.5 sqrt(6 As) - 0.411 - 0.75 As) pc
-    // z = 48 in, cyclic: As = 0.5669996, Ac = 0.3, pct = 2786.4, pcd = 3960.0, pc = 2786.4, y50 = 0.12, k z = 19200.0
+    // z = 48 in, cyclic: As = 0.5669996, Ac = 0.3, pct = 2786.4, pcd = 3960.0,
+    // pc = 2786.4, y50 = 0.12, k z = 19200.0
     {48.0, true, 1, 0.0, 0.0},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
     {48.0, true, 2, 0.013948190160000002, 213.21348421587865},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
     {48.0, true, 3, 0.027896380320000004, 389.9521590069524},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
@@ -84,7 +86,8 @@ constexpr Printed_Point Printed_Points[] = {
     {48.0, true, 15, 0.39054932448, 341.94843329932786},  // 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50
     {48.0, true, 16, 0.5021348457600001, 121.71208994899166},  // 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50
     {48.0, true, 17, 0.53003122608, 121.71208994899177},  // 0.936 Ac pc - 0.102 pc yp/y50
-    // z = 240 in, static: As = 0.6, Ac = 0.3, pct = 11052.0, pcd = 3960.0, pc = 3960.0, y50 = 0.12, k z = 240000.0
+    // z = 240 in, static: As = 0.6, Ac = 0.3, pct = 11052.0, pcd = 3960.0, pc
+    // = 3960.0, y50 = 0.12, k z = 240000.0
     {240.0, false, 1, 0.0, 0.0},  // 0.5 pc (y/y50)^0.5
     {240.0, false, 2, 0.036, 1084.4906638602288},  // 0.5 pc (y/y50)^0.5
     {240.0, false, 3, 0.072, 1533.7014050981372},  // 0.5 pc (y/y50)^0.5
@@ -102,7 +105,8 @@ constexpr Printed_Point Printed_Points[] = {
     {240.0, false, 15, 1.008, 941.2258602800346},  // 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50
     {240.0, false, 16, 1.2959999999999998, 347.225860280035},  // 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50
     {240.0, false, 17, 1.3679999999999999, 347.22586028003457},  // p_r = (0.5 sqrt(6 As) - 0.411 - 0.75 As) pc
-    // z = 240 in, cyclic: As = 0.6, Ac = 0.3, pct = 11052.0, pcd = 3960.0, pc = 3960.0, y50 = 0.12, k z = 96000.0
+    // z = 240 in, cyclic: As = 0.6, Ac = 0.3, pct = 11052.0, pcd = 3960.0, pc
+    // = 3960.0, y50 = 0.12, k z = 96000.0
     {240.0, true, 1, 0.0, 0.0},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
     {240.0, true, 2, 0.014759999999999995, 303.01657963496996},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
     {240.0, true, 3, 0.02951999999999999, 554.1955748160825},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
@@ -120,13 +124,15 @@ constexpr Printed_Point Printed_Points[] = {
     {240.0, true, 15, 0.41327999999999987, 449.53920000000016},  // 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50
     {240.0, true, 16, 0.5313599999999998, 118.32480000000032},  // 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50
     {240.0, true, 17, 0.5608799999999998, 118.32480000000044},  // 0.936 Ac pc - 0.102 pc yp/y50
-    // z = 2 in, static: As = 0.25861471487268517, Ac = 0.2122636684027778, pct = 806.1, pcd = 3960.0, pc = 806.1, y50 = 0.12, k z = 2000.0
+    // z = 2 in, static: As = 0.25861471487268517, Ac = 0.2122636684027778, pct
+    // = 806.1, pcd = 3960.0, pc = 806.1, y50 = 0.12, k z = 2000.0
     {2.0, false, 1, 0.0, 0.0},  // 0.5 pc (y/y50)^0.5
     {2.0, false, 2, 0.01551688289236111, 31.03376578472222},  // initial line k z y = 2000 y
     {2.0, false, 3, 0.03103376578472222, 62.06753156944444},  // initial line k z y = 2000 y
     {2.0, false, 4, 0.04655064867708333, 93.10129735416665},  // initial line k z y = 2000 y
     {2.0, false, 5, 0.06206753156944444, 124.13506313888888},  // initial line k z y = 2000 y
-    // z = 2 in, cyclic: As = 0.25861471487268517, Ac = 0.2122636684027778, pct = 806.1, pcd = 3960.0, pc = 806.1, y50 = 0.12, k z = 800.0
+    // z = 2 in, cyclic: As = 0.25861471487268517, Ac = 0.2122636684027778, pct
+    // = 806.1, pcd = 3960.0, pc = 806.1, y50 = 0.12, k z = 800.0
     {2.0, true, 1, 0.0, 0.0},  // Ac pc (1 - |(y - 0.45 yp)/(0.45 yp)|^2.5)
     {2.0, true, 2, 0.006361921985868055, 5.089537588694444},  // initial line k z y = 800 y
     {2.0, true, 3, 0.01272384397173611, 10.179075177388889},  // initial line k z y = 800 y
@@ -225,7 +231,8 @@ TEST(PY_Stiff_Clay_Free_Water, Secant_Modulus_At_The_Nodes) {
     // p from the rows of the printed-point test's curves, Es = p / y:
     //   z = 48, static, y = 0.2:  0.5 pc (y/y50)^0.5 - 0.055 pc (y/ya - 1)^1.25 = 1447.858; / 0.2
     //   z = 48, cyclic, y = 0.2:  0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50 = 718.036; / 0.2
-    //   z = 240, static, y = 0.5: 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y - 6 ya)/y50 = 1988.976; / 0.5
+    //   z = 240, static, y = 0.5: 0.5 sqrt(6 As) pc - 0.411 pc - 0.0625 pc (y
+    // - 6 ya)/y50 = 1988.976; / 0.5
     //   z = 240, cyclic, y = 0.5: 0.936 Ac pc - 0.085 pc (y - 0.6 yp)/y50 = 206.290; / 0.5
     //   y = 0: the initial slope k z, without multipliers
     struct Case {
@@ -306,15 +313,23 @@ TEST(PY_Stiff_Clay_Free_Water, Modulus_That_Is_Not_A_Number_Stops_The_Run) {
 
 TEST(PY_Stiff_Clay_Free_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
     // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
-    // Stiff clay below water from 1500 to 3000 psf over 70 ft, k from 500 to 1000 pci, static and 100 cycles.
-    // The run converges and the soil reactions balance the head shear.
-    const char* c_Layers[] = {
-        "2 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n"};
-    for (const char* c_Layer : c_Layers) {
+    // Stiff clay below water from 1500 to 3000 psf over 70 ft, k from 500 to
+    // 1000 pci, static and 100 cycles.
+    // The run converges, the soil reactions balance the head shear, and the
+    // curves printed at 10 ft and 40 ft are the criterion's.
+    struct Layer_Case {
+        const char* c_Layer;
+        const char* c_Line7;
+    };
+    const Layer_Case Cases[] = {
+        {"2 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n",
+         "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "},
+    };
+    for (const Layer_Case& L : Cases) {
         for (const double rd_Cycles : {0.0, 100.0}) {
-            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            SCOPED_TRACE(std::string(L.c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
             soil_test::Expect_Converged_In_Equilibrium(
-                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(L.c_Layer, rd_Cycles)), L.c_Line7);
         }
     }
 }

@@ -140,7 +140,8 @@ constexpr Case With_k_Points[] = {
     {24.0, false, 15, 5.099368296296297, 800.128},  // 0.5 pu (y/y50)^0.25
     {24.0, false, 16, 6.720000000000001, 857.28},  // 0.5 pu (y/y50)^0.25
     {24.0, false, 17, 8.4, 857.28},  // pu
-    // z = 24 in, cyclic N = 100: pct = 857.28, pcd = 2160.0, pu = 857.28, stretch = 2.2, kz = 4800.0
+    // z = 24 in, cyclic N = 100: pct = 857.28, pcd = 2160.0, pu = 857.28,
+    // stretch = 2.2, kz = 4800.0
     {24.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
     {24.0, true, 2, 0.0002920296296296297, 1.4017422222222227},  // k z y = 4800.0 y
     {24.0, true, 3, 0.004672474074074075, 22.427875555555563},  // k z y = 4800.0 y
@@ -176,7 +177,8 @@ constexpr Case With_k_Points[] = {
     {300.0, false, 15, 5.099368296296297, 2016.0},  // 0.5 pu (y/y50)^0.25
     {300.0, false, 16, 6.720000000000001, 2160.0},  // 0.5 pu (y/y50)^0.25
     {300.0, false, 17, 8.4, 2160.0},  // pu
-    // z = 300 in, cyclic N = 100: pct = 2436.0, pcd = 2160.0, pu = 2160.0, stretch = 2.2, kz = 60000.0
+    // z = 300 in, cyclic N = 100: pct = 2436.0, pcd = 2160.0, pu = 2160.0,
+    // stretch = 2.2, kz = 60000.0
     {300.0, true, 1, 0.0, 0.0},  // 0.5 pu (y/(y50 (1 + 0.6 log10 N)))^0.25
     {300.0, true, 2, 0.0002920296296296297, 17.521777777777782},  // k z y = 60000.0 y
     {300.0, true, 3, 0.004672474074074075, 280.3484444444445},  // k z y = 60000.0 y
@@ -326,7 +328,8 @@ void Run_Generator(int i_Code) {
 
 TEST(PY_Stiff_Clay_No_Water, Secant_Modulus_At_The_Nodes) {
     // Es = p / y on the curves of the tables (N = 100 cycles in cyclic runs):
-    //   z = 24, y = 1:  0.5 x 857.28 x (1/0.42)^0.25 = 532.452 static; (1/(0.42 x 2.2))^0.25: 437.195 cyclic
+    //   z = 24, y = 1:  0.5 x 857.28 x (1/0.42)^0.25 = 532.452 static;
+    // (1/(0.42 x 2.2))^0.25: 437.195 cyclic
     //   z = 300, y = 1: 0.5 x 2160 x (1/0.42)^0.25 = 1341.564 static; 1101.554 cyclic
     //   z = 24, y = 0.005: the curve 141.6 (static) and 116.3 (cyclic) lie above
     //   the line k z y of code 4 (500 x 24 x 0.005 = 60; 200 x 24 x 0.005 = 24):
@@ -445,16 +448,25 @@ TEST(PY_Stiff_Clay_No_Water, Zero_Cohesion_Below_The_First_Node) {
 
 TEST(PY_Stiff_Clay_No_Water, Whole_Pile_Run_Converges_In_Equilibrium) {
     // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
-    // Stiff clay above water from 1500 to 3000 psf over 70 ft, without and with k (500 to 1000 pci), static and 100 cycles.
-    // The run converges and the soil reactions balance the head shear.
-    const char* c_Layers[] = {
-        "3 0.0 70.0\n55.0 1500.0 0.007\n60.0 3000.0 0.005\n",
-        "4 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n"};
-    for (const char* c_Layer : c_Layers) {
+    // Stiff clay above water from 1500 to 3000 psf over 70 ft, without and
+    // with k (500 to 1000 pci), static and 100 cycles.
+    // The run converges, the soil reactions balance the head shear, and the
+    // curves printed at 10 ft and 40 ft are the criterion's.
+    struct Layer_Case {
+        const char* c_Layer;
+        const char* c_Line7;
+    };
+    const Layer_Case Cases[] = {
+        {"3 0.0 70.0\n55.0 1500.0 0.007\n60.0 3000.0 0.005\n",
+         "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. "},
+        {"4 0.0 70.0\n55.0 1500.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n",
+         "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. "},
+    };
+    for (const Layer_Case& L : Cases) {
         for (const double rd_Cycles : {0.0, 100.0}) {
-            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            SCOPED_TRACE(std::string(L.c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
             soil_test::Expect_Converged_In_Equilibrium(
-                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(L.c_Layer, rd_Cycles)), L.c_Line7);
         }
     }
 }

@@ -160,7 +160,8 @@ void US_User_Layer(std::initializer_list<double> depths) {
 }
 
 TEST(PY_User_Curves, Secant_Modulus_At_The_Nodes) {
-    //   x = 150, y = 0.2:  top 300 (points 2-3), bottom 500 (point 2); 300 + 200 x 0.125 = 325; / 0.2
+    //   x = 150, y = 0.2:  top 300 (points 2-3), bottom 500 (point 2); 300 +
+    // 200 x 0.125 = 325; / 0.2
     //   x = 330, y = 0.2:  300 + 200 x 0.875 = 475; / 0.2
     //   x = 150, y = 0.02: top 40, bottom 80 (first segment below its first point); 45; / 0.02
     //   y = 0: the interpolated initial modulus k0 = 2000 + 500 w, without multipliers
@@ -210,15 +211,22 @@ TEST(PY_User_Curves, Soil_Movement_Loads_The_Pile) {
 TEST(PY_User_Curves, Whole_Pile_Run_Converges_In_Equilibrium) {
     // A 24-in steel pipe pile, 60 ft long, free head, 10 kips of head shear.
     // User curves at the ground surface and at 70 ft, the deeper one ten times as strong.
-    // The run converges and the soil reactions balance the head shear.
-    const char* c_Layers[] = {
-        "14 0.0 70.0\n110.0 5\n0.0 0.0\n0.1 300.0\n0.5 800.0\n2.0 1200.0\n10.0 1300.0\n"
-            "112.0 5\n0.0 0.0\n0.1 3000.0\n0.5 8000.0\n2.0 12000.0\n10.0 13000.0\n"};
-    for (const char* c_Layer : c_Layers) {
+    // The run converges, the soil reactions balance the head shear, and the
+    // curves printed at 10 ft and 40 ft are the criterion's.
+    struct Layer_Case {
+        const char* c_Layer;
+        const char* c_Line7;
+    };
+    const Layer_Case Cases[] = {
+        {"14 0.0 70.0\n110.0 5\n0.0 0.0\n0.1 300.0\n0.5 800.0\n2.0 1200.0\n10.0 1300.0\n"
+            "112.0 5\n0.0 0.0\n0.1 3000.0\n0.5 8000.0\n2.0 12000.0\n10.0 13000.0\n",
+         "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "},
+    };
+    for (const Layer_Case& L : Cases) {
         for (const double rd_Cycles : {0.0}) {
-            SCOPED_TRACE(std::string(c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
+            SCOPED_TRACE(std::string(L.c_Layer) + (rd_Cycles > 0.0 ? "cyclic" : "static"));
             soil_test::Expect_Converged_In_Equilibrium(
-                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(c_Layer, rd_Cycles)));
+                soil_test::fn_Run_Whole_Pile(soil_test::fn_Whole_Pile_Input(L.c_Layer, rd_Cycles)), L.c_Line7);
         }
     }
 }
