@@ -1,13 +1,13 @@
 // Loess p-y curves from the cone tip resistance: the points of the printed
 // curves against hand computation near the pile head (the cone resistance
 // is reduced there) and deeper, for one cycle and for ten, the secant at
-// zero deflection, the cycle count of static runs and the reference
-// deflection in both unit systems.
+// zero deflection, the cycle count of static runs and the refused counts,
+// the reference deflection in both unit systems, soil movement, and
+// whole-pile runs in equilibrium.
 #include "soil/py_loess.h"
+#include "soil/py_criterion_checks.h"
 #include "soil/test_soil_profile.h"
 #include "base/analysis_state.h"
-
-#include "soil/py_criterion_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -345,6 +345,31 @@ TEST(PY_Loess, Printed_Curves) {
                 soil_test::Expect_Printed_Value(C.Points[static_cast<std::size_t>(R.k - 1)].p, R.p);
             }
         }
+    }
+}
+
+TEST(PY_Loess, Same_Problem_Same_Result_In_Both_Unit_Systems) {
+    // qc in kPa and the pile in metres: pu0 b is in kN/m, yr = 0.0029718 m is
+    // 0.117 in, and Es in kPa is Es in psi times 6.894757.
+    const double rd_kPa_per_psi = 4.4482216152605 / (0.0254 * 0.0254) / 1000.0;
+    const double rd_kN_m3_per_pci = 4.4482216152605 / (0.0254 * 0.0254 * 0.0254) / 1000.0;
+    for (const double Y_in : {0.0, 0.1, 2.0}) {
+        SCOPED_TRACE(Y_in);
+        US_Loess({240.0});
+        S.Y(1) = Y_in;
+        Compute_PY_KSLoess(1);
+        const double Es_US = S.Es(1);
+
+        soil_test::Start(i_SI);
+        const soil_test::Point_Values P{0.055 * rd_kN_m3_per_pci, 0.0, 0.0, 0.0};
+        soil_test::Add_Layer(KSLoess, 0.0, 480.0 * 0.0254, P, P);
+        S.rd_qc(1) = 300.0 * rd_kPa_per_psi;
+        S.rd_qc(2) = 600.0 * rd_kPa_per_psi;
+        soil_test::Set_Pile(480.0 * 0.0254, 24.0 * 0.0254);
+        soil_test::Set_Nodes({240.0 * 0.0254});
+        S.Y(1) = Y_in * 0.0254;
+        Compute_PY_KSLoess(1);
+        EXPECT_NEAR(S.Es(1) / (Es_US * rd_kPa_per_psi), 1.0, 1e-12);
     }
 }
 

@@ -2,12 +2,12 @@
 // the points of the printed static and cyclic curves against hand
 // computation with J = 0.25 at a shallow depth (the wedge resistance
 // governs) and a deep one below the transition depth (flow around the pile
-// governs, and the cyclic curve keeps its plateau).
+// governs, and the cyclic curve keeps its plateau); the moduli at the nodes,
+// the warning and the errors, and whole-pile runs in equilibrium.
 #include "soil/py_soft_clay.h"
+#include "soil/py_criterion_checks.h"
 #include "soil/test_soil_profile.h"
 #include "base/warning_log.h"
-
-#include "soil/py_criterion_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // of the printed static and cyclic curves against hand computation at a
 // shallow depth (wedge resistance governs), a deep one (flow around the
 // pile governs) and one near the ground surface (the initial line k z y
-// governs), the joins of the pieces, and the default k and epsilon-50.
+// governs), the joins of the pieces, the default k and epsilon-50, the
+// moduli at the nodes, the errors, and whole-pile runs in equilibrium.
 #include "soil/py_stiff_clay_free_water.h"
+#include "soil/py_criterion_checks.h"
 #include "soil/test_soil_profile.h"
 #include "soil/soil_properties.h"
 #include "base/analysis_state.h"
-
-#include "soil/py_criterion_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -379,6 +379,36 @@ TEST(PY_Stiff_Clay_Free_Water, Layer_Without_Thickness_Takes_Its_Top_Modulus) {
     Compute_PY_StfClyBW(1);
     EXPECT_EQ(S.IERR, 0);
     EXPECT_NEAR(S.Es(1), 14400.0, 1e-9);
+}
+
+TEST(PY_Stiff_Clay_Free_Water, Same_Problem_Same_Result_In_Both_Unit_Systems) {
+    // The problem of the US tests in SI units (psi -> kPa x 6.894757,
+    // pci -> kN/m3 x 271.4471, in -> m x 0.0254): Es in kPa is Es in psi
+    // times 6.894757, at no deflection too.
+    const double rd_kPa_per_psi = 4.4482216152605 / (0.0254 * 0.0254) / 1000.0;
+    const double rd_kN_m3_per_pci = 4.4482216152605 / (0.0254 * 0.0254 * 0.0254) / 1000.0;
+    for (const bool b_Cyclic : {false, true}) {
+        for (const double Y_in : {0.0, 0.2, 0.5}) {
+            SCOPED_TRACE(std::string(b_Cyclic ? "cyclic, y = " : "static, y = ") + std::to_string(Y_in));
+            US_Stiff_Clay(1000.0, {48.0});
+            S.b_Cyclic = b_Cyclic;
+            S.Y(1) = Y_in;
+            Compute_PY_StfClyBW(1);
+            const double Es_US = S.Es(1);
+
+            soil_test::Start(i_SI);
+            const soil_test::Point_Values P{0.025 * rd_kN_m3_per_pci, 15.0 * rd_kPa_per_psi, 0.0, 0.005};
+            soil_test::Add_Layer(StfClyBW, 0.0, 600.0 * 0.0254, P, P);
+            S.rd_k_Top(1) = 1000.0 * rd_kN_m3_per_pci;
+            S.rd_k_Bot(1) = 1000.0 * rd_kN_m3_per_pci;
+            soil_test::Set_Pile(600.0 * 0.0254, 24.0 * 0.0254);
+            soil_test::Set_Nodes({48.0 * 0.0254});
+            S.b_Cyclic = b_Cyclic;
+            S.Y(1) = Y_in * 0.0254;
+            Compute_PY_StfClyBW(1);
+            EXPECT_NEAR(S.Es(1) / (Es_US * rd_kPa_per_psi), 1.0, 1e-12);
+        }
+    }
 }
 
 }  // namespace

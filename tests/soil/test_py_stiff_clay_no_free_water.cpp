@@ -2,14 +2,14 @@
 // without a given initial modulus k: the points of the printed static and
 // cyclic curves against hand computation at a shallow depth (the wedge
 // resistance governs) and a deep one (flow around the pile governs), the
-// limiting modulus, the joins of the curve, the cycle count of static runs
-// and the defaults.
+// limiting modulus, the joins of the curve, the cycle count of static runs,
+// the defaults, the moduli at the nodes, the refused inputs, and whole-pile
+// runs in equilibrium.
 #include "soil/py_stiff_clay_no_free_water.h"
 #include "soil/py_stiff_clay_with_k.h"
+#include "soil/py_criterion_checks.h"
 #include "soil/test_soil_profile.h"
 #include "base/analysis_state.h"
-
-#include "soil/py_criterion_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -531,6 +531,40 @@ TEST(PY_Stiff_Clay_With_k, Layer_Without_Thickness_Takes_Its_Top_Modulus) {
     Compute_PY_StfClyAK(1);
     EXPECT_EQ(S.IERR, 0);
     EXPECT_NEAR(S.Es(1), 7200.0, 1e-9);
+}
+
+TEST(PY_Stiff_Clay_No_Water, Same_Problem_Same_Result_In_Both_Unit_Systems) {
+    // The problem of the US tests in SI units: Es in kPa is Es in psi times
+    // 6.894757, at no deflection (the limiting modulus, the line k z) too.
+    const double rd_kPa_per_psi = 4.4482216152605 / (0.0254 * 0.0254) / 1000.0;
+    const double rd_kN_m3_per_pci = 4.4482216152605 / (0.0254 * 0.0254 * 0.0254) / 1000.0;
+    for (const int i_Code : {StfClyAW, StfClyAK}) {
+        for (const bool b_Cyclic : {false, true}) {
+            for (const double Y_in : {0.0, 0.005, 1.0}) {
+                SCOPED_TRACE(std::to_string(i_Code) + (b_Cyclic ? " cyclic, y = " : " static, y = ") +
+                             std::to_string(Y_in));
+                US_Stiff_Clay(i_Code, 500.0, {24.0});
+                S.b_Cyclic = b_Cyclic;
+                S.rd_Num_Cycles = 100.0;
+                S.Y(1) = Y_in;
+                Run_Generator(i_Code);
+                const double Es_US = S.Es(1);
+
+                soil_test::Start(i_SI);
+                const soil_test::Point_Values P{0.03 * rd_kN_m3_per_pci, 10.0 * rd_kPa_per_psi, 0.0, 0.007};
+                soil_test::Add_Layer(i_Code, 0.0, 600.0 * 0.0254, P, P);
+                S.rd_k_Top(1) = 500.0 * rd_kN_m3_per_pci;
+                S.rd_k_Bot(1) = 500.0 * rd_kN_m3_per_pci;
+                soil_test::Set_Pile(600.0 * 0.0254, 24.0 * 0.0254);
+                soil_test::Set_Nodes({24.0 * 0.0254});
+                S.b_Cyclic = b_Cyclic;
+                S.rd_Num_Cycles = 100.0;
+                S.Y(1) = Y_in * 0.0254;
+                Run_Generator(i_Code);
+                EXPECT_NEAR(S.Es(1) / (Es_US * rd_kPa_per_psi), 1.0, 1e-12);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // interpolation at two depths of a layer, along y on the layer's top and
 // bottom curves and then in depth; a deflection below the first point of a
 // curve follows its first segment, one beyond its last keeps the last p;
-// the initial modulus is the secant to the second point.
+// the initial modulus is the secant to the second point; the moduli at the
+// nodes (a battered pile included), soil movement, and a whole-pile run in
+// equilibrium.
 #include "soil/py_user_curves.h"
-#include "soil/test_soil_profile.h"
-
 #include "soil/py_criterion_checks.h"
+#include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>
 
