@@ -24,7 +24,18 @@ struct PY_Printed_Point {
 };
 
 // Which block a printed curve is reported with: the criterion that computed it.
-enum class PY_Printed_Form : int { None = 0, Soft_Clay, Sand, Elastic_Subgrade };
+enum class PY_Printed_Form : int {
+    None = 0,
+    Soft_Clay,
+    Sand,
+    Elastic_Subgrade,
+    Soft_Clay_J,                // soft clay with the layer's J: the soft clay values
+    Stiff_Clay_Free_Water,
+    Stiff_Clay_No_Free_Water,
+    Stiff_Clay_With_k,          // stiff clay without free water with a given k: its values
+    Loess,
+    User_Curves,                // user-input curves: the common values only
+};
 
 // Values of a printed sand curve (Reese et al.), analysis units.
 struct PY_Printed_Sand {
@@ -59,6 +70,45 @@ struct PY_Printed_Soft_Clay {
     double pu, p3;           // ultimate resistance and the cyclic plateau, force/length
 };
 
+// Values of a printed stiff clay curve with free water (Reese, Cox and Koop),
+// analysis units.
+struct PY_Printed_Stiff_Clay_Free_Water {
+    double z_e;              // depth of the wedge terms below the ground surface
+    double c;                // undrained shear strength at the depth, force/length^2
+    double ca;               // average strength above the depth, force/length^2
+    double gamma;            // average effective unit weight, force/length^3
+    double k;                // subgrade modulus, force/length^3
+    double eps50;            // epsilon-50 (given or default)
+    double y50;              // b eps50, length
+    double As, Ac;           // static and cyclic coefficients at z_e / b
+    double pct, pcd, pc;     // wedge (with the sloping-ground factor), flow-around and governing resistance, force/length
+    double pu;               // residual resistance of the curve, force/length
+};
+
+// Values of a printed stiff clay curve without free water (Welch and Reese),
+// with or without a given initial modulus, analysis units.
+struct PY_Printed_Stiff_Clay {
+    double z_e;              // depth of the wedge terms below the ground surface
+    double c;                // undrained shear strength, force/length^2
+    double gamma;            // average effective unit weight, force/length^3
+    double eps50;            // epsilon-50 (given or default)
+    double k;                // initial modulus of the curve with k, force/length^3
+    double pct, pcd, pu;     // wedge (with the sloping-ground factor), flow-around and ultimate resistance, force/length
+    double y50;              // 2.5 eps50 b, length
+    double N;                // number of cycles the curve is made for (1 under static loading)
+};
+
+// Values of a printed loess curve.
+struct PY_Printed_Loess {
+    double qc;               // cone tip resistance at the depth, force/length^2 as input (psi or kPa)
+    double qc_Adjusted;      // the same reduced near the pile head
+    bool b_Near_Head;        // the depth along the pile is less than two pile widths
+    double Ei;               // initial modulus pu / yr, force/length^2
+    double pu0;              // 0.409 qc, force/length^2
+    double pu;               // ultimate resistance, force/length
+    double N;                // number of cycles the curve is made for (1 under static loading)
+};
+
 // Values of a printed elastic subgrade curve.
 struct PY_Printed_Elastic_Subgrade {
     double k;                // subgrade modulus at the depth, force/length^3
@@ -74,8 +124,11 @@ struct PY_Printed_Curve {
     double b;                                // pile width at the depth, length
     double p_Multiplier, y_Multiplier;       // group-effect multipliers at the depth
     PY_Printed_Sand Sand;
-    PY_Printed_Soft_Clay Soft_Clay;
+    PY_Printed_Soft_Clay Soft_Clay;        // Soft_Clay and Soft_Clay_J
     PY_Printed_Elastic_Subgrade Elastic_Subgrade;
+    PY_Printed_Stiff_Clay_Free_Water Stiff_Clay_Free_Water;
+    PY_Printed_Stiff_Clay Stiff_Clay;      // Stiff_Clay_No_Free_Water and Stiff_Clay_With_k
+    PY_Printed_Loess Loess;
     std::array<PY_Printed_Point, Num_Printed_PY_Points> Points;  // points 1..17 in order
 };
 

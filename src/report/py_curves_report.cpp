@@ -23,7 +23,6 @@ constexpr double rd_Fixed_Large_Limit = 99999999.99;  // above: scientific form
 constexpr double rd_Fixed_No_Decimals_Limit = 99999.99999;  // above: no decimals
 constexpr double rd_Fixed_Five_Decimals_Limit = 0.001;      // above: five decimals
 constexpr double rd_Fixed_Eight_Decimals_Limit = 1.0e-5;    // at least this: eight decimals
-constexpr double rd_Cycles_For_Cyclic_Title = 2.0;  // from this number of cycles the soft clay block says cyclic
 constexpr int i_Layer_Output_Gap = 3;               // empty lines after the curves of a layer
 
 std::string fn_Trim_Right(std::string_view c_Text) {
@@ -113,10 +112,11 @@ void Write_Sand_Curve(int k, const PY_Printed_Curve& R) {
     Write_Text_Line("");
 }
 
-// The block of a soft clay curve (Matlock, 1970).
+// The block of a soft clay curve (Matlock, 1970). The cyclic block follows
+// the run's loading, not a number of cycles left in the options.
 void Write_Soft_Clay_Curve(int k, const PY_Printed_Curve& R) {
     const PY_Printed_Soft_Clay& V = R.Soft_Clay;
-    const bool b_Cyclic_Title = S.rd_Num_Cycles >= rd_Cycles_For_Cyclic_Title;
+    const bool b_Cyclic_Title = S.b_Cyclic;
     Write_PY_Title(b_Cyclic_Title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                                   : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
     const std::string_view c_Depth = fn_Unit_Text("ft", "m");
@@ -166,6 +166,280 @@ void Write_Soft_Clay_Curve(int k, const PY_Printed_Curve& R) {
     Write_PY_Table_Heading(S.IUNITS);
     Write_PY_Curve_Points(R.Points,
                           fn_Unit_Text("y(in), p(lb/in), for soft clay", "y(m),  p(kN/m),  for soft clay"));
+}
+
+// The block of a soft clay curve with the layer's J (Matlock, 1970, as the
+// API recommends). The cyclic block follows the run's loading.
+void Write_Soft_Clay_J_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Soft_Clay& V = R.Soft_Clay;
+    const bool b_Cyclic = S.b_Cyclic;
+    const bool b_SI = fn_Is_SI_Run();
+    Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                            : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    const int L = R.i_Layer;
+    Write_PY_Integer_Line("Soil Layer Number            ", L, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head     ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(V.z_e), 3, c_Depth);
+    Write_PY_Value_Line("Ground slope angle         ", fn_Degrees(S.rd_Ground_Slope), 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle          ", fn_Degrees(S.rd_Pile_Batter), 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle      ", fn_Degrees(S.rd_Slope_Minus_Batter), 3, "degrees");
+    if (b_SI) {
+        Write_PY_Value_Line("Pile diameter              ", R.b * Soil_Units::rd_mm_per_m, 3, "mm");
+        Write_PY_Value_Line("Average effective unit weight", V.gamma, 5, "kN/m3");
+        Write_PY_Value_Line("Undrained cohesion                 ", V.c, 3, "kPa");
+    } else {
+        Write_PY_Value_Line("Pile diameter              ", R.b, 3, "in");
+        Write_PY_Value_Line("Average effective unit weight", V.gamma * Soil_Units::rd_pcf_per_pci, 5, "pcf");
+        Write_PY_Value_Line("Undrained cohesion                ", V.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+    }
+    Write_PY_Value_Line("Epsilon_50         ", V.eps50, 3);
+    Write_PY_Value_Line("J parameter                ", V.J, 3);
+    Write_PY_Value_Line("pu_s                       ", V.pu_s, 3, c_Line_Load);
+    Write_PY_Value_Line("pu_d                       ", V.pu_d, 3, c_Line_Load);
+    Write_PY_Value_Line("y_50                       ", V.y50, 5, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier               ", R.p_Multiplier, 3);
+    Write_PY_Value_Line("y-multiplier               ", R.y_Multiplier, 3);
+    if (b_Cyclic) {
+        Write_PY_Integer_Line("Number of cycles of loading", static_cast<int>(std::trunc(S.rd_Num_Cycles)), 12);
+    }
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+                                 "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "));
+    Write_PY_Value_Line("Positive-y Sloping Ground Factor", V.F_Positive, 3);
+    Write_PY_Value_Line("Negative-y Sloping Ground Factor", V.F_Negative, 3);
+    Write_PY_Value_Line("Sloping Ground Factor", V.F, 3);
+    Write_PY_Value_Line("pu_static            ", V.pu, 3, c_Line_Load);
+    if (b_Cyclic) Write_PY_Value_Line("pu_cyclic          ", V.p3, 3, c_Line_Load);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Curve_Points(R.Points,
+                          fn_Unit_Text("y(in), p(lb/in), for API soft clay", "y(m),  p(kN/m),  for API soft clay"));
+}
+
+// The block of a stiff clay curve with free water (Reese, Cox and Koop,
+// 1975). Its static and cyclic blocks pad their labels differently; the
+// cyclic rows are written with the report-line primitives.
+void Write_Stiff_Clay_Free_Water_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Stiff_Clay_Free_Water& V = R.Stiff_Clay_Free_Water;
+    const bool b_Cyclic = S.b_Cyclic;
+    const bool b_SI = fn_Is_SI_Run();
+    auto L = [b_Cyclic](std::string_view c_Static, std::string_view c_Cyclic) {
+        return std::string(b_Cyclic ? c_Cyclic : c_Static);
+    };
+    Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    const int i_Layer = R.i_Layer;
+    Write_PY_Integer_Line(L("Soil Layer Number       ", "Soil Layer Number        "), i_Layer, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(R.z), 3, c_Depth);
+    Write_PY_Value_Line(L("Equivalent depth of p-y curve           ", "Equivalent Depth of p-y curve           "),
+                        fn_Depth_for_Print(V.z_e), 3, c_Depth);
+    if (b_SI) {
+        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), R.b * Soil_Units::rd_mm_per_m,
+                            3, "mm");
+        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "), V.c, 3, "kPa");
+        Write_PY_Value_Line("Average cohesion between ground surface and depth", V.ca, b_Cyclic ? 3 : 5, "kPa");
+        Write_PY_Value_Line("Average Eff. Unit Weight  ", V.gamma, 5, "kN/m3");
+    } else {
+        Write_PY_Value_Line(L("Pile diameter           ", "Pile diameter            "), R.b, 3, "in");
+        Write_PY_Value_Line(L("Undrained cohesion at curve depth      ", "c (at curve depth)       "),
+                            V.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+        Write_PY_Value_Line("Average cohesion between ground surface and depth", V.ca * Soil_Units::rd_psf_per_psi, 5,
+                            "psf");
+        Write_PY_Value_Line("Average Eff. Unit Weight  ", V.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
+    }
+    Write_PY_Value_Line(L("k                       ", "k                        "), V.k, 3, fn_Unit_Text("pci", "kN/m3"));
+    Write_PY_Value_Line(L("Epsilon50               ", "Epsilon50                "), V.eps50, 5);
+    Write_PY_Value_Line(L("y50                     ", "y50                      "), V.y50, 3, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line(L("As                      ", "As                       "), V.As, b_Cyclic ? 3 : 5);
+    Write_PY_Value_Line(L("Ac (not used)           ", "Ac                       "), V.Ac, 5);
+    Write_PY_Value_Line(L("pct                     ", "pct                      "), V.pct, 3, c_Line_Load);
+    Write_PY_Value_Line(L("pcd                     ", "pcd                      "), V.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line(L("pc                      ", "pc                       "), V.pc, 3, c_Line_Load);
+    Write_PY_Value_Line(L("pu                      ", "pu                       "), V.pu, 3, c_Line_Load);
+    Write_PY_Value_Line(L("p-multiplier            ", "p-multiplier             "), R.p_Multiplier, 5);
+    Write_PY_Value_Line(L("y-multiplier            ", "y-multiplier             "), R.y_Multiplier, 5);
+    if (b_Cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(S.rd_Num_Cycles), 0, "cycles");
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "));
+    const std::string_view c_Line8 =
+        b_Cyclic ? fn_Unit_Text("y(in), p(lb/in), for cyclic stiff clay w/free water",
+                                "y(m),  p(kN/m),  for cyclic stiff clay w/free water")
+                 : fn_Unit_Text("y(in), p(lb/in), for static stiff clay w/free water",
+                                "y(m),  p(kN/m),  for static stiff clay w/free water");
+    if (!b_Cyclic) {
+        Write_PY_Curve_Points(R.Points, c_Line8);
+        return;
+    }
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        const PY_Printed_Point& P = R.Points[static_cast<std::size_t>(j - 1)];
+        Write_Blanks(3);
+        Write_Real_Value(P.y, 12);
+        Write_Blanks(5);
+        Write_Real_Value(P.p, 12);
+        Write_Line_End();
+        Write_PY_Line_8(j, P.y, P.p, c_Line8);
+    }
+}
+
+// The block of a stiff clay curve without free water (Welch and Reese,
+// 1972).
+void Write_Stiff_Clay_No_Free_Water_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Stiff_Clay& V = R.Stiff_Clay;
+    const bool b_SI = fn_Is_SI_Run();
+    Write_PY_Title(S.b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                              : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    const int L = R.i_Layer;
+    Write_PY_Integer_Line("Soil Layer Number         ", L, 12);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(R.z), 3, c_Depth);
+    Write_PY_Value_Line("Depth of top of layer " + std::to_string(L) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(V.z_e), 3, c_Depth);
+    Write_PY_Value_Line("Pile diameter                  ", b_SI ? R.b * Soil_Units::rd_mm_per_m : R.b, 3,
+                        b_SI ? "mm" : "in");
+    Write_PY_Value_Line("Ground slope angle        ", fn_Degrees(S.rd_Ground_Slope), 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle         ", fn_Degrees(S.rd_Pile_Batter), 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle     ", fn_Degrees(S.rd_Slope_Minus_Batter), 3, "degrees");
+    Write_PY_Value_Line("Undrained cohesion        ", V.c, 3, fn_Unit_Text("psi", "kPa"));
+    if (!b_SI) Write_PY_Value_Line("Undrained cohesion        ", V.c * Soil_Units::rd_psf_per_psi, 3, "psf");
+    Write_PY_Value_Line("Average effective unit weight  ", V.gamma, 5, fn_Unit_Text("pci", "kN/m3"));
+    if (!b_SI) {
+        Write_PY_Value_Line("Average effective unit weight  ", V.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
+    }
+    Write_PY_Value_Line("Epsilon-50                ", V.eps50, 5);
+    Write_PY_Value_Line("Pct                       ", V.pct, 3, c_Line_Load);
+    Write_PY_Value_Line("Pcd                       ", V.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu                        ", V.pu, 3, c_Line_Load);
+    Write_PY_Value_Line("y50                       ", V.y50, 5, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier              ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier              ", R.y_Multiplier, 5);
+    if (S.b_Cyclic) Write_PY_Value_Line("Number of cycles of loading ", V.N, 0, "cycles");
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for stiff clay w/o water",
+                                                 "y(m),  p(kN/m),  for stiff clay w/o water"));
+}
+
+// The block of a stiff clay curve without free water with a given initial
+// modulus k (Welch and Reese, 1972, cut by the line k z y).
+void Write_Stiff_Clay_With_k_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Stiff_Clay& V = R.Stiff_Clay;
+    const bool b_Cyclic = S.b_Cyclic;
+    const bool b_SI = fn_Is_SI_Run();
+    Files.Report.Empty_Lines(2);
+    Files.Report.Line(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                               : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Files.Report.Line("with Option of Defining Initial k");
+    Files.Report.End_Line();
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
+    const int L = R.i_Layer;
+    Write_PY_Integer_Line("Soil Layer Number         ", L, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(R.z), 3, c_Depth);
+    Write_PY_Value_Line(b_Cyclic ? "Equivalent Depth of p-y curve           " : "Equivalent depth of p-y curve           ",
+                        fn_Depth_for_Print(V.z_e), 3, c_Depth);
+    Write_PY_Value_Line("Pile diameter                  ", b_SI ? R.b * Soil_Units::rd_mm_per_m : R.b, 3,
+                        b_SI ? "mm" : "in");
+    Write_PY_Value_Line("Undrained cohesion     ", b_SI ? V.c : V.c * Soil_Units::rd_psf_per_psi, 3,
+                        b_SI ? "kPa" : "psf");
+    Write_PY_Value_Line(b_Cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ",
+                        b_SI ? V.gamma : V.gamma * Soil_Units::rd_pcf_per_pci, b_SI ? 5 : 3, b_SI ? "kN/m3" : "pcf");
+    Write_PY_Value_Line(b_Cyclic ? "kpy                         " : "k_py                       ", V.k, 0,
+                        fn_Unit_Text("pci", "kN/m3"));
+    Write_PY_Value_Line(b_Cyclic ? "Epsilon-50                " : "Epsilon_50                ", V.eps50, 5);
+    Write_PY_Value_Line("Pct                       ", V.pct, 3, c_Line_Load);
+    Write_PY_Value_Line("Pcd                       ", V.pcd, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu                        ", V.pu, 3, c_Line_Load);
+    Write_PY_Value_Line("y50                       ", V.y50, 3, fn_Unit_Text("in", "m"));
+    Write_PY_Value_Line("p-multiplier              ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier              ", R.y_Multiplier, 5);
+    if (b_Cyclic) Write_PY_Value_Line("Number of Cycles of Loading", std::trunc(V.N), 0, "cycles");
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(
+        k, R.x,
+        fn_Unit_Text("Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
+                     "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for stiff clay w/o water with k",
+                                                 "y(m),  p(kN/m),  for stiff clay w/o water with k"));
+}
+
+// The block of a loess curve (cone tip resistance; Johnson et al., 2006).
+// The number of cycles is the one the curve is made for.
+void Write_Loess_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Loess& V = R.Loess;
+    Write_PY_Title("p-y Curve for Loess");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const std::string_view c_Stress = fn_Unit_Text("psi", "kPa");
+    const int L = R.i_Layer;
+    Write_PY_Integer_Line("Soil Layer Number               ", L, 10);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head      ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface ", fn_Depth_for_Print(R.z), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter                  ", R.b * Soil_Units::rd_mm_per_m, 3, "mm");
+    } else {
+        Write_PY_Value_Line("Pile diameter                  ", R.b, 3, "in");
+    }
+    if (V.b_Near_Head) {
+        Write_PY_Value_Line("Depth Adj. Cone tip resistance  ", V.qc_Adjusted, 3, c_Stress);
+    } else {
+        Write_PY_Value_Line("Cone tip resistance             ", V.qc, 3, c_Stress);
+    }
+    Write_PY_Value_Line("Initial Modulus, Ei             ", V.Ei, 3, c_Stress);
+    Write_PY_Value_Line("p_u0                            ", V.pu0, 3, c_Stress);
+    Write_PY_Value_Line("p_u                             ", V.pu, 3, fn_Unit_Text("lb/in", "kN/m"));
+    Write_PY_Value_Line("Number of Cycles of Loading     ", std::trunc(V.N), 0, "cycles");
+    Write_PY_Value_Line("p-multiplier                    ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier                    ", R.y_Multiplier, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for Loess", "y(m),  p(kN/m),  for Loess"));
+}
+
+// The block of a curve interpolated between user-input curves.
+void Write_User_Curves_Curve(int k, const PY_Printed_Curve& R) {
+    Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
+    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
+    const int L = R.i_Layer;
+    Write_PY_Integer_Line("Soil Layer Number           ", L, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head  ",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head       ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface  ", fn_Depth_for_Print(R.z), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter               ", R.b * Soil_Units::rd_mm_per_m, 3, "mm");
+    } else {
+        Write_PY_Value_Line("Pile diameter               ", R.b, 3, "in");
+    }
+    Write_PY_Value_Line("p-multiplier                ", R.p_Multiplier, 3);
+    Write_PY_Value_Line("y-multiplier                ", R.y_Multiplier, 3);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for user-input p-y curve",
+                                                 "y(m),  p(kN/m),  for user-input p-y curve"));
 }
 
 // The block of an elastic subgrade curve.
@@ -281,6 +555,12 @@ void Write_Printed_PY_Curve(int k) {
         case PY_Printed_Form::Sand: Write_Sand_Curve(k, R); break;
         case PY_Printed_Form::Soft_Clay: Write_Soft_Clay_Curve(k, R); break;
         case PY_Printed_Form::Elastic_Subgrade: Write_Elastic_Subgrade_Curve(k, R); break;
+        case PY_Printed_Form::Soft_Clay_J: Write_Soft_Clay_J_Curve(k, R); break;
+        case PY_Printed_Form::Stiff_Clay_Free_Water: Write_Stiff_Clay_Free_Water_Curve(k, R); break;
+        case PY_Printed_Form::Stiff_Clay_No_Free_Water: Write_Stiff_Clay_No_Free_Water_Curve(k, R); break;
+        case PY_Printed_Form::Stiff_Clay_With_k: Write_Stiff_Clay_With_k_Curve(k, R); break;
+        case PY_Printed_Form::Loess: Write_Loess_Curve(k, R); break;
+        case PY_Printed_Form::User_Curves: Write_User_Curves_Curve(k, R); break;
         case PY_Printed_Form::None: break;
     }
 }

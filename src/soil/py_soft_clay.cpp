@@ -3,7 +3,8 @@
 // the sloping-ground factor, and the flow-around resistance 9 c b;
 // y50 = 2.5 b eps50. The static curve is p = 0.5 p_u (y/y50)^(1/3) up to
 // 8 y50 and p_u beyond; the cyclic curve follows it to 3 y50 and then falls
-// to its residual value at 15 y50 above the transition depth Xr.
+// to its residual value at 15 y50 above the transition depth Xr. Soft clay
+// with J takes J from the layer instead of the default 0.5.
 #include "soil/py_soft_clay.h"
 
 #include "base/analysis_state.h"
@@ -19,6 +20,7 @@
 #include "soil/soil_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -37,6 +39,10 @@ constexpr double rd_Static_Plateau_y50 = 8.0;            // y/y50 where the stat
 constexpr double rd_Strength_Given = 1.0e-10;            // smaller strengths count as zero, psi or kPa
 constexpr double rd_Printed_Static_Last_y50 = 8.5;       // y/y50 of the last printed point, static curve
 constexpr double rd_Printed_Cyclic_Last_y50 = 16.0;      // y/y50 of the last printed point, cyclic curve
+constexpr double rd_Level_Ground_Angle = 1.0e-20;        // smaller slope magnitudes are level ground, radians
+// Printed deflections of the cyclic curve with the layer's J, in units of y50.
+constexpr std::array<double, Num_Printed_PY_Points> rd_Printed_Cyclic_y50_J = {
+    0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 
 // Default epsilon-50 against the undrained strength (psf limits).
 constexpr double rd_Eps50_Limit_1_psf = 500.0;
@@ -94,6 +100,14 @@ double fn_p_SoftClay(const Soft_Clay_Curve& C, double y) {
     if (y > rd_Cyclic_End_y50 * y50) return C.rd_p15;
     return C.rd_p3 + (y - rd_Cyclic_Start_y50 * y50) * (C.rd_p15 - C.rd_p3) /
                          ((rd_Cyclic_End_y50 - rd_Cyclic_Start_y50) * y50);
+}
+
+double fn_Printed_y_SoftClyJ(double y50, bool b_Cyclic, int k) {
+    if (b_Cyclic) return rd_Printed_Cyclic_y50_J[static_cast<std::size_t>(k - 1)] * y50;
+    if (k == Num_Printed_PY_Points) return rd_Printed_Static_Last_y50 * y50;
+    if (k == Num_Printed_PY_Points - 1) return rd_Static_Plateau_y50 * y50;
+    const double r = 2.0 * (k - 1) / 15.0;
+    return y50 * r * r * r;
 }
 
 namespace {
@@ -208,6 +222,96 @@ void Compute_PY_SoftClay(int i_Layer) {
     }
 }
 
+namespace {
+
+// The printed curve k with the layer's J: the values its report block
+// states and the curve at y50 (2(j - 1)/15)^3 up to 8 y50 for static
+// loading, at fixed multiples of y50 up to 16 y50 for cyclic loading.
+void Store_Printed_Curve_SoftClyJ(int k, int i_Layer, const Soft_Clay_Point& P) {
+    PY_Printed_Curve& R = fn_Start_Printed_Curve(k, PY_Printed_Form::Soft_Clay_J, i_Layer, P.D, P.b, P.pm, P.ym);
+    PY_Printed_Soft_Clay& V = R.Soft_Clay;
+    V.z_e = P.z_e;
+    V.gamma = P.gamma;
+    V.c = P.c;
+    V.eps50 = P.eps50;
+    V.J = P.J;
+    V.Xr = P.Xr;
+    V.pu_s = P.c * P.b * P.Np;
+    V.pu_d = rd_Np_Flow_Around * P.c * P.b;
+    V.y50 = P.Curve.rd_y50;
+    V.F_Positive = P.Factors.rd_Positive_y;
+    V.F_Negative = P.Factors.rd_Negative_y;
+    V.F = P.F;
+    V.pu = P.Curve.rd_pu;
+    V.p3 = P.Curve.rd_p3;
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        const double y = fn_Printed_y_SoftClyJ(P.Curve.rd_y50, P.Curve.b_Cyclic, j);
+        R.Points[static_cast<std::size_t>(j - 1)] = {y * P.ym, fn_p_SoftClay(P.Curve, y) * P.pm};
+    }
+}
+
+}  // namespace
+
+// Soft clay with the layer's J (Matlock 1970, as the API recommends): J
+// interpolated from the soil points in the wedge resistance and the
+// transition depth, and the depth of the J term that keeps the layering
+// correction's equivalent depth also below Xr.
+void Compute_PY_SoftClyJ(int i_Layer) {
+    for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
+        Soft_Clay_Point P{};
+        P.D = fn_PY_Point_Depths(i);
+        P.b = fn_Pile_Width_at_Depth(P.D.X);
+        P.c = fn_c(P.D.x);
+        if (S.IERR > 0) return;
+        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+        if (S.IERR > 0) return;
+        P.J = fn_J_at_Depth_X(P.D.x);
+        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+        // The strength is that of a soft clay only below 1250 psf; a value
+        // at a layer interface is a mean of two layers and is not judged.
+        if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
+            Record_Warning(fn_Is_SI_Run() ? -3042 : -3041);
+        }
+        // A zero strength is accepted only at the top point of the layer.
+        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
+            Raise_Run_Error(Message_Route::Both, PY_Message::Soft_Clay_J_Zero_Cohesion);
+            return;
+        }
+        P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
+        if (S.IERR > 0) return;
+        if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
+
+        P.Xr = fn_Transition_Depth_SoftClay(P.c, P.gamma, P.J, P.b);
+        P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
+        P.Np = fn_Np_SoftClay(P.c, P.gamma, P.J, P.D.z, P.z_e, P.b);
+
+        if (!fn_Clay_Slope_Accepted("soft clay with J", i_Layer)) return;
+        const double rd_Theta = S.rd_Slope_Minus_Batter;
+        P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
+        P.F = fn_Sloping_Ground_Factor_Clay(P.Factors, rd_Theta, fn_Signed_Deflection(i, P.D.x));
+        const double Np = std::abs(rd_Theta) > rd_Level_Ground_Angle ? P.Np * P.F : P.Np;
+        const double pu = fn_pu_SoftClay(P.c, P.b, Np);
+        P.Curve = fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
+
+        if (fn_PY_Print_Mode()) {
+            Store_Printed_Curve_SoftClyJ(i, i_Layer, P);
+            continue;
+        }
+        const double y = fn_Relative_Deflection(i, P.ym);
+        const bool b_Limiting = fn_In_Limiting_Range_SoftClay(P.Curve, y);
+        S.Es(i) = b_Limiting ? P.Curve.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(P.Curve, y), y, P.pm, P.ym);
+        if (!std::isfinite(S.Es(i))) {
+            Raise_PY_Error(Message_Route::Report,
+                           b_Limiting ? PY_Message::Soft_Clay_J_Es_Max_Not_A_Number
+                                      : PY_Message::Soft_Clay_J_Es_Not_A_Number,
+                           {fn_Format_Integer(i, 0)});
+            return;
+        }
+        Apply_Soil_Movement_Load(i, P.D.X);
+    }
+}
+
 // The catalogue row of soft clay; the F1 integrand is the layering correction's.
 constinit const Soil_Model_Row Row_Soft_Clay = {
     .c_Code = "SoftClay",
@@ -229,13 +333,13 @@ constinit const Soil_Model_Row Row_Soft_Clay = {
     .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_E50_Or_krm, Soil_Property::Eps50}}),
 };
 
-// Soft clay with a J factor given per soil point: the same criterion, whose
-// generator is not part of this build.
+// Soft clay with a J factor given per soil point: the same curve with the
+// layer's J.
 constinit const Soil_Model_Row Row_Soft_Clay_User_J = {
     .c_Code = "SoftClyJ",
     .i_Code = 15,
     .b_Has_PY_Criterion = true,
-    .Generator = nullptr,
+    .Generator = Compute_PY_SoftClyJ,
     .b_Layers_Below_True_Depth = false,
     .b_Layering_Rock_Group = false,
     .i_Deposit = Layering_Deposit::Soft_Clay_User_J,

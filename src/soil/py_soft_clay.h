@@ -1,4 +1,5 @@
-// Soft clay p-y curves after Matlock (1970), static and cyclic loading.
+// Soft clay p-y curves after Matlock (1970), static and cyclic loading, with
+// the default J and with the layer's own J.
 #pragma once
 
 // Everything the curve needs at one depth (analysis units).
@@ -31,4 +32,10 @@ double fn_p_SoftClay(const Soft_Clay_Curve& C, double y);
 // True in the limiting range, where Es is Es_max without multipliers.
 bool fn_In_Limiting_Range_SoftClay(const Soft_Clay_Curve& C, double y);
 
+// Deflection of printed point k = 1..17 of soft clay with the layer's J for
+// y50 and the loading.
+double fn_Printed_y_SoftClyJ(double y50, bool b_Cyclic, int k);
+
 void Compute_PY_SoftClay(int i_Layer);
+// Soft clay with the layer's J.
+void Compute_PY_SoftClyJ(int i_Layer);

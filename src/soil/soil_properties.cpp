@@ -296,8 +296,10 @@ double fn_Phi_at_Depth_X(double x) { return fn_Point_Value_at_Depth(S.rd_Phi, x,
 double fn_qc_at_Depth_X(int i_Layer, double x) {
     const int k_Top = 2 * i_Layer - 1;
     const int k_Bot = 2 * i_Layer;
-    return S.rd_qc(k_Top) + (x - S.X_Soil_Point_bph(k_Top)) / (S.X_Soil_Point_bph(k_Bot) - S.X_Soil_Point_bph(k_Top)) *
-                                (S.rd_qc(k_Bot) - S.rd_qc(k_Top));
+    const double rd_Thickness = S.X_Soil_Point_bph(k_Bot) - S.X_Soil_Point_bph(k_Top);
+    // A layer without thickness has only its top value.
+    if (!(rd_Thickness > 0.0)) return S.rd_qc(k_Top);
+    return S.rd_qc(k_Top) + (x - S.X_Soil_Point_bph(k_Top)) / rd_Thickness * (S.rd_qc(k_Bot) - S.rd_qc(k_Top));
 }
 
 double fn_Avg_Eff_Unit_Weight(double x) {

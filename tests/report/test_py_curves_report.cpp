@@ -2,13 +2,20 @@
 // table heading of each unit system, the plot records Line 7 and Line 8, and
 // the report block of each criterion's curve as its generator computed it.
 #include "report/py_curves_report.h"
+#include "soil/py_criterion_checks.h"
 #include "soil/py_elastic_subgrade.h"
+#include "soil/py_loess.h"
 #include "soil/py_sand.h"
 #include "soil/py_soft_clay.h"
+#include "soil/py_stiff_clay_free_water.h"
+#include "soil/py_stiff_clay_no_free_water.h"
+#include "soil/py_stiff_clay_with_k.h"
+#include "soil/py_user_curves.h"
 #include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -222,6 +229,225 @@ TEST(PY_Curves_Report, Elastic_Subgrade_Block) {
     EXPECT_EQ(P[0].substr(104), "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1");
     EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for elastic subgrade");
     EXPECT_EQ(P[17].substr(0, 30), "  4.8000000E+00  3.4560000E+04");
+}
+
+// The "Line 8" records of a written curve hold the points the generator
+// computed, to the 8 digits of the plot file.
+void Expect_Plot_Points_Of_Curve(const std::vector<std::string>& Plot, const PY_Printed_Curve& C) {
+    const auto Points = soil_test::fn_Line_8_Points(Plot);
+    ASSERT_EQ(Points.size(), 17u);
+    for (std::size_t j = 0; j < Points.size(); ++j) {
+        SCOPED_TRACE(j + 1);
+        EXPECT_NEAR(Points[j].first, C.Points[j].y, 1e-7 * std::abs(C.Points[j].y));
+        EXPECT_NEAR(Points[j].second, C.Points[j].p, 1e-7 * std::abs(C.Points[j].p));
+    }
+}
+
+// One layer of code i_Code from the pile head (ground surface) to 600 in
+// with the same values at its top and bottom, a 24-in pile, and one printed
+// curve at the depth x.
+void Print_Setup(int i_Code, const soil_test::Point_Values& V, double x) {
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(i_Code, 0.0, 600.0, V, V);
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({x});
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = x;
+}
+
+TEST(PY_Curves_Report, Soft_Clay_Block_Follows_The_Loading) {
+    // A static run whose options leave 100 cycles from an earlier cyclic run:
+    // the block is the static one, without a number of cycles.
+    Print_Setup(1, {50.0 / 1728.0, 800.0 / 144.0, 0.0, 0.01}, 120.0);
+    S.rd_Num_Cycles = 100.0;
+    soil_test::Captured_Files F("soft_clay_block_static");
+    Compute_PY_SoftClay(1);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    for (const std::string& c : R) EXPECT_EQ(c.find("Number of cycles"), std::string::npos);
+    for (const std::string& c : R) EXPECT_EQ(c.find("cyclic pu"), std::string::npos);
+}
+
+TEST(PY_Curves_Report, Soft_Clay_J_Block) {
+    // J = 0.25, c = 4 psi (576 psf), g' = 0.02 pci (34.56 pcf), eps50 = 0.01;
+    // at 60 in pu_s = c b Np = 4 x 24 x 3.925 = 376.8 lb/in, y50 = 0.6 in.
+    for (const bool b_Cyclic : {false, true}) {
+        SCOPED_TRACE(b_Cyclic ? "cyclic" : "static");
+        Print_Setup(15, {0.02, 4.0, 0.0, 0.01}, 60.0);
+        S.rd_J(1) = 0.25;
+        S.rd_J(2) = 0.25;
+        S.b_Cyclic = b_Cyclic;
+        S.rd_Num_Cycles = 100.0;
+        soil_test::Captured_Files F("soft_clay_j_block");
+        Compute_PY_SoftClyJ(1);
+        ASSERT_EQ(S.IERR, 0);
+        Write_Printed_PY_Curve(1);
+        F.Close();
+        const auto R = F.Report();
+        EXPECT_EQ(R[2], b_Cyclic ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                                 : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+        EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "           1"));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("J parameter", "       0.250")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("pu_s", "     376.800 lb/in")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Undrained cohesion", "     576.000 psf")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Average effective unit weight", "    34.56000 pcf")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("y_50", "     0.60000 in")));
+        EXPECT_EQ(soil_test::fn_Has_Line(R, fn_Value_Line("Number of cycles of loading", "         100")), b_Cyclic);
+        const auto P = F.Plot();
+        ASSERT_EQ(P.size(), 18u);
+        EXPECT_EQ(P[0].substr(104), "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1");
+        EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for API soft clay");
+        Expect_Plot_Points_Of_Curve(P, S.PY_Printed(1));
+    }
+}
+
+TEST(PY_Curves_Report, Stiff_Clay_Free_Water_Blocks) {
+    // c = 15 psi (2160 psf), g' = 0.025 pci, eps50 = 0.005, k = 1000 pci; at
+    // 48 in pc = pct = 2786.4 lb/in, As = 0.5670, static p_r =
+    // (0.5 sqrt(6 As) - 0.411 - 0.75 As) pc = 239.562 lb/in. The cyclic rows
+    // are written with the report-line primitives.
+    for (const bool b_Cyclic : {false, true}) {
+        SCOPED_TRACE(b_Cyclic ? "cyclic" : "static");
+        Print_Setup(2, {0.025, 15.0, 0.0, 0.005}, 48.0);
+        S.rd_k_Top(1) = 1000.0;
+        S.rd_k_Bot(1) = 1000.0;
+        S.b_Cyclic = b_Cyclic;
+        S.rd_Num_Cycles = 100.0;
+        soil_test::Captured_Files F("stiff_clay_free_water_block");
+        Compute_PY_StfClyBW(1);
+        ASSERT_EQ(S.IERR, 0);
+        Write_Printed_PY_Curve(1);
+        F.Close();
+        const auto R = F.Report();
+        EXPECT_EQ(R[2], b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                                 : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("pc", "    2786.400 lb/in")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line(b_Cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth",
+                                                            "    2160.000 psf")));
+        EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("k", "    1000.000 pci")));
+        if (!b_Cyclic) {
+            EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("pu", "     239.562 lb/in")));
+            EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("As", "     0.56700")));
+        } else {
+            EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Number of Cycles of Loading", "        100. cycles")));
+        }
+        // The heading, the rule and one row per point end the block.
+        ASSERT_GE(R.size(), 19u);
+        EXPECT_EQ(R[R.size() - 18], "---------------   ---------------");
+        const auto P = F.Plot();
+        ASSERT_EQ(P.size(), 18u);
+        EXPECT_EQ(P[0].substr(104),
+                  "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1");
+        EXPECT_EQ(P[1].substr(104), b_Cyclic ? "Line 8(1): y(in), p(lb/in), for cyclic stiff clay w/free water"
+                                             : "Line 8(1): y(in), p(lb/in), for static stiff clay w/free water");
+        Expect_Plot_Points_Of_Curve(P, S.PY_Printed(1));
+    }
+}
+
+TEST(PY_Curves_Report, Stiff_Clay_No_Free_Water_Blocks) {
+    // c = 10 psi, g' = 0.03 pci, eps50 = 0.007; at 24 in pu = pct =
+    // 3 c b + g' b z + 0.5 c z = 857.28 lb/in, y50 = 0.42 in; with k = 500 pci.
+    for (const int i_Code : {3, 4}) {
+        for (const bool b_Cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(i_Code) + (b_Cyclic ? " cyclic" : " static"));
+            Print_Setup(i_Code, {0.03, 10.0, 0.0, 0.007}, 24.0);
+            S.rd_k_Top(1) = 500.0;
+            S.rd_k_Bot(1) = 500.0;
+            S.b_Cyclic = b_Cyclic;
+            S.rd_Num_Cycles = 100.0;
+            soil_test::Captured_Files F("stiff_clay_block");
+            if (i_Code == 3) {
+                Compute_PY_StfClyAW(1);
+            } else {
+                Compute_PY_StfClyAK(1);
+            }
+            ASSERT_EQ(S.IERR, 0);
+            Write_Printed_PY_Curve(1);
+            F.Close();
+            const auto R = F.Report();
+            EXPECT_EQ(R[2], std::string("p-y Curve Computed Using ") + (b_Cyclic ? "Cyclic" : "Static") +
+                                " Criteria for Stiff Clay without Free Water");
+            EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Pu", "     857.280 lb/in")));
+            const auto P = F.Plot();
+            ASSERT_EQ(P.size(), 18u);
+            if (i_Code == 3) {
+                EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("y50", "     0.42000 in")));
+                EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Depth of top of layer 1 below pile head", "       0.000 ft")));
+                EXPECT_EQ(soil_test::fn_Has_Line(R, fn_Value_Line("Number of cycles of loading", "        100. cycles")),
+                          b_Cyclic);
+                EXPECT_EQ(P[0].substr(104),
+                          "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1");
+                EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for stiff clay w/o water");
+            } else {
+                EXPECT_EQ(R[3], "with Option of Defining Initial k");
+                EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line(b_Cyclic ? "kpy" : "k_py", "        500. pci")));
+                EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("y50", "       0.420 in")));
+                EXPECT_EQ(soil_test::fn_Has_Line(R, fn_Value_Line("Number of Cycles of Loading", "        100. cycles")),
+                          b_Cyclic);
+                EXPECT_EQ(P[0].substr(104),
+                          "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1");
+                EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for stiff clay w/o water with k");
+            }
+            Expect_Plot_Points_Of_Curve(P, S.PY_Printed(1));
+        }
+    }
+}
+
+TEST(PY_Curves_Report, Loess_Block) {
+    // qc from 300 psi (0) to 600 psi (600 in): 315 psi at 30 in, reduced by
+    // 30/48 + 0.5 to 354.375 psi; pu = 0.409 x 354.375 x 24 = 3478.545 lb/in
+    // for the one cycle of a static run.
+    Print_Setup(12, {0.055, 0.0, 0.0, 0.0}, 30.0);
+    S.rd_qc(1) = 300.0;
+    S.rd_qc(2) = 600.0;
+    S.rd_Num_Cycles = 0.0;
+    soil_test::Captured_Files F("loess_block");
+    Compute_PY_KSLoess(1);
+    ASSERT_EQ(S.IERR, 0);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve for Loess");
+    EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "         1"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Depth Adj. Cone tip resistance", "     354.375 psi")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("p_u", "    3478.545 lb/in")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Number of Cycles of Loading", "          1. cycles")));
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for Loess");
+    Expect_Plot_Points_Of_Curve(P, S.PY_Printed(1));
+}
+
+TEST(PY_Curves_Report, User_Curves_Block) {
+    // Curves at the pile head (0, 0; 1, 100) and at 600 in (0, 0; 1, 300):
+    // at 300 in p = 200 y up to y = 1.
+    Print_Setup(14, {0.05, 0.0, 0.0, 0.0}, 300.0);
+    for (int k = 1; k <= 2; ++k) {
+        S.Num_User_PY_Points(k) = 2;
+        S.rd_User_PY_p(k, 0) = k == 1 ? 0.0 : 600.0;
+        S.rd_User_PY_y(k, 1) = 0.0;
+        S.rd_User_PY_p(k, 1) = 0.0;
+        S.rd_User_PY_y(k, 2) = 1.0;
+        S.rd_User_PY_p(k, 2) = k == 1 ? 100.0 : 300.0;
+    }
+    soil_test::Captured_Files F("user_block");
+    Compute_PY_UserPY(1);
+    ASSERT_EQ(S.IERR, 0);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve Computed by Interpolation Between User-input Curves");
+    EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "           1"));
+    // Point 17: y = 0.1 b = 2.4 in beyond the curves' last points: p = 200.
+    EXPECT_EQ(R.back(), "       2.40000         200.00000");
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for user-input p-y curve");
+    Expect_Plot_Points_Of_Curve(P, S.PY_Printed(1));
 }
 
 TEST(PY_Curves_Report, Curve_Without_Form_Writes_Nothing) {

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int SoftClay = 1, Sand = 5, WeakRock = 8, ElastSG = 13, FrzSoil = 18;
+constexpr int SoftClay = 1, StfClyBW = 2, StfClyAW = 3, StfClyAK = 4, Sand = 5, WeakRock = 8, KSLoess = 12,
+              ElastSG = 13, UserPY = 14, SoftClyJ = 15, FrzSoil = 18;
 
 TEST(PY_Dispatch, Table_Rows) {
     int Num_Criteria = 0;
@@ -83,6 +84,75 @@ std::map<std::string_view, Model_Setting> fn_Model_Settings() {
                          soil_test::Set_Nodes({120.0});
                      },
                      std::numeric_limits<double>::infinity()};
+    // Soft clay with J = 0.25 at z = 60 (c = 4 psi, g' = 0.02 pci):
+    // Np = 3 + 0.02 x 60 / 4 + 0.25 x 60 / 24 = 3.925, pu = 4 x 24 x 3.925 = 376.8 lb/in.
+    M["SoftClyJ"] = {[] {
+                         const soil_test::Point_Values P{0.02, 4.0, 0.0, 0.01};
+                         soil_test::Add_Layer(SoftClyJ, 0.0, 600.0, P, P);
+                         S.rd_J(1) = 0.25;
+                         S.rd_J(2) = 0.25;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({60.0});
+                     },
+                     376.8};
+    // Stiff clay with free water at z = 48 (c = 15 psi, g' = 0.025 pci,
+    // k = 1000 pci): pct = 2 x 15 x 24 + 0.025 x 24 x 48 + 2.83 x 15 x 48 =
+    // 2786.4 lb/in < 11 c b; no point of the curve lies above pc.
+    M["StfClyBW"] = {[] {
+                         const soil_test::Point_Values P{0.025, 15.0, 0.0, 0.005};
+                         soil_test::Add_Layer(StfClyBW, 0.0, 600.0, P, P);
+                         S.rd_k_Top(1) = 1000.0;
+                         S.rd_k_Bot(1) = 1000.0;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({48.0});
+                     },
+                     2786.4};
+    // Stiff clay without free water at z = 24 (c = 10 psi, g' = 0.03 pci):
+    // pct = 3 x 10 x 24 + 0.03 x 24 x 24 + 0.5 x 10 x 24 = 857.28 lb/in < 9 c b;
+    // with k the same pu.
+    for (const int i_Code : {StfClyAW, StfClyAK}) {
+        M[fn_Soil_Model_Code(i_Code)] = {[i_Code] {
+                                             const soil_test::Point_Values P{0.03, 10.0, 0.0, 0.007};
+                                             soil_test::Add_Layer(i_Code, 0.0, 600.0, P, P);
+                                             S.rd_k_Top(1) = 500.0;
+                                             S.rd_k_Bot(1) = 500.0;
+                                             soil_test::Set_Pile(600.0, 24.0);
+                                             soil_test::Set_Nodes({24.0});
+                                         },
+                                         857.28};
+    }
+    // Loess at x = 240 with qc from 300 psi (0) to 600 psi (480 in): qc = 450,
+    // pu = 0.409 x 450 x 24 = 4417.2 lb/in (static: one cycle).
+    M["KS Loess"] = {[] {
+                         soil_test::Add_Layer(KSLoess, 0.0, 480.0, {0.05}, {0.05});
+                         S.rd_qc(1) = 300.0;
+                         S.rd_qc(2) = 600.0;
+                         soil_test::Set_Pile(480.0, 24.0);
+                         soil_test::Set_Nodes({240.0});
+                     },
+                     4417.2};
+    // User curves at 0 (p to 520 lb/in) and 480 in (p to 900 lb/in), node at
+    // 60 in: the interpolated curve rises to 520 + 380 x 0.125 = 567.5 lb/in.
+    M["User p-y"] = {[] {
+                         soil_test::Add_Layer(UserPY, 0.0, 480.0, {0.05}, {0.05});
+                         const double y_T[] = {0.0, 0.1, 0.3, 1.0, 3.0}, p_T[] = {0.0, 200.0, 400.0, 500.0, 520.0};
+                         const double y_B[] = {0.05, 0.2, 0.6, 2.0}, p_B[] = {150.0, 500.0, 800.0, 900.0};
+                         S.Num_User_PY_Points(1) = 5;
+                         S.Num_User_PY_Points(2) = 4;
+                         S.rd_User_PY_p(1, 0) = 0.0;
+                         S.rd_User_PY_p(2, 0) = 480.0;
+                         for (int j = 1; j <= 5; ++j) {
+                             S.rd_User_PY_y(1, j) = y_T[j - 1];
+                             S.rd_User_PY_p(1, j) = p_T[j - 1];
+                         }
+                         for (int j = 1; j <= 4; ++j) {
+                             S.rd_User_PY_y(2, j) = y_B[j - 1];
+                             S.rd_User_PY_p(2, j) = p_B[j - 1];
+                         }
+                         soil_test::Set_Pile(480.0, 24.0);
+                         soil_test::Set_Nodes({60.0});
+                     },
+                     567.5};
     return M;
 }
 
@@ -139,7 +209,7 @@ TEST(PY_Dispatch, Invariants_Of_Every_Available_Model) {
             }
         }
     }
-    EXPECT_EQ(Num_Checked, 3);
+    EXPECT_EQ(Num_Checked, 9);
 }
 
 TEST(PY_Dispatch, Rock_Type_Layers_Are_Counted_And_Layers_Below_Marked) {

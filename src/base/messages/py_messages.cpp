@@ -362,6 +362,75 @@ constexpr std::array Rows = {
                   ""},
 
     // Any model without a test of its own.
+    // Soft clay with the layer's J.
+    Message_Entry{Soft_Clay_J_Zero_Cohesion,
+                  "**** Input Data Error No. 71 ****\n\n"
+                  "An error was detected that is related to an incompatibility between the input \n"
+                  "data defining soil layering and soil shear strength values when computing a \n"
+                  "p-y curve using the API soft clay criteria.\n"
+                  "Problem:  A negative or zero value of cohesion was input for a soft clay with J.\n"
+                  "Solution: Please compare the depth values for soil layering and soil shear \n"
+                  "          strength values and revise the input data.\n",
+                  ""},
+    Message_Entry{Soft_Clay_J_Es_Max_Not_A_Number,
+                  "**** Runtime Error No. 35 ****\n\n"
+                  "The default value of soil modulus computed in API soft clay is not-a-number for node number {}\n\n"
+                  "This problem is usually due to a required soil property or a y-multiplier equal to zero.",
+                  ""},
+    Message_Entry{Soft_Clay_J_Es_Not_A_Number,
+                  "**** Runtime Error No 36. ****\n\n"
+                  "The computed value of soil modulus computed in API soft clay is not-a-number for node number {}\n\n"
+                  "This problem is usually due to a required soil property or a y-multiplier equal to zero.",
+                  ""},
+
+    // Stiff clay with free water.
+    Message_Entry{Stiff_Clay_Free_Water_Zero_Cohesion,
+                  "**** Input Data Error No. 14 ****\n\n"
+                  "An error was detected in the input data used to compute p-y curves in \n"
+                  "stiff clay with free water.\n\n"
+                  "Problem:  A zero was input for the cohesion of a stiff clay. \n\n"
+                  "Solution:  Check and compare the values of shear strength and revise the \n"
+                  "input so that the strength values are correct for the soil type specified.\n",
+                  ""},
+
+    // Stiff clay without free water, without and with k.
+    Message_Entry{Stiff_Clay_Zero_Cohesion,
+                  "**** Input Data Error No. 13 ****\n\n"
+                  "An error was detected in the input data.\n"
+                  "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
+                  "Solution: Please check the values of soil shear strength and revise the input data.\n",
+                  ""},
+    Message_Entry{Stiff_Clay_k_Zero_Cohesion,
+                  "**** Input Data Error No. 13 ****\n\n"
+                  "An error was detected in the input data.\n"
+                  "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
+                  "Solution:  Please check the values of soil shear strength and revise \n"
+                  "the input data.\n",
+                  ""},
+    Message_Entry{Stiff_Clay_k_Negative,
+                  "**** Input Data Error No. 13 ****\n\n"
+                  "An error was detected in the input data.\n"
+                  "Problem:  The initial modulus k at the top of soil layer {} of stiff clay without\n"
+                  "          free water is {} {}. A negative k gives negative soil moduli.\n\n"
+                  "Solution:  Enter a positive value of k, or 0 to use the default k of the \n"
+                  "criteria, and revise the input data.\n",
+                  ""},
+
+    // Loess.
+    Message_Entry{Loess_Too_Many_Cycles,
+                  "\n\n**** Input Data Error No. 70 ****\n\n"
+                  "Problem: Soil layer {} is a loess and the input value for the number of cycles of loading = {}\n"
+                  "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. \n"
+                  "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.\n",
+                  ""},
+    Message_Entry{Loess_Cycles_Without_Resistance,
+                  "\n\n**** Input Data Error No. 70 ****\n\n"
+                  "Problem: Soil layer {} is a loess and the input value for the number of cycles of loading = {}\n"
+                  "With this value the divisor 1 + 0.24 ln N of the ultimate resistance of loess is zero or negative.\n"
+                  "The soil model for loess is valid only for 1 to 10 cycles of loading. \n"
+                  "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.\n",
+                  ""},
+
     Message_Entry{Es_Not_Finite,
                   "\n\n**** Runtime Error No. 56 ****\n\n"
                   "The computed value of soil modulus computed in {} is not a finite number for node number {}.\n"

@@ -51,6 +51,23 @@ constexpr Message_Key Sand_Es_Not_A_Number_Slope{231, 1};       // {node} {depth
 constexpr Message_Key Sand_Es_Initial_Not_A_Number{232};        // {node} {depth} {unit}
 constexpr Message_Key Sand_Es_Initial_Not_A_Number_Slope{232, 1};  // {node} {depth} {unit} {layer} {slope} {phi}
 
+// Soft clay with the layer's J.
+constexpr Message_Key Soft_Clay_J_Zero_Cohesion{171};
+constexpr Message_Key Soft_Clay_J_Es_Max_Not_A_Number{235};     // {node}
+constexpr Message_Key Soft_Clay_J_Es_Not_A_Number{236};         // {node}
+
+// Stiff clay with free water (Reese, Cox and Koop).
+constexpr Message_Key Stiff_Clay_Free_Water_Zero_Cohesion{114};
+
+// Stiff clay without free water (Welch and Reese), without and with k.
+constexpr Message_Key Stiff_Clay_Zero_Cohesion{113};
+constexpr Message_Key Stiff_Clay_k_Zero_Cohesion{113, 1};
+constexpr Message_Key Stiff_Clay_k_Negative{113, 2};            // {layer} {k} {unit}
+
+// Loess.
+constexpr Message_Key Loess_Too_Many_Cycles{170};               // {layer} {cycles}
+constexpr Message_Key Loess_Cycles_Without_Resistance{170, 1};  // {layer} {cycles}
+
 // Any model without a test of its own: a modulus that is not a finite number.
 constexpr Message_Key Es_Not_Finite{256};                       // {model} {node} {depth} {unit}
 }  // namespace PY_Message
