@@ -381,7 +381,7 @@ void Write_Stiff_Clay_With_k_Curve(int k, const PY_Printed_Curve& R) {
                                                  "y(m),  p(kN/m),  for stiff clay w/o water with k"));
 }
 
-// The block of a loess curve (cone tip resistance; Johnson et al., 2006).
+// The block of a loess curve (from the cone tip resistance).
 // The number of cycles is the one the curve is made for.
 void Write_Loess_Curve(int k, const PY_Printed_Curve& R) {
     const PY_Printed_Loess& V = R.Loess;

@@ -1,6 +1,6 @@
-// Loess p-y curves from the cone tip resistance (Johnson et al. 2006, Kansas
-// loess). The cone tip resistance qc, linear in depth through the layer and
-// reduced above two pile widths, gives pu0 = 0.409 qc and the ultimate
+// Loess p-y curves from the cone tip resistance (Kansas loess). The cone tip
+// resistance qc, linear in depth through the layer and reduced above two
+// pile widths, gives pu0 = 0.409 qc and the ultimate
 // resistance pu = pu0 b / (1 + 0.24 ln N), which falls with the number of
 // load cycles N (one under static loading). The curve is the hyperbola
 // p = Ei y / (1 + (y/yr)(1 + 0.1 e^(-y/yr))) with Ei = pu / yr: it starts

@@ -1,5 +1,4 @@
-// Loess p-y curves from the cone tip resistance (Johnson et al. 2006,
-// Kansas loess).
+// Loess p-y curves from the cone tip resistance (Kansas loess).
 #pragma once
 
 #include <array>
