@@ -2,7 +2,7 @@
 // curves at a shallow and a deep depth against hand computation from the
 // published formulas, the three curve types, the default modulus, the
 // guarded line intersection and the flat curve without friction.
-#include "soil/py_cemented_silt_curve_draft.h"
+#include "soil/py_cemented_silt.h"
 #include "soil/py_sand.h"
 
 #include <gtest/gtest.h>

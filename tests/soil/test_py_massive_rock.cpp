@@ -3,7 +3,7 @@
 // and deep ultimate resistances and the hyperbola at a shallow depth (the
 // wedge governs) and a deep one (flow around governs), against hand
 // computation; the printed points lie on p/p_u = t/(1 + t).
-#include "soil/py_massive_rock_curve_draft.h"
+#include "soil/py_massive_rock.h"
 
 #include <gtest/gtest.h>
 

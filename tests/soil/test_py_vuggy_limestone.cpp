@@ -1,7 +1,7 @@
 // Vuggy limestone p-y curves after Reese and Nyman (1978): points of the
 // curve at two depths against hand computation, the joins of its pieces and
 // the printed deflections.
-#include "soil/py_vuggy_limestone_curve_draft.h"
+#include "soil/py_vuggy_limestone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Weak rock p-y curves after Reese (1997): points at a shallow and a deep
 // depth against hand computation, the printed deflections, and the
 // continuity of the ultimate resistance and initial modulus at 3b.
-#include "soil/py_weak_rock_curve_draft.h"
+#include "soil/py_weak_rock.h"
 
 #include <gtest/gtest.h>
 

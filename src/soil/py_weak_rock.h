@@ -3,6 +3,8 @@
 // p_ur, reached at 16 y_rm. Static loading only.
 #pragma once
 
+#include "base/state_py.h"
+
 #include <array>
 
 // The curve at one depth (analysis units).
@@ -30,4 +32,14 @@ Weak_Rock_Curve fn_Weak_Rock_Curve(double Pu, double K_ir, double k_rm, double b
 double fn_p_WeakRock(const Weak_Rock_Curve& C, double y);
 // Deflections of the 17 printed points: the origin, y_A, thirteen points
 // from y_A towards 16 y_rm, 16 y_rm and 20 y_rm.
-std::array<double, 17> fn_Printed_Deflections_WeakRock(const Weak_Rock_Curve& C);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_WeakRock(const Weak_Rock_Curve& C);
+
+// Properties of a weak rock layer at the vertical depth x below the pile
+// head. The strain factor k_rm and the RQD come from the soil points (an
+// interface takes the value of the layer below it where it has one); the
+// initial rock modulus Eir is linear between the layer's top and bottom.
+double fn_k_rm_at_Depth_X(double x, int i_Layer);
+double fn_Eir_at_Depth_X(int i_Layer, double x);
+double fn_RQD_at_Depth_X(double x);
+
+void Compute_PY_WeakRock(int i_Layer);

@@ -3,6 +3,8 @@
 // beyond y_B the brittle rock keeps only a residual resistance 0.5 gamma b z.
 #pragma once
 
+#include "base/state_py.h"
+
 #include <array>
 
 // The curve at one depth (analysis units).
@@ -22,4 +24,6 @@ Vuggy_Limestone_Curve fn_Vuggy_Limestone_Curve(double qu, double b, double rd_Ga
 double fn_p_VuggyLS(const Vuggy_Limestone_Curve& C, double y);
 // Deflections of the 17 printed points: the origin, y_A, fourteen steps of
 // 0.002 b / 15 and y_B (the residual part is not printed).
-std::array<double, 17> fn_Printed_Deflections_VuggyLS(const Vuggy_Limestone_Curve& C, double b);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_VuggyLS(const Vuggy_Limestone_Curve& C, double b);
+
+void Compute_PY_VuggyLS(int i_Layer);

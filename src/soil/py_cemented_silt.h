@@ -1,10 +1,12 @@
-// Cemented silt (c-phi soil) p-y curves, static and cyclic, after the
-// method of Reese and Van Impe (2001) for soils with cohesion and friction:
-// the ultimate resistance adds a frictional part (the sand wedge and
-// flow-around resistances of Reese, Cox and Koop 1974) and a cohesive part
-// (Matlock 1970); the curve is an initial line k x y, a parabola to
-// ym = b/60, a line to yu = 3b/80 and the ultimate resistance beyond.
+// Cemented silt (c-phi soil) p-y curves, static and cyclic, after Reese and
+// Van Impe (2001): the ultimate resistance adds a frictional part (the sand
+// wedge and flow-around resistances of Reese, Cox and Koop 1974) and a
+// cohesive part (Matlock 1970); the curve is an initial line k z_e y, a
+// parabola to ym = b/60, a line to yu = 3b/80 and the ultimate resistance
+// beyond.
 #pragma once
+
+#include "base/state_py.h"
 
 #include <array>
 
@@ -41,8 +43,8 @@ double fn_Np_CemSilt(double c, double rd_Gamma, double z, double z_e, double b);
 // Cohesive part Pu,c = min(c b Np, 9 c b).
 double fn_pu_Cohesive_CemSilt(double c, double b, double Np);
 
-// The curve from the frictional and cohesive parts, the coefficient A at
-// z_e/b, the pile width and the initial slope.
+// The curve from the frictional and cohesive parts, the coefficient A, the
+// pile width and the initial slope.
 Cem_Silt_Curve fn_Cem_Silt_Curve(double rd_Pu_Phi, double rd_Pu_c, double A, double b, double kx);
 // Resistance at y >= 0, without multipliers (0 for a curve of no shape).
 double fn_p_CemSilt(const Cem_Silt_Curve& C, double y);
@@ -52,4 +54,6 @@ double fn_p_CemSilt(const Cem_Silt_Curve& C, double y);
 // the origin to ymu, ymu, yu and 1.05 yu; type 3 sixteen points from the
 // origin to yur and 1.05 yur (with no initial stiffness, kx = 0, the curve
 // is p = 0 and the points run to yu instead of an infinite yur).
-std::array<double, 17> fn_Printed_Deflections_CemSilt(const Cem_Silt_Curve& C);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_CemSilt(const Cem_Silt_Curve& C);
+
+void Compute_PY_CemSilt(int i_Layer);
