@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -160,6 +161,178 @@ TEST(PY_Massive_Rock, Printed_Points_Lie_On_The_Hyperbola) {
         EXPECT_NEAR(p / p_u, t / (1.0 + t), 1e-12);
         EXPECT_NEAR(p / p_u, Ratio[k], 1e-9);
     }
+}
+
+}  // namespace
+
+// ---- the generator: printed curves, moduli, errors and a whole pile ----
+#include "soil/rock_socket_run.h"
+#include "soil/test_soil_profile.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int MassRock = 16;
+
+// One massive rock layer from the ground surface at the pile head to 600 in
+// (so H = z = x): gamma' 0.05 pci, qu 2000 psi, mi 10, GSI 50, nu 0.25,
+// Ei 1e6 psi, Em computed; a 36-in pile of EI 3.3e11 lb-in^2.
+void US_Massive_Rock(std::initializer_list<double> depths) {
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(MassRock, 0.0, 600.0, {0.05}, {0.05});
+    for (int k = 1; k <= 2; ++k) {
+        S.rd_qu_Rock(k) = 2000.0;
+        S.rd_HB_mi(k) = 10.0;
+        S.rd_GSI(k) = 50.0;
+        S.rd_Poisson(k) = 0.25;
+        S.rd_Ei(k) = 1.0e6;
+        S.rd_Em(k) = 0.0;
+    }
+    soil_test::Set_Pile(600.0, 36.0);
+    soil_test::Set_Nodes(depths);
+    S.Num_Sections = 1;
+    S.i_First_Node_of_Section(1) = 1;
+    for (int i = 1; i <= S.Num_Nodes; ++i) S.EI_Initial(i) = 3.3e11;
+}
+
+// Printed curves at H = z = 4 in (sigma3s = 0.05 x 4/3, sigma3d = 0.2 psi:
+// p_us = 7820.16325 < p_ud = 9413.80563, the wedge governs) and at
+// H = z = 120 in (sigma3s = 2, sigma3d = 6 psi: p_ud = 11320.0194 < p_us =
+// 126502.342, flow around governs); K_i = 220677.553 lb/in^2. Point j is
+// (1.2 y_j, 0.8 p(y_j)) at y_j = (p_u/K_i) t_j, p = p_u t/(1 + t).
+TEST(PY_Massive_Rock, Printed_Points_At_A_Shallow_And_A_Deep_Depth) {
+    struct Case {
+        double H;
+        int j;
+        double y, p;
+    };
+    const Case Cases[] = {
+        {4.0, 1, 0.0, 0.0},
+        {4.0, 2, 0.004724941074917616, 625.6130599753324},
+        {4.0, 3, 0.010631117418564637, 1251.2261199506647},
+        {4.0, 4, 0.018224772717539375, 1876.8391799259969},
+        {4.0, 5, 0.028349646449505696, 2502.4522399013294},
+        {4.0, 6, 0.04252446967425855, 3128.065299876662},
+        {4.0, 7, 0.0637867045113878, 3753.6783598519937},
+        {4.0, 8, 0.09922376257326992, 4379.2914198273265},
+        {4.0, 9, 0.1700978786970342, 5004.904479802659},
+        {4.0, 10, 0.24097199482079837, 5317.711009790325},
+        {4.0, 11, 0.3827202270683268, 5630.517539777992},
+        {4.0, 12, 0.4577634088464308, 5724.359498774292},
+        {4.0, 13, 0.5649679542437211, 5818.201457770592},
+        {4.0, 14, 0.6662166915633841, 5880.762763768124},
+        {4.0, 15, 0.8079649238109133, 5943.324069765658},
+        {4.0, 16, 1.0205872721822034, 6005.8853757631905},
+        {4.0, 17, 1.224704726618644, 6046.193331305225},
+        {120.0, 1, 0.0, 0.0},
+        {120.0, 2, 0.0068395534479241205, 905.6015500670028},
+        {120.0, 3, 0.015388995257829271, 1811.2031001340056},
+        {120.0, 4, 0.026381134727707322, 2716.8046502010084},
+        {120.0, 5, 0.041037320687544725, 3622.406200268011},
+        {120.0, 6, 0.061555981031317084, 4528.007750335014},
+        {120.0, 7, 0.0923339715469756, 5433.609300402017},
+        {120.0, 8, 0.1436306224064065, 6339.2108504690195},
+        {120.0, 9, 0.24622392412526833, 7244.812400536022},
+        {120.0, 10, 0.34881722584413005, 7697.613175569524},
+        {120.0, 11, 0.5540038292818535, 8150.413950603026},
+        {120.0, 12, 0.6626320311018259, 8286.254183113078},
+        {120.0, 13, 0.8178151765589277, 8422.094415623127},
+        {120.0, 14, 0.9643770361573013, 8512.654570629826},
+        {120.0, 15, 1.169563639595026, 8603.214725636528},
+        {120.0, 16, 1.4773435447516075, 8693.774880643226},
+        {120.0, 17, 1.7728122537019289, 8752.12236306365},
+    };
+    for (const double H : {4.0, 120.0}) {
+        US_Massive_Rock({H});
+        soil_test::Set_Multipliers(0.8, 1.2, 0.0, 600.0);
+        S.i_PrintPYCurves = 1;
+        S.X_Vert_PY(1) = H;
+        Compute_PY_MassRock(1);
+        ASSERT_EQ(S.IERR, 0);
+        const PY_Printed_Curve& R = S.PY_Printed(1);
+        EXPECT_EQ(R.Form, PY_Printed_Form::Massive_Rock);
+        EXPECT_EQ(R.Massive_Rock.p_u, H == 4.0 ? R.Massive_Rock.p_us : R.Massive_Rock.p_ud);
+        for (const Case& C : Cases) {
+            if (C.H != H) continue;
+            SCOPED_TRACE("H = " + std::to_string(H) + ", point " + std::to_string(C.j));
+            const PY_Printed_Point& Q = R.Points[static_cast<std::size_t>(C.j - 1)];
+            EXPECT_NEAR(Q.y, C.y, 1e-6 * C.y);
+            EXPECT_NEAR(Q.p, C.p, 1e-6 * C.p);
+            // The printed points lie on p/p_u = t/(1 + t), t = y K_i / p_u.
+            const double t = Q.y / 1.2 * R.Massive_Rock.K_i / R.Massive_Rock.p_u;
+            EXPECT_NEAR(Q.p / 0.8 / R.Massive_Rock.p_u, t / (1.0 + t), 1e-12);
+        }
+    }
+}
+
+// Moduli with pm 0.8, ym 1.2: at rest K_i / ym = 183897.961 (no
+// p-multiplier); at Y = 0.01 and 0.5 in, pm p(Y/ym) / Y.
+TEST(PY_Massive_Rock, Moduli_At_A_Shallow_And_A_Deep_Depth) {
+    struct Case {
+        double H, Y, Es;
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {4.0, 0.0, 183897.96062349144, "at rest: K_i / ym"},
+        {4.0, 0.01, 119108.87703487578, "hyperbola, p_u = p_us"},
+        {4.0, 0.5, 11531.517838282238, "hyperbola, p_u = p_us"},
+        {120.0, 0.0, 183897.96062349144, "at rest, deep"},
+        {120.0, 0.01, 126558.47030741688, "hyperbola, p_u = p_ud"},
+        {120.0, 0.5, 16126.647754758735, "hyperbola, p_u = p_ud"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Source);
+        US_Massive_Rock({C.H});
+        soil_test::Set_Multipliers(0.8, 1.2, 0.0, 600.0);
+        S.Y(1) = C.Y;
+        Compute_PY_MassRock(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), C.Es, 1e-6 * C.Es);
+    }
+}
+
+// No strength, no rock mass modulus and an initial EI that is not a number
+// are input errors, never a modulus that is not a number.
+TEST(PY_Massive_Rock, Unusable_Input_Is_Refused) {
+    struct Case {
+        std::function<void()> Spoil;
+        int i_IERR;
+        const char* c_Title;
+    };
+    const Case Cases[] = {
+        {[] { S.rd_qu_Rock(1) = S.rd_qu_Rock(2) = 0.0; }, 189, "**** Input Data Error No. 89 ****"},
+        {[] { S.rd_Ei(1) = S.rd_Ei(2) = 0.0; }, 189, "**** Input Data Error No. 89 ****"},
+        {[] { S.EI_Initial(1) = std::numeric_limits<double>::quiet_NaN(); }, 189, "**** Input Data Error No. 89 ****"},
+        {[] { S.rd_Poisson(1) = S.rd_Poisson(2) = 0.6; }, 186, "***** Input Error No. 86 *****"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Title);
+        US_Massive_Rock({120.0});
+        C.Spoil();
+        soil_test::Captured_Files F("massive_rock_refused");
+        Compute_PY_MassRock(1);
+        F.Close();
+        EXPECT_EQ(S.IERR, C.i_IERR);
+        EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), C.c_Title));
+    }
+}
+
+// A shaft socketed 30 ft into massive rock (sandstone, mi 17; GSI 50;
+// Ei/qu = 150, 299 at the interface, where the strength is (2 c + qu)/2) under
+// 10 ft of soft clay converges and balances the head
+// shear.
+TEST(PY_Massive_Rock, Whole_Pile_Socket_Balances_The_Head_Shear) {
+    ketra_test::Run_Folder D("massive_rock_socket");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input,
+            rock_test::fn_Socket_Input(MassRock, "150.0 2000.0 10 0.25 50.0 300000.0 0.0",
+                                       "150.0 2000.0 10 0.25 50.0 300000.0 0.0"));
+    const int i_Status = D.Run();
+    EXPECT_EQ(i_Status, 0);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_NEAR(rock_test::fn_Sum_Of_Soil_Reactions(), -50000.0, 1e-6 * 50000.0);
 }
 
 }  // namespace
