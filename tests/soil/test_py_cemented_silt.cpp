@@ -173,6 +173,7 @@ TEST(PY_Cemented_Silt, Default_Subgrade_Modulus) {
 }  // namespace
 
 // ---- the generator: printed curves, moduli, errors and a whole pile ----
+#include "soil/py_frame.h"
 #include "soil/rock_socket_run.h"
 #include "soil/test_soil_profile.h"
 
@@ -339,6 +340,22 @@ TEST(PY_Cemented_Silt, Unusable_Input_Is_Refused) {
         EXPECT_EQ(S.IERR, C.i_IERR);
         EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), C.c_Title));
     }
+}
+
+// The frame refuses a negative modulus as it refuses one that is not a
+// number: Runtime Error 56, never a soil that pushes the pile.
+TEST(PY_Cemented_Silt, Negative_Modulus_Stops_The_Run) {
+    US_Cemented_Silt({24.0}, 560.0);
+    S.Es(1) = 100.0;
+    EXPECT_TRUE(fn_Check_Usable_Modulus(1, 24.0, "cemented silt"));
+    EXPECT_EQ(S.IERR, 0);
+    S.Es(1) = -100.0;
+    soil_test::Captured_Files F("negative_modulus");
+    EXPECT_FALSE(fn_Check_Usable_Modulus(1, 24.0, "cemented silt"));
+    F.Close();
+    EXPECT_EQ(S.IERR, 256);
+    EXPECT_TRUE(soil_test::fn_Has_Line(
+        F.Report(), "The computed value of soil modulus computed in cemented silt is negative for node number 1."));
 }
 
 // A pile through 10 ft of soft clay into cemented silt (c 1440 psf,

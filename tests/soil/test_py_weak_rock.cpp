@@ -255,6 +255,17 @@ TEST(PY_Weak_Rock, Rock_Without_Strength_Or_Modulus_Is_Refused) {
     }
 }
 
+// Weak rock makes the number of cycles at least one for the rest of the run.
+TEST(PY_Weak_Rock, Number_Of_Cycles_Made_At_Least_One) {
+    US_Weak_Rock({60.0});
+    S.rd_Num_Cycles = 0.0;
+    Compute_PY_WeakRock(1);
+    EXPECT_EQ(S.rd_Num_Cycles, 1.0);
+    S.rd_Num_Cycles = 100.0;
+    Compute_PY_WeakRock(1);
+    EXPECT_EQ(S.rd_Num_Cycles, 100.0);
+}
+
 // A shaft socketed 30 ft into weak rock under 10 ft of soft clay converges,
 // and the soil reactions along it balance the head shear of 50 kips.
 TEST(PY_Weak_Rock, Whole_Pile_Socket_Balances_The_Head_Shear) {
