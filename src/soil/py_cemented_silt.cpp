@@ -205,9 +205,7 @@ bool fn_Same_Side(double d, double theta, double rd_Limit) {
 // slope, cos a cos(45)/cos(a + 45) pushed up it (Reese and Van Impe 2001).
 double fn_Slope_Factor_Cohesive(double d, double theta) {
     const double a = std::abs(theta);
-    const bool b_Down = (d > rd_Clay_Side_Limit && theta > rd_Clay_Side_Limit) ||
-                        (d < rd_Clay_Side_Limit && theta < rd_Clay_Side_Limit);
-    return b_Down ? 1.0 / (1.0 + std::tan(a)) : rd_Cos_45 * std::cos(a) / std::cos(a + rd_Pi / 4.0);
+    return fn_Same_Side(d, theta, rd_Clay_Side_Limit) ? 1.0 / (1.0 + std::tan(a)) : rd_Cos_45 * std::cos(a) / std::cos(a + rd_Pi / 4.0);
 }
 
 void Store_Printed_Curve_CemSilt(int k, int i_Layer, const Cem_Silt_Point& P) {

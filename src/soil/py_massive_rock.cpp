@@ -1,8 +1,8 @@
 // Massive rock p-y curves after Liang, Yang and Nusairat (2009): the
 // hyperbola p = y / (1/K_i + y/p_u). p_u is the lesser of a shallow wedge
 // resistance and a deep flow-around resistance, from Mohr-Coulomb
-// parameters equivalent to the Hoek-Brown envelope (Hoek, Carranza-Torres
-// and Corkum 2002) at the confining stress of each; K_i grows with the rock
+// parameters tangent to the Hoek-Brown envelope (Hoek and Brown 1997;
+// Hoek 1990) at the confining stress of each; K_i grows with the rock
 // mass modulus and the pile's bending stiffness. The Hoek-Brown constant mi
 // comes from the rock type. The layer sets its own moduli at the starting
 // deflections of each load case, and layers below it keep their true depth.

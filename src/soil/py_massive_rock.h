@@ -1,6 +1,8 @@
-// Massive rock (Liang et al. 2009), with the Hoek-Brown material constant
-// mi of its rock type (Hoek and Brown's table of mi by rock group and
-// texture).
+// Massive rock p-y curves after Liang, Yang and Nusairat (2009): the
+// hyperbola p = y / (1/K_i + y/p_u), p_u the lesser of a shallow wedge and a
+// deep flow-around resistance from Mohr-Coulomb parameters tangent to the
+// Hoek-Brown envelope; with the Hoek-Brown material constant mi of the rock
+// type (Hoek and Brown's table of mi by rock group and texture).
 #pragma once
 
 #include "base/state_py.h"
@@ -24,7 +26,7 @@ const Rock_Type_Name* fn_Rock_Type_Name(int i_Rock_Type);
 // rock type of its top point (0 for a type outside the table).
 void Set_Hoek_Brown_mi();
 
-// Hoek-Brown constants of the rock mass (no blast damage).
+// Hoek-Brown constants of the rock mass, undisturbed (Hoek and Brown 1997).
 struct Hoek_Brown_Constants {
     double mb;  // mi exp((GSI - 100) / 28)
     double s;   // exp((GSI - 100) / 9)
@@ -36,7 +38,7 @@ Hoek_Brown_Constants fn_Hoek_Brown_Constants(double mi, double GSI);
 double fn_Em_Computed_MassRock(double Ei, double GSI);
 
 // Mohr-Coulomb parameters tangent to the Hoek-Brown envelope at the
-// confining stress sigma3 (stresses in psi or kPa).
+// confining stress sigma3 (Hoek 1990; stresses in psi or kPa).
 struct Mohr_Coulomb_Equivalent {
     double sigma1;  // major principal stress at failure
     double phi;     // friction angle, radians

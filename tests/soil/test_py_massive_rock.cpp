@@ -165,6 +165,23 @@ TEST(PY_Massive_Rock, Printed_Points_Lie_On_The_Hyperbola) {
 
 }  // namespace
 
+namespace {
+
+// The reference width of K_i is one foot in both unit systems: the same
+// socket in SI units (b = 0.9144 m, Em and K_i in kPa, EI in kN-m^2) gives
+// the US customary K_i = 220677.553 psi times 6.894757293 kPa/psi.
+TEST(PY_Massive_Rock, Initial_Modulus_In_Both_Unit_Systems) {
+    constexpr double kPa_per_psi = 6.894757293168361;
+    constexpr double kN_m2_per_lb_in2 = 4.4482216152605e-3 * 0.0254 * 0.0254;
+    const double Em = fn_Em_Computed_MassRock(1.0e6, 50.0);
+    const double K_US = fn_K_i_MassRock(36.0, Em, 0.25, 3.3e11, 1);
+    const double K_SI = fn_K_i_MassRock(36.0 * 0.0254, Em * kPa_per_psi, 0.25, 3.3e11 * kN_m2_per_lb_in2, 2);
+    EXPECT_NEAR(K_US, 220677.55274818972, 1e-6 * 220677.55274818972);
+    EXPECT_NEAR(K_SI, K_US * kPa_per_psi, 1e-9 * K_US * kPa_per_psi);
+}
+
+}  // namespace
+
 // ---- the generator: printed curves, moduli, errors and a whole pile ----
 #include "soil/rock_socket_run.h"
 #include "soil/test_soil_profile.h"
