@@ -45,3 +45,39 @@ void BM_Layered_Example_Ten_Cases(benchmark::State& state) {
 BENCHMARK(BM_Layered_Example_Ten_Cases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include "soil/rock_socket_run.h"
+
+namespace {
+
+// A 36-inch shaft under a head shear of 50 kips, through 10 ft of soft clay
+// into a rock socket (massive rock, whose layer sets its own moduli at the
+// start of each load case) or, for comparison, into soft clay only; with
+// range(0) pile increments. The counter "per_node" is the time of a run per
+// node: the start of a case costs time in proportion to the nodes, so it
+// stays level from 100 to 500 increments.
+std::string fn_Socket(bool b_Rock, int i_Increments) {
+    if (b_Rock) {
+        return rock_test::fn_Socket_Input(16, "150.0 2000.0 10 0.25 50.0 300000.0 0.0",
+                                          "150.0 2000.0 10 0.25 50.0 300000.0 0.0", i_Increments);
+    }
+    return rock_test::fn_Socket_Input(1, "50.0 500.0 0.01", "50.0 500.0 0.01", i_Increments);
+}
+
+void Run_Socket(benchmark::State& state, bool b_Rock) {
+    const int i_Increments = static_cast<int>(state.range(0));
+    ketra_test::Run_Folder D(b_Rock ? "bench_rock_socket" : "bench_clay_socket");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, fn_Socket(b_Rock, i_Increments));
+    if (D.Run() != 0) state.SkipWithError("the socket run did not end normally");
+    for (auto _ : state) benchmark::DoNotOptimize(D.Run());
+    state.counters["per_node"] =
+        benchmark::Counter(i_Increments + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Massive_Rock_Socket(benchmark::State& state) { Run_Socket(state, true); }
+void BM_Soft_Clay_Only(benchmark::State& state) { Run_Socket(state, false); }
+BENCHMARK(BM_Massive_Rock_Socket)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Soft_Clay_Only)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace

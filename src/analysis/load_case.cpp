@@ -51,22 +51,25 @@ void Apply_Head_Condition(int L) {
 
 // Starting moduli: none above the ground surface, a stiff start below it.
 // The layers whose catalogue row starts its own moduli (vuggy limestone,
-// massive rock) then set them at the starting deflections, once for every
-// node of the pile.
+// massive rock) then set them at the starting deflections, once per layer
+// and case: a generator gives every node of its layer its modulus in one
+// call, so one call per layer costs time in proportion to the nodes. Each
+// such layer is marked as lying below a rock-type layer and counted, as the
+// dispatch counts the layers of a pass.
 void Set_Starting_Moduli() {
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
-        for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
-            const Soil_Model_Row* R = fn_PY_Model_of_Layer(c);
-            if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
-            if (!R->b_Starts_Own_Moduli) continue;
-            S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
-            S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
-            Run_PY_Generator(*R, c);
-            if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
-            if (S.IERR > 0) return;
-            ++S.Num_Layers_Done;
-        }
+    }
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+        const Soil_Model_Row* R = fn_PY_Model_of_Layer(c);
+        if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
+        if (!R->b_Starts_Own_Moduli) continue;
+        S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
+        S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
+        Run_PY_Generator(*R, c);
+        if (S.IERR > 0) return;
+        S.b_Layer_PY_Done(c) = true;
+        ++S.Num_Layers_Done;
     }
 }
 

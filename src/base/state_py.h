@@ -35,6 +35,10 @@ enum class PY_Printed_Form : int {
     Stiff_Clay_With_k,          // stiff clay without free water with a given k: its values
     Loess,
     User_Curves,                // user-input curves: the common values only
+    Cemented_Silt,
+    Weak_Rock,
+    Vuggy_Limestone,
+    Massive_Rock,
 };
 
 // Values of a printed sand curve (Reese et al.), analysis units.
@@ -114,6 +118,67 @@ struct PY_Printed_Elastic_Subgrade {
     double k;                // subgrade modulus at the depth, force/length^3
 };
 
+// Values of a printed cemented silt curve (c-phi soil), analysis units.
+struct PY_Printed_Cemented_Silt {
+    double z_e;              // depth of the wedge below the ground surface (equivalent or true)
+    double gamma;            // average effective unit weight, force/length^3
+    double c;                // cohesion, force/length^2
+    double phi_deg;          // friction angle, degrees
+    double k;                // subgrade modulus, force/length^3
+    double A, B;             // coefficients of the static or cyclic curve at z/b
+    double y_m, y_u;         // b/60 and 3b/80, length
+    double Pu_Phi, Pu_c;     // frictional and cohesive parts of the resistance, force/length
+    double Pm, Pu;           // resistance at y_m and ultimate resistance, force/length
+    double m, n, C;          // slope of the line, exponent and coefficient of the parabola
+    double y_k, p_k;         // end of the initial line on the parabola (type 1)
+    double y_mu, p_mu;       // end of the initial line on the line (type 2)
+    double y_ur;             // end of the initial line at Pu (type 3), length
+    int i_Type;              // 1 with the parabola, 2 tri-linear, 3 bi-linear
+};
+
+// Values of a printed weak rock curve (Reese 1997), analysis units.
+struct PY_Printed_Weak_Rock {
+    double gamma;            // average effective unit weight, force/length^3
+    double qu;               // uniaxial compressive strength, force/length^2
+    double Eir;              // initial rock modulus, force/length^2
+    double RQD;              // rock quality designation, percent
+    double k_rm;             // strain factor
+    double Alpha_r;          // strength reduction 1 - RQD/150
+    double Xr;               // depth below the top of the rock, length
+    double K_ir;             // initial modulus of the curve, force/length^2
+    double Yrm;              // k_rm b, length
+    double Y_A;              // end of the initial line, length
+    double Pu;               // ultimate resistance, force/length
+};
+
+// Values of a printed vuggy limestone curve (Reese and Nyman 1978).
+struct PY_Printed_Vuggy_Limestone {
+    double qu;               // uniaxial compressive strength, force/length^2
+};
+
+// Values of a printed massive rock curve (Liang, Yang and Nusairat 2009),
+// analysis units; stresses force/length^2, resistances force/length.
+struct PY_Printed_Massive_Rock {
+    double EI;               // bending stiffness of the pile, force length^2
+    double qu;               // uniaxial compressive strength
+    double gamma;            // average effective unit weight, force/length^3
+    double nu;               // Poisson's ratio
+    double mi, GSI;          // Hoek-Brown constant and geological strength index
+    double H;                // socket depth below the top of the rock, length
+    double mb, a, s;         // Hoek-Brown constants of the rock mass
+    double Ei, Em;           // intact and rock mass moduli
+    bool b_Em_Given;         // Em given as input (else computed from Ei and GSI)
+    double sigma1s, sigma3s; // principal stresses of the shallow resistance
+    double sigma1d, sigma3d; // principal stresses of the deep resistance
+    double tau_max;          // largest interface shear stress
+    double P_active;         // active pressure of the deep resistance
+    double cs, phis;         // equivalent cohesion and friction (radians), shallow
+    double C1, C2, C3, C4, C5;  // terms of the shallow wedge, force/length
+    double cd, phid;         // equivalent cohesion and friction (radians), deep
+    double p_us, p_ud, p_u;  // shallow, deep and governing ultimate resistance
+    double K_i;              // initial modulus, force/length^2
+};
+
 // One printed p-y curve: where it stands, the values its report block
 // states and its points. The part of the criterion named by Form is filled.
 struct PY_Printed_Curve {
@@ -129,6 +194,10 @@ struct PY_Printed_Curve {
     PY_Printed_Stiff_Clay_Free_Water Stiff_Clay_Free_Water;
     PY_Printed_Stiff_Clay Stiff_Clay;      // Stiff_Clay_No_Free_Water and Stiff_Clay_With_k
     PY_Printed_Loess Loess;
+    PY_Printed_Cemented_Silt Cemented_Silt;
+    PY_Printed_Weak_Rock Weak_Rock;
+    PY_Printed_Vuggy_Limestone Vuggy_Limestone;
+    PY_Printed_Massive_Rock Massive_Rock;
     std::array<PY_Printed_Point, Num_Printed_PY_Points> Points;  // points 1..17 in order
 };
 

@@ -467,6 +467,244 @@ void Write_Elastic_Subgrade_Curve(int k, const PY_Printed_Curve& R) {
                                                  "y(m),  p(kN/m),  for elastic subgrade"));
 }
 
+// The label, "= " from column 56, the value in scientific form (12 columns,
+// d decimals) and the unit after one blank.
+void Write_PY_Scientific_Line(std::string_view c_Label, double rd_Value, int d, std::string_view c_Unit) {
+    Put_Label(c_Label);
+    Files.Report.Put(fn_Format_Scientific(rd_Value, 12, d, Files.Report.Decimal_Symbol()));
+    const std::string c_Trimmed = fn_Trim_Right(c_Unit);
+    if (!c_Trimmed.empty()) Files.Report.Put(" " + c_Trimmed);
+    Files.Report.End_Line();
+}
+
+// The label, "= " from column 56, the value as Write_Real_Value writes it
+// in 12 columns and the unit text as given.
+void Write_PY_Real_Value_Line(std::string_view c_Label, double rd_Value, std::string_view c_Unit_Text = {}) {
+    Put_Label(c_Label);
+    Write_Real_Value(rd_Value, 12);
+    Files.Report.Put(c_Unit_Text);
+    Files.Report.End_Line();
+}
+
+// The block of a cemented silt curve (c-phi soil).
+void Write_Cemented_Silt_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Cemented_Silt& V = R.Cemented_Silt;
+    const int L = R.i_Layer;
+    const std::string c_L = std::to_string(L);
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
+    const bool b_US = !fn_Is_SI_Run();
+    Write_PY_Title(S.b_Cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                              : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+    Write_PY_Integer_Line("Soil Layer Number       ", L, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + c_L + " below pile head  ", fn_Depth_for_Print(S.X_Layer_Top_bph(L)),
+                        3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head     ", fn_Depth_for_Print(R.x), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of top of Layer " + c_L + " below pile head",
+                        fn_Depth_for_Print(S.X_Ground_Surface_bph + S.X_Eq_bgs(L)), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of top of Layer " + c_L + " below ground surface",
+                        fn_Depth_for_Print(S.X_Eq_bgs(L)), 3, c_Depth);
+    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(V.z_e), 3, c_Depth);
+    if (b_US) {
+        Write_PY_Value_Line("Pile diameter              ", R.b, 3, c_Length);
+    } else {
+        Write_PY_Value_Line("Pile diameter              ", R.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+    }
+    Write_PY_Value_Line("Avg. eff. unit weight to depth ", V.gamma, 5, S.c_Unit_Subgrade.Trimmed());
+    if (b_US) {
+        Write_PY_Value_Line("Average Effective Unit Weight", V.gamma * Soil_Units::rd_pcf_per_pci, 3,
+                            S.c_Unit_Weight.Trimmed());
+    }
+    Write_PY_Value_Line("Undrained cohesion             ", V.c, 3, S.c_Unit_Stress.Trimmed());
+    if (b_US) {
+        Write_PY_Value_Line("Undrained cohesion           ", V.c * Soil_Units::rd_psf_per_psi, 3,
+                            S.c_Unit_Pressure.Trimmed());
+    }
+    Write_PY_Value_Line("Angle of friction, phi         ", V.phi_deg, 3, "deg.");
+    Write_PY_Value_Line("k (interp. from input)         ", V.k, 3, S.c_Unit_Subgrade.Trimmed());
+    Write_PY_Value_Line("x/B ratio                      ", V.z_e / R.b, 3);
+    Write_PY_Value_Line("A parameter = fn(x/B)          ", V.A, 5);
+    Write_PY_Value_Line("B parameter = fn(x/B)          ", V.B, 5);
+    Write_PY_Value_Line("ym = b/60                      ", V.y_m, 5, c_Length);
+    Write_PY_Value_Line("yu = 3b/80                     ", V.y_u, 5, c_Length);
+    Write_PY_Value_Line("Pu,phi                         ", V.Pu_Phi, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu,c                           ", V.Pu_c, 3, c_Line_Load);
+    Write_PY_Value_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c     ", V.Pm, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu = A Pu,phi + Pu,c           ", V.Pu, 3, c_Line_Load);
+    switch (V.i_Type) {
+        case 1:
+            Write_Text_Line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+            Write_PY_Value_Line("Slope m from point m to point u", V.m, 5);
+            Write_PY_Value_Line("Parabola exponent n            ", V.n, 5);
+            Write_PY_Value_Line("S                              ", V.C, 5);
+            Write_PY_Value_Line("yk                             ", V.y_k, 5, c_Length);
+            Write_PY_Value_Line("Pk                             ", V.p_k, 3, c_Line_Load);
+            break;
+        case 2:
+            Write_Text_Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+            Write_PY_Value_Line("Ymu                            ", V.y_mu, 5, c_Length);
+            Write_PY_Value_Line("Pmu                            ", V.p_mu, 5, c_Line_Load);
+            break;
+        case 3:
+            Write_Text_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+            Write_PY_Value_Line("Yur                            ", V.y_ur, 5, c_Length);
+            Write_PY_Value_Line("Pur                            ", V.Pu, 5, c_Line_Load);
+            break;
+        default: break;
+    }
+    Write_PY_Value_Line("p-multiplier                   ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier                   ", R.y_Multiplier, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for cemented c-phi",
+                                                 "y(m),  p(kN/m),  for cemented c-phi"));
+}
+
+// The depth lines of the rock blocks: the top of the layer in ft or m, the
+// curve's depths in ft (US customary) or in the length unit (SI), and the
+// pile width in in or mm.
+void Write_Rock_Depth_Lines(const PY_Printed_Curve& R, std::string_view c_Top_Tail, std::string_view c_x_Label,
+                            std::string_view c_z_Label, std::string_view c_Width_Label) {
+    const int L = R.i_Layer;
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const bool b_US = !fn_Is_SI_Run();
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + std::string(c_Top_Tail),
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line(c_x_Label, fn_Depth_for_Print(R.x), 3, b_US ? c_Depth : c_Length);
+    Write_PY_Value_Line(c_z_Label, fn_Depth_for_Print(R.z), 3, b_US ? c_Depth : c_Length);
+    if (b_US) {
+        Write_PY_Value_Line(c_Width_Label, R.b, 3, c_Length);
+    } else {
+        Write_PY_Value_Line(c_Width_Label, R.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+    }
+}
+
+// The block of a weak rock curve (Reese, 1997).
+void Write_Weak_Rock_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_Weak_Rock& V = R.Weak_Rock;
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
+    const std::string c_Stress(S.c_Unit_Stress.Trimmed());
+    Write_PY_Title("p-y Curve Computed Using Weak Rock Criteria");
+    Write_PY_Integer_Line("Soil Layer Number              ", R.i_Layer, 12);
+    Write_Rock_Depth_Lines(R, " below pile head  ", "Depth of p-y curve below pile head      ",
+                           "Depth of p-y curve below ground surface ", "Pile diameter                       ");
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Average effective unit weight  ", V.gamma, 5, S.c_Unit_Subgrade.Trimmed());
+    } else {
+        Write_PY_Value_Line("Average effective unit weight", V.gamma * Soil_Units::rd_pcf_per_pci, 3,
+                            S.c_Unit_Weight.Trimmed());
+    }
+    Write_PY_Value_Line("Unconfined compressive strength", V.qu, 3, c_Stress);
+    Write_PY_Value_Line("Eir                            ", V.Eir, 0, c_Stress);
+    Write_PY_Value_Line("RQD                            ", V.RQD, 3, "%");
+    Write_PY_Value_Line("k_rm                           ", V.k_rm, 5);
+    Write_PY_Value_Line("Alpha_r                        ", V.Alpha_r, 3);
+    Write_PY_Value_Line("Xr                             ", V.Xr, 3, c_Length);
+    // K_ir is a modulus: force per length per length.
+    Write_PY_Scientific_Line("K_ir                           ", V.K_ir, 5, c_Line_Load + "/" + c_Length);
+    Write_PY_Value_Line("Yu                             ", 3.0 * R.b / 80.0, 5, c_Length);
+    Write_PY_Value_Line("Yrm                            ", V.Yrm, 5, c_Length);
+    Write_PY_Scientific_Line("Y_A                            ", V.Y_A, 5, c_Length);
+    Write_PY_Value_Line("Pu                             ", V.Pu, 3, c_Line_Load);
+    Write_PY_Value_Line("p-multiplier                   ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier                   ", R.y_Multiplier, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for weak rock", "y(m),  p(kN/m),  for weak rock"));
+    Write_Text_Line("");
+}
+
+// The block of a vuggy limestone curve (Reese and Nyman, 1978).
+void Write_Vuggy_Limestone_Curve(int k, const PY_Printed_Curve& R) {
+    Write_PY_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
+    Write_PY_Integer_Line("Soil Layer Number           ", R.i_Layer, 12);
+    Write_Rock_Depth_Lines(R, " below pile head  ", "Depth of p-y curve below pile head      ",
+                           "Depth of p-y curve below ground surface ", "Pile diameter                ");
+    Write_PY_Value_Line("Uniaxial compressive strength", R.Vuggy_Limestone.qu, 3, S.c_Unit_Stress.Trimmed());
+    Write_PY_Value_Line("p-multiplier                 ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier                 ", R.y_Multiplier, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for vuggy limestone rock",
+                                                 "y(m),  p(kN/m),  for vuggy limestone rock"));
+}
+
+// The block of a massive rock curve (Liang, Yang and Nusairat, 2009).
+void Write_Massive_Rock_Curve(int k, const PY_Printed_Curve& R) {
+    constexpr int i_Layer_Number_Width = 10;  // columns of the printed layer number and of mi
+    const PY_Printed_Massive_Rock& V = R.Massive_Rock;
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
+    const std::string c_Stress(S.c_Unit_Stress.Trimmed());
+    const bool b_US = !fn_Is_SI_Run();
+    Write_PY_Title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+    Write_PY_Integer_Line("Soil Layer Number             ", R.i_Layer, i_Layer_Number_Width);
+    Write_Rock_Depth_Lines(R, " below pile head  ", "Depth of p-y curve below pile head",
+                           "Depth of p-y curve below ground surface", "Pile diameter                 ");
+    Write_PY_Real_Value_Line("Bending Stiffness of pile     ", V.EI, b_US ? " lb-in^2" : " kN-m^2");
+    Write_PY_Value_Line("Uniaxial compressive strength ", V.qu, 3, c_Stress);
+    Write_PY_Value_Line("Average Effective Unit Weight", b_US ? V.gamma * Soil_Units::rd_pcf_per_pci : V.gamma, 3,
+                        S.c_Unit_Weight.Trimmed());
+    Write_PY_Value_Line("Poisson's Ratio              ", V.nu, 4);
+    Write_PY_Integer_Line("Hoek-Brown Material Index, mi ", static_cast<int>(V.mi), i_Layer_Number_Width);
+    Write_PY_Value_Line("Geological Strength Index, GSI", V.GSI, 3);
+    Write_PY_Value_Line("H_socket                      ", V.H, 3, c_Length);
+    Write_PY_Value_Line("Blast damage factor           ", 0.0, 3);
+    Write_PY_Value_Line("m_b                           ", V.mb, 3);
+    Write_PY_Real_Value_Line("a                             ", V.a);
+    Write_PY_Real_Value_Line("s                             ", V.s);
+    Write_PY_Real_Value_Line("Intact Rock Modulus           ", V.Ei, " " + c_Stress);
+    Write_PY_Real_Value_Line(V.b_Em_Given ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed) ", V.Em,
+                             " " + c_Stress);
+    Write_PY_Value_Line("Sigma_1 for p_us              ", V.sigma1s, 3, c_Stress);
+    Write_PY_Value_Line("Sigma at H_socket/3 for p_us  ", V.sigma3s, 3, c_Stress);
+    Write_PY_Value_Line("Sigma_1 for p_ud              ", V.sigma1d, 3, c_Stress);
+    Write_PY_Value_Line("Sigma_3 used for p_ud         ", V.sigma3d, 3, c_Stress);
+    Write_PY_Value_Line("Maximum interface shear stress, Tau_max", V.tau_max, 3, c_Stress);
+    Write_PY_Value_Line("P_active                      ", V.P_active, 3, c_Stress);
+    Write_PY_Value_Line("Effective cohesion for p_us   ", V.cs, 3, c_Stress);
+    Write_PY_Value_Line("Effective friction in radians for p_us ", V.phis, 3, "rad");
+    Write_PY_Value_Line("Effective friction in degrees for p_us ", fn_Degrees(V.phis), 3, "deg");
+    Write_PY_Real_Value_Line("C1                            ", V.C1, " " + c_Line_Load);
+    Write_PY_Real_Value_Line("C2                            ", V.C2, " " + c_Line_Load);
+    Write_PY_Real_Value_Line("C3                            ", V.C3, " " + c_Line_Load);
+    Write_PY_Real_Value_Line("C4                            ", V.C4, " " + c_Line_Load);
+    Write_PY_Real_Value_Line("C5                            ", V.C5, " " + c_Line_Load);
+    Write_PY_Value_Line("Effective cohesion for p_ud   ", V.cd, 3, c_Stress);
+    Write_PY_Value_Line("Effective friction angle in radians for p_ud", V.phid, 3, "rad");
+    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", fn_Degrees(V.phid), 3, "deg");
+    Write_PY_Value_Line("p_us                          ", V.p_us, 3, c_Line_Load);
+    Write_PY_Value_Line("p_ud                          ", V.p_ud, 3, c_Line_Load);
+    Write_PY_Value_Line(V.p_ud > V.p_us ? "p_u (shallow conditions control)" : "p_u (deep conditions control)   ",
+                        V.p_u, 3, c_Line_Load);
+    Write_PY_Value_Line("K_i                           ", V.K_i, 3, c_Stress);
+    Write_PY_Value_Line("p-multiplier                  ", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier                  ", R.y_Multiplier, 5);
+    Write_Text_Line("");
+    Write_Text_Line(V.b_Em_Given ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                                 : "Computation Option 1: Rock mass modulus value computed internally.");
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
+                                 "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y (in), p (lb/in), for Massive Rock",
+                                                 "y (m),  p (kN/m),  for Massive Rock"));
+    Write_Text_Line("");
+    Write_Text_Line("Note: the side shear C1 of the shallow wedge is (c + K0 sigma_m tan phi) H tan(beta) / cos(xi),");
+    Write_Text_Line("      the shear strength on each side face of the wedge over its length, after Liang,");
+    Write_Text_Line("      Yang and Nusairat (2009).");
+}
+
 }  // namespace
 
 void Write_PY_Title(std::string_view c_Title) {
@@ -561,6 +799,10 @@ void Write_Printed_PY_Curve(int k) {
         case PY_Printed_Form::Stiff_Clay_With_k: Write_Stiff_Clay_With_k_Curve(k, R); break;
         case PY_Printed_Form::Loess: Write_Loess_Curve(k, R); break;
         case PY_Printed_Form::User_Curves: Write_User_Curves_Curve(k, R); break;
+        case PY_Printed_Form::Cemented_Silt: Write_Cemented_Silt_Curve(k, R); break;
+        case PY_Printed_Form::Weak_Rock: Write_Weak_Rock_Curve(k, R); break;
+        case PY_Printed_Form::Vuggy_Limestone: Write_Vuggy_Limestone_Curve(k, R); break;
+        case PY_Printed_Form::Massive_Rock: Write_Massive_Rock_Curve(k, R); break;
         case PY_Printed_Form::None: break;
     }
 }

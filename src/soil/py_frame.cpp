@@ -121,3 +121,13 @@ bool fn_Check_Finite_Modulus(int i, double x, std::string_view c_Model) {
     Log_Runtime_Error(56);
     return false;
 }
+
+bool fn_Check_Usable_Modulus(int i, double x, std::string_view c_Model) {
+    if (!fn_Check_Finite_Modulus(i, x, c_Model)) return false;
+    if (S.Es(i) >= 0.0) return true;
+    Write_Message(Message_Route::Both_Report_First, PY_Message::Es_Negative,
+                  {c_Model, fn_Format_Integer(i, 0), fn_Format_Fixed(fn_Depth_for_Print(x), 0, 3),
+                   fn_Is_SI_Run() ? std::string(S.c_Unit_Length.Trimmed()) : std::string(S.c_Unit_Depth.Trimmed())});
+    Log_Runtime_Error(56);
+    return false;
+}

@@ -64,3 +64,7 @@ bool fn_Uses_Equivalent_Depth(int i_Layer);
 // A modulus that is not a finite number stops the run (models without an
 // error of their own). Returns true when Es(i) is finite.
 bool fn_Check_Finite_Modulus(int i, double x, std::string_view c_Model);
+// A modulus that is not a finite number, or is negative, stops the run: a
+// negative secant modulus would push the pile instead of resisting it.
+// Returns true when Es(i) is finite and not negative.
+bool fn_Check_Usable_Modulus(int i, double x, std::string_view c_Model);

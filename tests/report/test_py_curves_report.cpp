@@ -2,15 +2,19 @@
 // table heading of each unit system, the plot records Line 7 and Line 8, and
 // the report block of each criterion's curve as its generator computed it.
 #include "report/py_curves_report.h"
+#include "soil/py_cemented_silt.h"
 #include "soil/py_criterion_checks.h"
 #include "soil/py_elastic_subgrade.h"
 #include "soil/py_loess.h"
+#include "soil/py_massive_rock.h"
 #include "soil/py_sand.h"
 #include "soil/py_soft_clay.h"
 #include "soil/py_stiff_clay_free_water.h"
 #include "soil/py_stiff_clay_no_free_water.h"
 #include "soil/py_stiff_clay_with_k.h"
 #include "soil/py_user_curves.h"
+#include "soil/py_vuggy_limestone.h"
+#include "soil/py_weak_rock.h"
 #include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>
@@ -457,6 +461,139 @@ TEST(PY_Curves_Report, Curve_Without_Form_Writes_Nothing) {
     F.Close();
     EXPECT_TRUE(F.Report().empty());
     EXPECT_TRUE(F.Plot().empty());
+}
+
+TEST(PY_Curves_Report, Cemented_Silt_Block) {
+    // c = 10 psi, phi = 35 degrees, gamma' = 0.04 pci, k = 560 pci, a 24-in
+    // pile; the static curve at 24 in: Pu = 2.11 x 147.21707 + 863.04 =
+    // 1173.668 lb/in (test_py_cemented_silt.cpp), a type 1 curve.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values V{0.04, 10.0, 35.0, 0.0};
+    soil_test::Add_Layer(11, 0.0, 600.0, V, V);
+    S.rd_k_Top(1) = 560.0;
+    S.rd_k_Bot(1) = 560.0;
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({24.0});
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = 24.0;
+    soil_test::Captured_Files F("cemented_silt_block");
+    Compute_PY_CemSilt(1);
+    ASSERT_EQ(S.IERR, 0);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+    EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "           1"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Angle of friction, phi", "      35.000 deg.")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Undrained cohesion", "    1440.000 psf")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Pu = A Pu,phi + Pu,c", "    1173.668 lb/in")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(
+        R, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."));
+    // Point 17: y = 1.05 yu = 0.945 in, p = Pu.
+    EXPECT_EQ(R.back(), "       0.94500        1173.66802");
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for cemented c-phi");
+}
+
+TEST(PY_Curves_Report, Weak_Rock_Block) {
+    // qu = 500 psi, Eir = 50000 psi, RQD = 50 %, k_rm = 0.0005, a 24-in
+    // pile; the curve at 120 in (below 3b): Pu = 5.2 x 0.66666666665 x 500 x
+    // 24 = 41600.000 lb/in, K_ir = 500 Eir = 2.5e7, Yrm = 0.012 in.
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(8, 0.0, 600.0, {0.08, 500.0}, {0.08, 500.0});
+    S.rd_k_Top(1) = 50000.0;
+    S.rd_k_Bot(1) = 50000.0;
+    for (int k = 1; k <= 2; ++k) {
+        S.rd_RQD(k) = 50.0;
+        S.rd_k_rm(k) = 0.0005;
+    }
+    soil_test::Set_Pile(600.0, 24.0);
+    soil_test::Set_Nodes({120.0});
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = 120.0;
+    soil_test::Captured_Files F("weak_rock_block");
+    Compute_PY_WeakRock(1);
+    ASSERT_EQ(S.IERR, 0);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve Computed Using Weak Rock Criteria");
+    EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "           1"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Eir", "      50000. psi")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("K_ir", " 2.50000E+07 lb/in/in")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Yrm", "     0.01200 in")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Pu", "   41600.000 lb/in")));
+    // Point 17: y = 20 Yrm = 0.24 in, p = Pu; then an empty line.
+    EXPECT_EQ(R[R.size() - 2], "       0.24000       41600.00000");
+    EXPECT_EQ(R.back(), "");
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for weak rock");
+}
+
+TEST(PY_Curves_Report, Vuggy_Limestone_Block) {
+    // qu = 1500 psi, a 30-in pile: the printed curve ends at y_B = 0.072 in
+    // with p = b su = 30 x 750 = 22500 lb/in.
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(9, 0.0, 600.0, {0.08, 1500.0}, {0.08, 1500.0});
+    soil_test::Set_Pile(600.0, 30.0);
+    soil_test::Set_Nodes({150.0});
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = 150.0;
+    soil_test::Captured_Files F("vuggy_block");
+    Compute_PY_VuggyLS(1);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Uniaxial compressive strength", "    1500.000 psi")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Depth of p-y curve below pile head", "      12.500 ft")));
+    EXPECT_EQ(R.back(), "       0.07200       22500.00000");
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for vuggy limestone rock");
+}
+
+TEST(PY_Curves_Report, Massive_Rock_Block) {
+    // qu = 2000 psi, mi = 10, GSI = 50, nu = 0.25, Ei = 1e6 psi (Em
+    // computed), a 36-in pile of EI 3.3e11; the curve at H = z = 120 in:
+    // p_ud = 11320.019 lb/in < p_us (test_py_massive_rock.cpp).
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(16, 0.0, 600.0, {0.05}, {0.05});
+    for (int k = 1; k <= 2; ++k) {
+        S.rd_qu_Rock(k) = 2000.0;
+        S.rd_HB_mi(k) = 10.0;
+        S.rd_GSI(k) = 50.0;
+        S.rd_Poisson(k) = 0.25;
+        S.rd_Ei(k) = 1.0e6;
+    }
+    soil_test::Set_Pile(600.0, 36.0);
+    soil_test::Set_Nodes({120.0});
+    S.Num_Sections = 1;
+    S.i_First_Node_of_Section(1) = 1;
+    S.EI_Initial(1) = 3.3e11;
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = 120.0;
+    soil_test::Captured_Files F("massive_rock_block");
+    Compute_PY_MassRock(1);
+    ASSERT_EQ(S.IERR, 0);
+    Write_Printed_PY_Curve(1);
+    F.Close();
+    const auto R = F.Report();
+    EXPECT_EQ(R[2], "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+    EXPECT_EQ(R[4], fn_Value_Line("Soil Layer Number", "         1"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("Hoek-Brown Material Index, mi", "        10")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, fn_Value_Line("p_u (deep conditions control)", "   11320.019 lb/in")));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, "Computation Option 1: Rock mass modulus value computed internally."));
+    EXPECT_TRUE(soil_test::fn_Has_Line(R, "      Yang and Nusairat (2009)."));
+    const auto P = F.Plot();
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_EQ(P[0].substr(104), "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1");
+    EXPECT_EQ(P[17].substr(104), "Line 8(17): y (in), p (lb/in), for Massive Rock");
 }
 
 }  // namespace

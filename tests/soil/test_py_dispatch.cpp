@@ -18,8 +18,9 @@
 
 namespace {
 
-constexpr int SoftClay = 1, StfClyBW = 2, StfClyAW = 3, StfClyAK = 4, Sand = 5, WeakRock = 8, KSLoess = 12,
-              ElastSG = 13, UserPY = 14, SoftClyJ = 15, FrzSoil = 18;
+constexpr int SoftClay = 1, StfClyBW = 2, StfClyAW = 3, StfClyAK = 4, Sand = 5, WeakRock = 8, VuggyLS = 9,
+              CemSilt = 11, KSLoess = 12, ElastSG = 13, UserPY = 14, SoftClyJ = 15, MassRock = 16, HyLiqSnd = 17,
+              FrzSoil = 18;
 
 TEST(PY_Dispatch, Table_Rows) {
     int Num_Criteria = 0;
@@ -153,6 +154,55 @@ std::map<std::string_view, Model_Setting> fn_Model_Settings() {
                          soil_test::Set_Nodes({60.0});
                      },
                      567.5};
+    // Weak rock at xr = 120 in (5 b): pu = 5.2 alpha_r qu b with
+    // alpha_r = 1 - 0.006666666667 x 50: 5.2 x 0.66666666665 x 500 x 24.
+    M["WeakRock"] = {[] {
+                         soil_test::Add_Layer(WeakRock, 0.0, 600.0, {0.08, 500.0}, {0.08, 500.0});
+                         S.rd_k_Top(1) = 50000.0;
+                         S.rd_k_Bot(1) = 50000.0;
+                         for (int k = 1; k <= 2; ++k) {
+                             S.rd_RQD(k) = 50.0;
+                             S.rd_k_rm(k) = 0.0005;
+                         }
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     41599.999998960004};
+    // Vuggy limestone: the largest resistance is b su = 30 x 750 at 0.0024 b.
+    M["Vuggy LS"] = {[] {
+                         soil_test::Add_Layer(VuggyLS, 0.0, 600.0, {0.08, 1500.0}, {0.08, 1500.0});
+                         soil_test::Set_Pile(600.0, 30.0);
+                         soil_test::Set_Nodes({150.0});
+                     },
+                     22500.0};
+    // Cemented silt at z = 24 in, static: Pu = A Pu,phi + Pu,c =
+    // 2.11 x 147.21707 + 863.04 (test_py_cemented_silt.cpp), reached at yu.
+    M["Cem Silt"] = {[] {
+                         const soil_test::Point_Values P{0.04, 10.0, 35.0, 0.0};
+                         soil_test::Add_Layer(CemSilt, 0.0, 600.0, P, P);
+                         S.rd_k_Top(1) = 560.0;
+                         S.rd_k_Bot(1) = 560.0;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({24.0});
+                     },
+                     1173.6680187504248};
+    // Massive rock at H = z = 120 in: p never reaches p_u = p_ud = 11320.0194
+    // (test_py_massive_rock.cpp).
+    M["MassRock"] = {[] {
+                         soil_test::Add_Layer(MassRock, 0.0, 600.0, {0.05}, {0.05});
+                         for (int k = 1; k <= 2; ++k) {
+                             S.rd_qu_Rock(k) = 2000.0;
+                             S.rd_HB_mi(k) = 10.0;
+                             S.rd_GSI(k) = 50.0;
+                             S.rd_Poisson(k) = 0.25;
+                             S.rd_Ei(k) = 1.0e6;
+                             S.rd_Em(k) = 0.0;
+                         }
+                         soil_test::Set_Pile(600.0, 36.0);
+                         soil_test::Set_Nodes({120.0});
+                         S.EI_Initial(1) = 3.3e11;
+                     },
+                     11320.019375837535};
     return M;
 }
 
@@ -209,7 +259,7 @@ TEST(PY_Dispatch, Invariants_Of_Every_Available_Model) {
             }
         }
     }
-    EXPECT_EQ(Num_Checked, 9);
+    EXPECT_EQ(Num_Checked, 13);
 }
 
 TEST(PY_Dispatch, Rock_Type_Layers_Are_Counted_And_Layers_Below_Marked) {
@@ -268,7 +318,7 @@ TEST(PY_Dispatch, Layers_Without_Nodes_Or_Curves_Keep_Their_Moduli) {
 
 TEST(PY_Dispatch, Model_Not_In_This_Build_Stops_The_Run) {
     soil_test::Start(i_USCS);
-    soil_test::Add_Layer(WeakRock, 0.0, 600.0, {0.03}, {0.03});
+    soil_test::Add_Layer(HyLiqSnd, 0.0, 600.0, {0.03}, {0.03});
     soil_test::Set_Pile(600.0, 24.0);
     soil_test::Set_Nodes({60.0});
     S.i_TopNodeInLayer(1) = 1;
@@ -277,7 +327,7 @@ TEST(PY_Dispatch, Model_Not_In_This_Build_Stops_The_Run) {
     Compute_PY_Curves_All_Layers(1);
     F.Close();
     EXPECT_EQ(S.IERR, 290);
-    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "    p-y curves of soil model code \"WeakRock\""));
+    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "    p-y curves of soil model code \"HyLiqSnd\""));
 }
 
 }  // namespace

@@ -437,6 +437,213 @@ constexpr std::array Rows = {
                   "Depth of node below pile head = {} {}\n\n"
                   "This problem is usually due to a required soil property or a y-multiplier equal to zero.\n",
                   ""},
+
+    // Cemented silt (c-phi soil).
+    Message_Entry{Cem_Silt_Zero_Cohesion,
+                  "**** Input Data Error No. 48 ****\n\n"
+                  "Problem:  A negative or zero value of cohesion was input for Layer {},\n"
+                  "          a soil defined as cemented silt.\n\n"
+                  "          Layer = {}, Depth = {} {}, c = {} {}\n\n"
+                  "Solution: Please revise and correct the input data. \n"
+                  "          Both cohesion and friction angle should be non-zero for cemented silt.\n",
+                  ""},
+    Message_Entry{Cem_Silt_Zero_Friction,
+                  "**** Input Data Error No. 10 ****\n\n"
+                  "Problem:  A negative or zero value was input for the friction angle for a silt.\n\n"
+                  "Solution:  Please revise and correct the input data. \n"
+                  "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n",
+                  ""},
+    Message_Entry{Cem_Silt_Slope_Above_Friction,
+                  "**** Runtime Error No. 23 ****\n\n"
+                  "A runtime error occurred due to the input ground slope angle being greater \n"
+                  "than the angle of friction for cemented silt for layer {}.\n\n"
+                  "Problem:  The angle of the ground slope can not be greater than the angle of \n"
+                  "          friction for cemented silt.\n\n"
+                  "Solution: Set the value for slope angle to be less than the angle of friction \n"
+                  "          or convert the layer into an equivalent strength clay layer.\n",
+                  ""},
+    Message_Entry{Cem_Silt_No_Curve_Shape_Report,
+                  "\n"
+                  "\n"
+                  "**** Runtime Error No. 46 ****\n"
+                  "\n"
+                  "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+                  "Solution: Check the input data for the cemented c-phi soil layers.\n"
+                  "\n"
+                  "Soil Layer Number                                      = {}\n"
+                  "{}= {}\n"
+                  "Depth of p-y curve below pile head                     = {}\n"
+                  "Depth of p-y curve below ground surface                = {}\n"
+                  "Equiv. depth of p-y curve below ground surface         = {}\n"
+                  "Pile diameter                                          = {}\n"
+                  "Avg. eff. unit weight to depth                         = {}\n"
+                  "Average Effective Unit Weight                          = {}\n"
+                  "Undrained cohesion                                     = {}\n"
+                  "Undrained cohesion                                     = {}\n"
+                  "Angle of friction, phi                                 = {}\n"
+                  "k (interp. from input)                                 = {}\n"
+                  "x/B ratio                                              = {}\n"
+                  "A parameter = fn(x/B)                                  = {}\n"
+                  "B parameter = fn(x/B)                                  = {}\n"
+                  "ym = b/60                                              = {}\n"
+                  "yu = 3b/80                                             = {}\n"
+                  "Pu,phi                                                 = {}\n"
+                  "Pu,c                                                   = {}\n"
+                  "Pm = 1.5 Pu,phi + 1.0 Pu,c                             = {}\n"
+                  "Pu = A Pu,phi + Pu,c                                   = {}\n",
+                  "\n"
+                  "\n"
+                  "**** Runtime Error No. 46 ****\n"
+                  "\n"
+                  "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+                  "Solution: Check the input data for the cemented c-phi soil layers.\n"
+                  "\n"
+                  "Soil Layer Number                                      = {}\n"
+                  "{}= {}\n"
+                  "Depth of p-y curve below pile head                     = {}\n"
+                  "Depth of p-y curve below ground surface                = {}\n"
+                  "Equiv. depth of p-y curve below ground surface         = {}\n"
+                  "Pile diameter                                          = {}\n"
+                  "Avg. eff. unit weight to depth                         = {}\n"
+                  "Undrained cohesion                                     = {}\n"
+                  "Angle of friction, phi                                 = {}\n"
+                  "k (interp. from input)                                 = {}\n"
+                  "x/B ratio                                              = {}\n"
+                  "A parameter = fn(x/B)                                  = {}\n"
+                  "B parameter = fn(x/B)                                  = {}\n"
+                  "ym = b/60                                              = {}\n"
+                  "yu = 3b/80                                             = {}\n"
+                  "Pu,phi                                                 = {}\n"
+                  "Pu,c                                                   = {}\n"
+                  "Pm = 1.5 Pu,phi + 1.0 Pu,c                             = {}\n"
+                  "Pu = A Pu,phi + Pu,c                                   = {}\n"},
+    Message_Entry{Cem_Silt_No_Curve_Shape_Message,
+                  "**** Runtime Error No. 46 ****\n"
+                  "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+                  "Solution: Check the input data for the cemented c-phi soil layers.\n",
+                  ""},
+
+    // Weak rock (Reese 1997).
+    Message_Entry{Weak_Rock_Zero_Strength,
+                  "**** Input Data Error No. 62 ****\n\n"
+                  "Problem:   The input value for compressive strength is less than or equal to zero.\n\n"
+                  "Solution:  Check the input values for layer {}\n",
+                  ""},
+    Message_Entry{Weak_Rock_Zero_Strength_Below_Top,
+                  "**** Input Data Error No. 16 ****\n\n"
+                  "An error was detected when computing the p-y curve for weak rock.\n"
+                  "Problem:   The input value for the compressive strength of a weak rock was \n"
+                  "           input as negative or zero (0).\n\n"
+                  "Solution:  Check the depth values for soil layering and soil shear strength \n"
+                  "           values and correct the input data.\n",
+                  ""},
+    Message_Entry{Weak_Rock_k_rm_Out_Of_Range_Message,
+                  "**** Input Data Error No. 63 ****\n\n"
+                  "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
+                  "          or greater than 0.01 at depth = {} {}\n",
+                  ""},
+    Message_Entry{Weak_Rock_k_rm_Out_Of_Range_Report,
+                  "**** Input Data Error No. 63 ****\n\n"
+                  "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
+                  "          or greater than 0.01 at depth = {} {}\n"
+                  "Solution: Check the input values for layer {}\n\n\n"
+                  "The input data are:\n\n"
+                  "   Depth        k_rm   \n"
+                  "   {}\n"
+                  "----------   ----------\n"
+                  "{}",
+                  ""},
+    Message_Entry{Weak_Rock_Layer_Without_Thickness,
+                  "**** Runtime Error No. 20 ****\n\n"
+                  "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
+                  "Solution: Correct the input data for elevations defining weak rock layer.\n",
+                  ""},
+    Message_Entry{Depth_Below_RQD_Data,
+                  "**** Input Data Error No. 31 ****\n\n"
+                  "An error was detected that is related to an incompatibility\n"
+                  "between the input data defining the embedment of the pile and\n"
+                  "the maximum depth of the soil shear strength data.\n\n"
+                  "Problem:  The value for a pile station depth is {}\n"
+                  "This depth is below the deepest extent of the input data for\n"
+                  "RQD versus depth.\n\n"
+                  "Solution:  Revise the input data by either extending the \n"
+                  "maximum depth for RQD or shorten the pile to correct this \n"
+                  "problem.\n",
+                  ""},
+    Message_Entry{RQD_Out_Of_Range,
+                  "**** Input Data Error No. 49 ****\n\n"
+                  "Problem:  The interpolated value of RQD used for p-y curves in weak rock \n"
+                  "was found to be invalid because it was either less than zero or more than \n"
+                  "100 percent.\n\n"
+                  "Solution:  Check your input data and revise in the data for RQD.\n\n"
+                  "The interpolated value of RQD = {} %\n",
+                  ""},
+    Message_Entry{Weak_Rock_Modulus_Not_Positive,
+                  "**** Input Data Error No. 88 ****\n\n"
+                  "Problem:  The initial rock modulus Eir of weak rock layer {} is zero or negative\n"
+                  "          at depth {} {}: Eir = {} {}\n"
+                  "          The initial slope of the p-y curve, K_ir, is proportional to Eir.\n\n"
+                  "Solution: Enter a positive initial rock modulus at the top and the bottom of the layer.\n",
+                  ""},
+
+    // Massive rock (Liang et al. 2009).
+    Message_Entry{Poisson_Depth_Outside_Layer,
+                  "\n\n***** Input Error No. 83 *****\n\n"
+                  "The nodal point depth is out-of-range for Poisson's ratio for layer {}.\n\n"
+                  "Top depth of layer         = ,{}\n"
+                  "Bottom depth of layer      = ,{}\n"
+                  "Nodal point depth of layer = ,{}\n"
+                  "Please revise the input data for this layer.\n",
+                  ""},
+    Message_Entry{Poisson_Layer_Without_Thickness,
+                  "\n\n***** Input Error No. 84 *****\n\n"
+                  "The depth range for Poisson's ratio is less than or equal to zero for layer {}.\n\n"
+                  "Top depth of layer         = ,{}\n"
+                  "Bottom depth of layer      = ,{}\n\n"
+                  "Please revise the input data for this layer.\n",
+                  ""},
+    Message_Entry{Poisson_Not_Positive,
+                  "\n\n***** Input Error No. 85 *****\n\n"
+                  "The interpolated value for Poisson's ratio is less than or equal to zero for layer {}.\n\n"
+                  "Interpolated value of Poisson's ratio = {}\n"
+                  "Please revise the input data for this layer.\n",
+                  ""},
+    Message_Entry{Poisson_Above_Half,
+                  "\n\n***** Input Error No. 86 *****\n\n"
+                  "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer {}.\n\n"
+                  "Interpolated value of Poisson's ratio = {}\n"
+                  "Please revise the input data for this layer.\n",
+                  ""},
+    Message_Entry{Mass_Rock_Strength_Not_Positive,
+                  "**** Input Data Error No. 89 ****\n\n"
+                  "Problem:  The uniaxial compressive strength of massive rock layer {} is zero or negative\n"
+                  "          at depth {}: qu = {} {}\n"
+                  "          The Hoek-Brown strength of the rock mass is proportional to qu.\n\n"
+                  "Solution: Enter a positive uniaxial compressive strength for the layer.\n",
+                  ""},
+    Message_Entry{Mass_Rock_Modulus_Not_Positive,
+                  "**** Input Data Error No. 89 ****\n\n"
+                  "Problem:  The rock mass modulus of massive rock layer {} is zero or negative\n"
+                  "          at depth {}. No rock mass modulus is given there and the intact\n"
+                  "          rock modulus from which it is computed is Ei = {} {}\n\n"
+                  "Solution: Enter a positive intact rock modulus or a positive rock mass modulus.\n",
+                  ""},
+    Message_Entry{Mass_Rock_EI_Not_Usable,
+                  "**** Input Data Error No. 89 ****\n\n"
+                  "Problem:  The initial bending stiffness EI of the pile is not a positive number\n"
+                  "          in massive rock layer {} at depth {}: EI = {}\n"
+                  "          The initial slope of the massive rock p-y curve grows with EI.\n\n"
+                  "Solution: Check the section properties of the pile at this depth.\n",
+                  ""},
+
+    // Any model: a negative modulus.
+    Message_Entry{Es_Negative,
+                  "\n\n**** Runtime Error No. 56 ****\n\n"
+                  "The computed value of soil modulus computed in {} is negative for node number {}.\n"
+                  "Depth of node below pile head = {} {}\n\n"
+                  "A negative soil modulus would push the pile instead of resisting it; this problem\n"
+                  "is usually due to a negative soil property, such as a subgrade modulus, in the input.\n",
+                  ""},
 };
 }  // namespace
 

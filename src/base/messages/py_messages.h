@@ -70,6 +70,35 @@ constexpr Message_Key Loess_Cycles_Without_Resistance{170, 1};  // {layer} {cycl
 
 // Any model without a test of its own: a modulus that is not a finite number.
 constexpr Message_Key Es_Not_Finite{256};                       // {model} {node} {depth} {unit}
+
+// Cemented silt (c-phi soil).
+constexpr Message_Key Cem_Silt_Zero_Cohesion{148};               // {layer} {layer} {depth} {unit} {c} {stress unit}
+constexpr Message_Key Cem_Silt_Zero_Friction{110};
+constexpr Message_Key Cem_Silt_Slope_Above_Friction{223};        // {layer}
+constexpr Message_Key Cem_Silt_No_Curve_Shape_Report{246};       // the values of the curve's block
+constexpr Message_Key Cem_Silt_No_Curve_Shape_Message{246, 1};
+
+// Weak rock (Reese 1997).
+constexpr Message_Key Weak_Rock_Zero_Strength{162};              // {layer}
+constexpr Message_Key Weak_Rock_Zero_Strength_Below_Top{116};
+constexpr Message_Key Weak_Rock_k_rm_Out_Of_Range_Message{163, 1};  // {depth} {unit}
+constexpr Message_Key Weak_Rock_k_rm_Out_Of_Range_Report{163};   // {depth} {unit} {layer} {unit} {rows}
+constexpr Message_Key Weak_Rock_Layer_Without_Thickness{220};
+constexpr Message_Key Depth_Below_RQD_Data{131};                 // {depth}
+constexpr Message_Key RQD_Out_Of_Range{149};                     // {RQD}
+constexpr Message_Key Weak_Rock_Modulus_Not_Positive{188};       // {layer} {depth} {unit} {Eir} {stress unit}
+
+// Massive rock (Liang et al. 2009).
+constexpr Message_Key Poisson_Depth_Outside_Layer{183};          // {layer} {top} {bottom} {depth}, each with its unit
+constexpr Message_Key Poisson_Layer_Without_Thickness{184};      // {layer} {top} {bottom}
+constexpr Message_Key Poisson_Not_Positive{185};                 // {layer} {ratio}
+constexpr Message_Key Poisson_Above_Half{186};                   // {layer} {ratio}
+constexpr Message_Key Mass_Rock_Strength_Not_Positive{189};      // {layer} {depth with unit} {qu} {stress unit}
+constexpr Message_Key Mass_Rock_Modulus_Not_Positive{189, 1};    // {layer} {depth with unit} {Ei} {stress unit}
+constexpr Message_Key Mass_Rock_EI_Not_Usable{189, 2};           // {layer} {depth with unit} {EI}
+
+// Any model: a negative modulus.
+constexpr Message_Key Es_Negative{256, 1};                       // {model} {node} {depth} {unit}
 }  // namespace PY_Message
 
 // Writes the block of a p-y generator's runtime error that stands alone (no
