@@ -14,6 +14,7 @@
 #include "base/run_files.h"
 #include "report/load_case_progress.h"
 #include "report/load_case_results.h"
+#include "run/run_road.h"
 
 namespace {
 // A dropped case has no results, but the plot output file is read by
@@ -95,7 +96,7 @@ void Run_Load_Cases() {
                 continue;
             case Iteration_Outcome::Converged:
                 Finish_Converged_Case(L);
-                if (S.IERR > 0) return;
+                if (S.IERR > 0 || !fn_Run_Files_Written(true)) return;
                 break;
         }
     }
