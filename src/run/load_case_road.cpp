@@ -8,6 +8,8 @@
 #include "analysis/solution_iteration.h"
 #include "analysis/ytop_vs_length.h"
 #include "base/analysis_state.h"
+#include "base/messages/analysis_messages.h"
+#include "base/messages/message_table.h"
 #include "base/missing_phase.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
@@ -26,6 +28,18 @@ void Write_Plot_Records_Of_Dropped_Case(int L) {
     Write_Plot_Records_Without_Results(L);
     Write_Plot_Record("    0",
                       "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
+}
+
+// A thrust beyond the buckling load: the case has no stable equilibrium and
+// the run stops with the thrust named, in both files.
+void Raise_Thrust_Beyond_Buckling(int L) {
+    const char c_Decimal = Files.Report.Decimal_Symbol();
+    std::string c_Thrust = fn_Format_Scientific(S.rd_Axial_Load, 12, 4, c_Decimal);
+    c_Thrust.erase(0, c_Thrust.find_first_not_of(' '));
+    Raise_Run_Error(Message_Route::Both_Report_First, Analysis_Message::Thrust_Beyond_Buckling,
+                    {fn_Format_Integer(L, 0), c_Thrust,
+                     S.c_Unit_Force.Trimmed(), fn_Format_Integer(S.i_Iteration, 0),
+                     fn_Format_Integer(S.i_Unstable_Modes, 0)});
 }
 
 // Reports a converged case and runs what follows it.
@@ -84,6 +98,7 @@ void Run_Load_Cases() {
             case Iteration_Outcome::Error: return;
             case Iteration_Outcome::Not_A_Number: Raise_Iteration_Not_A_Number(); return;
             case Iteration_Outcome::Excess_Deflection: Raise_Excess_Deflection(); return;
+            case Iteration_Outcome::Beyond_Buckling: Raise_Thrust_Beyond_Buckling(L); return;
             case Iteration_Outcome::Limit_Reached:
                 Raise_No_Convergence();
                 if (S.i_Head_BC_Type != 4) return;
