@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -274,7 +275,7 @@ TEST(Run_File_Safety, ReportCutByAFullFileSystemIsAFailure) {
     }
     Run_Folder D("full");
     D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "");
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
     D.Write("pile.inp", fn_Example_Input());
 
     // Beyond the limit a write fails with EFBIG instead of ending the process.
@@ -299,4 +300,32 @@ TEST(Run_File_Safety, ReportCutByAFullFileSystemIsAFailure) {
     EXPECT_LE(fs::file_size(D.Path() / "pile.out"), Limit_Bytes);
 }
 
+// A real small file system that fills up while the report is written, where
+// the machine lets the test mount one (a tmpfs of 16 KiB); skipped elsewhere.
+TEST(Run_File_Safety, ReportOnAFullFileSystemIsAFailure) {
+    Run_Folder D("tmpfs");
+    const fs::path p_Small = D.Path() / "small";
+    fs::create_directory(p_Small);
+    if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    }
+    struct Unmount {
+        fs::path p;
+        ~Unmount() { ::umount(p.c_str()); }
+    } Guard{p_Small};
+    D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+    D.Write("pile.inp", fn_Example_Input());
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 207);
+    EXPECT_TRUE(fn_Contains(c_Stderr, "could not be written:\nsmall/pile.")) << c_Stderr;
+    EXPECT_TRUE(fn_Contains(c_Stderr, "No space left on device.\n")) << c_Stderr;
+    const std::string c_Messages = D.Read("pile.msg");
+    EXPECT_TRUE(fn_Contains(c_Messages, "The analysis ended due to runtime error No. 7.\r\n"));
+    EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
+}
+
 }  // namespace
+
