@@ -153,6 +153,10 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          "Line 1 of the file M_vs_EI_report_names.txt names the input data file under another name:\npile.inp\n"
          "copy.txt\n",
          Seen_In::Both_Files, false},
+        {"moment-curvature report file on a device that refuses writes", list("/dev/full\nmc_2.txt\n"), 208,
+         "The moment-against-curvature report file of section 1, axial thrust no. 1\ncould not be written:\n"
+         "/dev/full\nNo space left on device.\n",
+         Seen_In::Both_Files, false},
         // Files that are not regular files are not read.
         {"input data file a FIFO", replace("pile.inp", fifo), 207,
          "The input data file is not a regular file:\npile.inp\nIt is a FIFO (named pipe), and only a regular file",
