@@ -725,16 +725,15 @@ namespace {
 
 // Through a whole run: the keyword loop hands the section to the reader, and
 // an input error of the reader ends the run with its stop code.
-// Overlapping layers (clay 0 to 20 ft, sand 10 to 70 ft) are refused when
-// read; they used to reach the strength lookups and end with the internal
-// error 999 after 51 lines of a depth message.
+// Overlapping layers (tests/fixtures/input/overlapping_layers.inp: clay 0 to
+// 20 ft, sand 10 to 70 ft) are refused when read; they used to reach the
+// strength lookups and end with the internal error 999 after 51 lines of a
+// depth message.
 TEST(SoilLayerReaderRun, OverlappingLayersEndTheRunWhenRead) {
     ketra_test::Run_Folder D("soil_overlap");
     D.Write_Standard_Names();
-    D.Write(ketra_test::Run_Folder::Input,
-            "ZIRUVU8\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
-            "100.0\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
-            "SOIL LAYERS\n2\n1 0 20\n50 400 0.02\n50 1200 0.01\n5 10 70\n60 30 0\n60 35 0\nEND\n");
+    std::filesystem::copy_file(KETRA_FIXTURE_DIR "/input/overlapping_layers.inp",
+                               D.Path() / std::string(ketra_test::Run_Folder::Input));
     EXPECT_EQ(D.Run(), 154);
     for (std::string_view c_File : {ketra_test::Run_Folder::Report, ketra_test::Run_Folder::Messages}) {
         const std::string c_Text = D.Read(c_File);
