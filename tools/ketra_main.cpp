@@ -7,6 +7,7 @@
 // the run ended.
 #include "run/kgo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,16 @@ void Print_Usage(std::FILE* out) {
         out);
 }
 
+// Line i_Line of NAMES.DAT for the closing line. Only a regular file of a
+// sensible size is read: a FIFO or a device in its place would hold the
+// driver, as the engine refuses to be held.
 std::string fn_Names_Line(int i_Line) {
+    constexpr std::uintmax_t Max_Names_File_Bytes = 64 * 1024;  // four paths of at most 256 characters
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file("NAMES.DAT", ec) ||
+        std::filesystem::file_size("NAMES.DAT", ec) > Max_Names_File_Bytes || ec) {
+        return "(not named)";
+    }
     std::ifstream in("NAMES.DAT");
     std::string c_Line;
     for (int k = 1; k <= i_Line && std::getline(in, c_Line); ++k) {
@@ -93,7 +103,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ketra: cannot change to folder %s: %s\n", c_Dir.c_str(), ec.message().c_str());
         return 2;
     }
-    if (!std::filesystem::exists("NAMES.DAT")) {
+    if (!std::filesystem::exists("NAMES.DAT", ec)) {
         std::fprintf(stderr, "ketra: folder %s holds no NAMES.DAT\n", c_Dir.c_str());
     }
 

@@ -297,12 +297,74 @@ bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B) {
     }
 }
 
+int fn_Num_Unstable_Modes(const FD_Beam_Column& B, const FD_Band_Coefficients& C) {
+    const int n = static_cast<int>(B.EI.size()) - 1;
+    const double h = B.rd_Increment;
+    const double h4 = h * h * h * h;
+    const double Q = B.rd_Axial_Load * h * h;
+    auto E = [&B](int j) { return B.EI[static_cast<std::size_t>(j == 0 ? 1 : j)]; };
+    auto a = [&C](int j) { return C.rd_Alpha[static_cast<std::size_t>(j)]; };
+    auto d = [&C](int j) { return C.rd_Delta[static_cast<std::size_t>(j)]; };
+    auto Pivot = [&C](int j) { return C.rd_Pivot[static_cast<std::size_t>(j)]; };
+    int i_Negative = 0;
+    for (int j = 3; j <= n; ++j) {
+        if (Pivot(j) < 0.0) ++i_Negative;
+    }
+    // The equation of node 2 with the nodes below it eliminated reads
+    // Delta_2 (y2 - delta_2 y1) + E_1 y0 (alpha_2 Delta_2 = E_1).
+    const FD_Head_Condition& P = B.Head;
+    if (P.i_Head_BC_Type == 4 || P.i_Head_BC_Type == 5) {
+        // y1 given: one equation in y2 remains, with y0 = -y2 (zero moment
+        // change, type 4) or y0 = y2 (zero slope change, type 5).
+        const double rd_T = P.i_Head_BC_Type == 4 ? Pivot(2) - E(1) : Pivot(2) + E(1);
+        return i_Negative + (rd_T < 0.0 ? 1 : 0);
+    }
+    if (P.i_Head_BC_Type < 1 || P.i_Head_BC_Type > 3) return i_Negative;
+    // Node 1 with y-1 taken from the head shear condition and y3 from the
+    // recursion of node 3: coefficients of y1, y2 and y0.
+    const double E1 = E(1);
+    const double E2 = E(2);
+    const double rd_Diag1 = 5.0 * E1 + E2 - 2.0 * Q + B.Es[1] * h4;
+    const double a11 = rd_Diag1 - (E1 + E2) * a(3);
+    const double a12 = (E1 + E2) * d(3) + 2.0 * Q - 4.0 * E1 - 2.0 * E2;
+    const double a10 = -2.0 * E1;
+    const double a21 = -Pivot(2) * d(2);
+    const double a22 = Pivot(2);
+    const double a20 = E1;
+    // The phantom y0 = g1 y1 + g2 y2 from the moment, slope or restraint
+    // condition of the head.
+    double g1 = 2.0;
+    double g2 = -1.0;
+    if (P.i_Head_BC_Type == 2) {
+        g1 = 0.0;
+        g2 = 1.0;
+    } else if (P.i_Head_BC_Type == 3) {
+        const double c = h * P.rd_Head_R / (2.0 * E1);
+        if (1.0 + c == 0.0) return i_Negative;
+        g1 = 2.0 / (1.0 + c);
+        g2 = -(1.0 - c) / (1.0 + c);
+    }
+    const double T11 = a11 + a10 * g1;
+    const double T12 = a12 + a10 * g2;
+    const double T21 = a21 + a20 * g1;
+    const double T22 = a22 + a20 * g2;
+    const double rd_Det = T11 * T22 - T12 * T21;
+    if (rd_Det < 0.0) return i_Negative + 1;
+    if (T11 + T22 < 0.0) return i_Negative + 2;
+    return i_Negative;
+}
+
 FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H,
                                  std::span<double> y, double& rd_Y_Phantom1) {
     const int n = static_cast<int>(B.EI.size()) - 1;
     const double h = B.rd_Increment;
     FD_Pivot_Report R = fn_Eliminate_FD_Band(B, C);
     if (R.Status != FD_Solve_Status::Solved) return R;
+    // A system that can be solved may still be beyond buckling: its solution
+    // is then an unstable equilibrium and is not kept. A singular system (at
+    // a buckling load, or free to move as a rigid body) is refused first, at
+    // its smallest pivot.
+    const int i_Unstable = fn_Num_Unstable_Modes(B, C);
 
     auto a = [&C](int j) { return C.rd_Alpha[static_cast<std::size_t>(j)]; };
     auto d = [&C](int j) { return C.rd_Delta[static_cast<std::size_t>(j)]; };
@@ -321,6 +383,7 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
         R = fn_Gauss_Solve(H.A, H.b, x, H.m);
         if (R.Status != FD_Solve_Status::Solved) return R;
         if (fn_Rigid_Body_Movement_Free(B)) return {FD_Solve_Status::Head_Pivot, R.i_Row, R.rd_Pivot};
+        if (i_Unstable > 0) return {FD_Solve_Status::Beyond_Buckling, i_Unstable, 0.0};
         H.x = x;
         if (i_Type <= 3) {
             y2 = x[1];
@@ -340,12 +403,14 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
         const double rd_Den2 = 1.0 + a(2);
         if (!fn_Pivot_Is_Sound(rd_Den2, 1.0 + std::fabs(a(2)))) return {FD_Solve_Status::Band_Pivot, 2, rd_Den2};
         if (!fn_Pivot_Is_Sound(a(1), std::fabs(a(1)))) return {FD_Solve_Status::Band_Pivot, 1, a(1)};
+        if (i_Unstable > 0) return {FD_Solve_Status::Beyond_Buckling, i_Unstable, 0.0};
         y1 = B.Head.rd_Head_Y + B.Head.rd_Head_Soil_Movement;
         y2 = (d(2) * y1 + 2.0 * h * S_Head * a(2) + Bj(2)) / rd_Den2;
         y0 = y2 - 2.0 * h * S_Head;
         ym1 = (d(1) * y0 + Bj(1) - y1) / a(1);
     } else {
         H.m = 0;
+        if (i_Unstable > 0) return {FD_Solve_Status::Beyond_Buckling, i_Unstable, 0.0};
     }
     y[0] = y0;
     y[1] = y1;
@@ -421,6 +486,10 @@ void Solve_FD_Pass(int i_Iteration) {
     const FD_Pivot_Report R =
         fn_Solve_FD_Band(B, C, H, std::span<double>(a_Y.data(), static_cast<std::size_t>(n) + 2), rd_Phantom1);
     if (H.m > 0) Copy_To_Tables(H);
+    // A thrust beyond the buckling load is an outcome of the pass, not an
+    // error of the solver: the caller decides what it means.
+    S.i_Unstable_Modes = R.Status == FD_Solve_Status::Beyond_Buckling ? R.i_Row : 0;
+    if (R.Status == FD_Solve_Status::Beyond_Buckling) return;
     if (R.Status != FD_Solve_Status::Solved) {
         Raise_Small_Pivot(R.Status == FD_Solve_Status::Head_Pivot, R.i_Row, R.rd_Pivot);
         return;

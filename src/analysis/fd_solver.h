@@ -63,7 +63,7 @@ struct FD_Head_System {
     int m = 0;                         // order in use: 5 (types 1-3), 4 (type 4), 0 (solved directly)
 };
 
-enum class FD_Solve_Status { Solved, Band_Pivot, Head_Pivot };
+enum class FD_Solve_Status { Solved, Band_Pivot, Head_Pivot, Beyond_Buckling };
 
 // Outcome of an elimination; on a failure the row (pile node for the band,
 // elimination step of the head system, 1-based) and the pivot found there.
@@ -108,12 +108,29 @@ FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, i
 // diagonal in floating point.
 bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B);
 
+// The number of independent deflected shapes in which the pile under its
+// axial thrust, on the soil springs of the pass and with its head condition,
+// would deflect without any lateral load holding it: the negative
+// eigenvalues of the stiffness of the equations. By Sylvester's law of
+// inertia they are the negative pivots of a symmetric elimination: the
+// pivots of the nodes below node 2 from the band elimination (the equations
+// are symmetric once the tip equation is halved, a positive scaling that
+// keeps the signs), and the inertia of the two head equations (one for a
+// given head deflection) that remain once the pivots of the band are taken
+// out and the phantom nodes are replaced through the head condition. 0 for
+// a stable pile; above 0 the thrust is beyond the buckling load, and a
+// solution of the equations is an unstable equilibrium, not a result.
+// Needs the coefficients of a successful elimination.
+int fn_Num_Unstable_Modes(const FD_Beam_Column& B, const FD_Band_Coefficients& C);
+
 // The whole solution: elimination, head condition and substitution. y is
 // node-indexed with n + 2 entries: y[0] the phantom y0 above the head, y[1..n]
 // the nodes, y[n + 1] the phantom below the tip. On entry y[1], y[2], y[0]
 // and rd_Y_Phantom1 hold the previous solution (kept by an unknown head
 // type); on a failure y is not changed. A pile free to move as a rigid body
-// fails at the weakest pivot of its head system.
+// fails at the weakest pivot of its head system; a thrust beyond the
+// buckling load fails with Beyond_Buckling (i_Row: the number of unstable
+// modes) before the head system is solved.
 FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coefficients& C, FD_Head_System& H,
                                  std::span<double> y, double& rd_Y_Phantom1);
 
@@ -124,7 +141,9 @@ double fn_Tip_Shear_Force(double rd_Y_Tip);
 
 // One solution pass over Analysis_State: new Y(1..Num_Nodes + 1), the
 // phantoms and Iteration_State. A small pivot ends the pass with Runtime
-// Error No. 11, Y keeping the previous pass.
+// Error No. 11, Y keeping the previous pass. A thrust beyond the buckling
+// load leaves Y as it was and the number of unstable modes in
+// i_Unstable_Modes (0 after any other pass).
 void Solve_FD_Pass(int i_Iteration);
 
 // x with A x = b for the leading m x m block of the state's head tables; a

@@ -50,8 +50,12 @@ Iteration_Outcome Solution_Iteration(const Iteration_Settings& T, Pass_Solver So
         // as an unusable pivot and be reported as a singular system; it is a
         // not-a-number solution, found before the pass is solved.
         if (fn_Moduli_Not_A_Number()) return Iteration_Outcome::Not_A_Number;
+        S.i_Unstable_Modes = 0;
         Solve_Pass(S.i_Iteration);
         if (S.IERR > 0) return Iteration_Outcome::Error;
+        // Secant moduli are never below the tangent moduli of the p-y
+        // curves, so a pile that is unstable on them is unstable indeed.
+        if (S.i_Unstable_Modes > 0) return Iteration_Outcome::Beyond_Buckling;
         if (fn_Deflections_Not_A_Number()) return Iteration_Outcome::Not_A_Number;
 
         S.rd_dY_Min = S.i_Iteration == 1 ? S.rd_dY_Max : std::min(S.rd_dY_Min, S.rd_dY_Max);

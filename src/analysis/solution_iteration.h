@@ -21,6 +21,7 @@ enum class Iteration_Outcome {
     Limit_Reached,      // the passes allowed ran out
     Not_A_Number,       // a deflection, soil modulus or bending stiffness is not a number
     Excess_Deflection,  // the head deflected past the limit with the tolerance not met
+    Beyond_Buckling,    // the axial thrust is beyond the buckling load: no stable equilibrium
     Error               // a called routine set IERR
 };
 
@@ -36,9 +37,10 @@ using Pass_Solver = void (*)(int i_Iteration);
 // Runs passes 1, 2, ... on the case set up by the caller (node model, head
 // condition, starting moduli and EI). Leaves S.i_Iteration at the last pass.
 // Every pass: an error already in IERR ends the iteration (Error); the
-// moduli and EI that enter the pass are tested, the solution is made and its
-// deflections tested (any of them not a number ends the iteration with
-// Not_A_Number); then the convergence and excess-deflection tests, then new
+// moduli and EI that enter the pass are tested, the solution is made (a
+// thrust beyond the buckling load of the pile on the springs of the pass
+// ends the iteration with Beyond_Buckling) and its deflections tested (any
+// of them not a number ends the iteration with Not_A_Number); then the convergence and excess-deflection tests, then new
 // secant moduli and, with b_Update_EI, new nodal EI.
 Iteration_Outcome Solution_Iteration(const Iteration_Settings& T);
 // The same with another solution of one pass in place of the

@@ -1,11 +1,16 @@
 // Operating-system services: wall clock, local date and time, working
-// folder, and the cutting of a path into drive, folder, name and extension.
+// folder, the cutting of a path into drive, folder, name and extension, the
+// kind and identity of files and their opening by path (POSIX).
 #include "base/platform.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 double fn_Wall_Clock_Seconds() {
     using namespace std::chrono;
@@ -53,4 +58,124 @@ Path_Parts fn_Split_Path(std::string_view c_Path) {
         P.c_Name = std::string(c_File);
     }
     return P;
+}
+
+namespace {
+File_Kind fn_Kind_Of_Mode(mode_t i_Mode) {
+    if (S_ISREG(i_Mode)) return File_Kind::Regular;
+    if (S_ISDIR(i_Mode)) return File_Kind::Folder;
+    if (S_ISFIFO(i_Mode)) return File_Kind::Fifo;
+    if (S_ISCHR(i_Mode)) return File_Kind::Character_Device;
+    if (S_ISBLK(i_Mode)) return File_Kind::Block_Device;
+    if (S_ISSOCK(i_Mode)) return File_Kind::Socket;
+    return File_Kind::Other;
+}
+}  // namespace
+
+File_Identity fn_File_Identity(const std::string& c_Path) {
+    struct stat st {};
+    if (::stat(c_Path.c_str(), &st) != 0) return {};
+    return {fn_Kind_Of_Mode(st.st_mode), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
+    return a.Kind != File_Kind::Missing && b.Kind != File_Kind::Missing && a.i_Device == b.i_Device &&
+           a.i_Inode == b.i_Inode;
+}
+
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B) {
+    namespace fs = std::filesystem;
+    std::error_code ec_A;
+    std::error_code ec_B;
+    const fs::path p_A = fs::weakly_canonical(fs::absolute(fs::path(c_Path_A), ec_A), ec_A);
+    const fs::path p_B = fs::weakly_canonical(fs::absolute(fs::path(c_Path_B), ec_B), ec_B);
+    if (ec_A || ec_B) return c_Path_A == c_Path_B;
+    return p_A.lexically_normal() == p_B.lexically_normal();
+}
+
+std::string_view fn_File_Kind_Text(File_Kind Kind) {
+    switch (Kind) {
+        case File_Kind::Missing: return "missing";
+        case File_Kind::Regular: return "a regular file";
+        case File_Kind::Folder: return "a folder";
+        case File_Kind::Fifo: return "a FIFO (named pipe)";
+        case File_Kind::Character_Device: return "a character device";
+        case File_Kind::Block_Device: return "a block device";
+        case File_Kind::Socket: return "a socket";
+        case File_Kind::Other: break;
+    }
+    return "not a regular file";
+}
+
+std::string fn_System_Error_Text(int i_Error) { return std::generic_category().message(i_Error); }
+
+
+std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error) {
+    Kind_Found = File_Kind::Regular;
+    i_Error = 0;
+    // Opened without waiting (a FIFO with no writer would hold the open),
+    // then tested on the open file itself, so that what is read is what was
+    // tested.
+    const int fd = ::open(c_Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        i_Error = errno;
+        const File_Identity F = fn_File_Identity(c_Path);
+        if (F.Kind != File_Kind::Missing) Kind_Found = F.Kind;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        i_Error = errno;
+        ::close(fd);
+        return nullptr;
+    }
+    Kind_Found = fn_Kind_Of_Mode(st.st_mode);
+    if (Kind_Found != File_Kind::Regular) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int i_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Flags >= 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
+    std::FILE* fp = ::fdopen(fd, "rb");
+    if (fp == nullptr) {
+        i_Error = errno;
+        ::close(fd);
+    }
+    return fp;
+}
+
+std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
+    i_Error = 0;
+    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
+    const int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                          i_Permissions);
+    if (fd < 0) {
+        i_Error = errno;
+        return nullptr;
+    }
+    const int i_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Flags >= 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
+    std::FILE* fp = ::fdopen(fd, "wb");
+    if (fp == nullptr) {
+        i_Error = errno;
+        ::close(fd);
+    }
+    return fp;
+}
+
+bool fn_Truncate_File(std::FILE* fp, int& i_Error) {
+    i_Error = 0;
+    if (std::fflush(fp) != 0) {
+        i_Error = errno;
+        return false;
+    }
+    struct stat st {};
+    // Only a regular file has a length to cut; a device or a pipe written
+    // to simply goes on.
+    if (::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp), 0) != 0) {
+        i_Error = errno;
+        return false;
+    }
+    std::rewind(fp);
+    return true;
 }

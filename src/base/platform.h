@@ -1,7 +1,11 @@
-// What the engine needs of the operating system beyond files: the working
-// folder, the parts of a path, the wall clock and the local date and time.
+// What the engine needs of the operating system beyond its text files: the
+// working folder, the parts of a path, the kind and identity of a file, the
+// opening of files by path, the texts of system errors, the wall clock and
+// the local date and time.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -31,3 +35,39 @@ struct Path_Parts {
     std::string c_Extension;
 };
 Path_Parts fn_Split_Path(std::string_view c_Path);
+
+// What a path names, symbolic links followed.
+enum class File_Kind { Missing, Regular, Folder, Fifo, Character_Device, Block_Device, Socket, Other };
+
+// The kind of a file and, when it exists, the device and file number that
+// identify it whatever name it is reached by (hard and symbolic links).
+struct File_Identity {
+    File_Kind Kind = File_Kind::Missing;
+    std::uint64_t i_Device = 0;
+    std::uint64_t i_Inode = 0;
+};
+File_Identity fn_File_Identity(const std::string& c_Path);
+// True when both name one existing file.
+bool fn_Same_File(const File_Identity& a, const File_Identity& b);
+// True when two paths name one file by their names alone: the same absolute
+// path once "." and ".." and the symbolic links of existing folders are
+// resolved (the file itself need not exist).
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B);
+// "a folder", "a FIFO (named pipe)", "a character device", ... for messages.
+std::string_view fn_File_Kind_Text(File_Kind Kind);
+
+// The system's text for an error number, such as "No space left on device".
+std::string fn_System_Error_Text(int i_Error);
+
+// Opens an existing regular file for reading. Anything else (a FIFO, a
+// device, a socket, a folder) is refused without being read and without
+// waiting for a writer. On a refusal returns nullptr with the kind found
+// (Regular when the file could not be opened at all) and the error number.
+std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
+// Creates or replaces a file for writing. A FIFO that no process reads is
+// refused at once rather than waited for. nullptr and the error number when
+// it cannot be opened.
+std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Cuts an open file to zero length and writes from its beginning again.
+// False (and the error number) when the file cannot be cut.
+bool fn_Truncate_File(std::FILE* fp, int& i_Error);

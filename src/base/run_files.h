@@ -11,6 +11,7 @@ struct Run_File_Set {
     Text_Out Report;   // output report file (decimal symbol of the run)
     Text_Out Plot;     // plot output file (always a decimal point)
     Text_Out Message;  // runtime message file (decimal symbol of the run)
+    bool b_Failure_Reported = false;  // a failed output file has been reported in this run
 };
 
 extern Run_File_Set Files;

@@ -100,4 +100,6 @@ struct Pile_Analysis_State {
     double rd_dY_Max_Prev;                                 // rd_dY_Max of the pass before (0 before pass 1)
     double rd_Delta_dY_Max;                                // |rd_dY_Max - rd_dY_Max_Prev|
     double rd_dY_Min;                                      // smallest rd_dY_Max of the case's passes so far
+    int i_Unstable_Modes;                                  // last pass: 0, or the number of unstable modes of a
+                                                           // thrust beyond the buckling load (Y then kept)
 };

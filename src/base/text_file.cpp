@@ -1,8 +1,8 @@
-// Sequential text files: buffered CR LF output and line input.
+// Sequential text files: buffered CR LF output with every write checked,
+// and bounded line input from regular files.
 #include "base/text_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 
 namespace {
 constexpr std::size_t Flush_Threshold = 1 << 16;  // bytes buffered before a write
@@ -15,28 +15,48 @@ bool Text_Out::Open(const std::string& c_Path, char c_Decimal_Symbol) {
     c_Buffer_.clear();
     c_Line_.clear();
     b_Line_Open_ = false;
+    b_Failed_ = false;
+    i_Failure_Error_ = 0;
     c_Decimal_ = c_Decimal_Symbol;
-    fp_ = std::fopen(c_Path.c_str(), "wb");
+    int i_Error = 0;
+    fp_ = fn_Open_For_Writing(c_Path, i_Error);
+    if (fp_ == nullptr) i_Failure_Error_ = i_Error;
     return fp_ != nullptr;
 }
 
-void Text_Out::Close() {
-    if (fp_ == nullptr) return;
+void Text_Out::Fail(int i_Error) {
+    if (b_Failed_) return;
+    b_Failed_ = true;
+    // A failure without an error number is still a failure: EIO stands for it.
+    i_Failure_Error_ = i_Error != 0 ? i_Error : EIO;
+    c_Buffer_.clear();
+}
+
+bool Text_Out::Close() {
+    if (fp_ == nullptr) return false;
     if (b_Line_Open_) End_Line();
     Flush_Buffer();
-    std::fclose(fp_);
+    errno = 0;
+    if (std::fclose(fp_) != 0) Fail(errno);
     fp_ = nullptr;
+    return !b_Failed_;
+}
+
+bool Text_Out::Flush() {
+    if (fp_ == nullptr) return false;
+    Flush_Buffer();
+    return !b_Failed_;
 }
 
 void Text_Out::Rewind() {
     c_Buffer_.clear();
     c_Line_.clear();
     b_Line_Open_ = false;
-    if (fp_ == nullptr) return;
+    if (fp_ == nullptr || b_Failed_) return;
     // The file is cut to zero length in place: the run keeps its one open
     // of the file.
-    std::fflush(fp_);
-    if (::ftruncate(::fileno(fp_), 0) == 0) std::rewind(fp_);
+    int i_Error = 0;
+    if (!fn_Truncate_File(fp_, i_Error)) Fail(i_Error);
 }
 
 void Text_Out::Put(std::string_view c_Piece) {
@@ -45,7 +65,7 @@ void Text_Out::Put(std::string_view c_Piece) {
 }
 
 void Text_Out::End_Line() {
-    if (fp_ != nullptr) {
+    if (fp_ != nullptr && !b_Failed_) {
         c_Buffer_.append(c_Line_);
         c_Buffer_.append("\r\n");
         if (c_Buffer_.size() >= Flush_Threshold) Flush_Buffer();
@@ -58,8 +78,17 @@ void Text_Out::End_Line() {
 }
 
 void Text_Out::Flush_Buffer() {
-    if (fp_ != nullptr && !c_Buffer_.empty()) {
-        std::fwrite(c_Buffer_.data(), 1, c_Buffer_.size(), fp_);
+    if (fp_ == nullptr || b_Failed_) {
+        c_Buffer_.clear();
+        return;
+    }
+    // The stream is flushed as well, so that a full disk or a device that
+    // refuses writes is found now and not at some later write.
+    errno = 0;
+    if (!c_Buffer_.empty() && std::fwrite(c_Buffer_.data(), 1, c_Buffer_.size(), fp_) != c_Buffer_.size()) {
+        Fail(errno);
+    } else if (std::fflush(fp_) != 0 || std::ferror(fp_)) {
+        Fail(errno);
     }
     c_Buffer_.clear();
 }
@@ -69,11 +98,7 @@ Text_In::~Text_In() { Close(); }
 bool Text_In::Open(const std::string& c_Path) {
     Close();
     i_Lines_Read_ = 0;
-    // Only a regular file (or a device such as a pipe) is read; a folder opens
-    // on some systems but cannot be read as text.
-    struct stat st {};
-    if (::stat(c_Path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    fp_ = std::fopen(c_Path.c_str(), "rb");
+    fp_ = fn_Open_Regular_For_Reading(c_Path, Kind_Found_, i_Open_Error_);
     return fp_ != nullptr;
 }
 
@@ -111,11 +136,24 @@ Read_Status Text_In::Read_Line(std::string& c_Line) {
     int c = std::fgetc(fp_);
     if (c == EOF) return std::ferror(fp_) ? Read_Status::Error : Read_Status::End_Of_File;
     while (c != EOF && c != '\n') {
+        // One character more than the limit, to tell a line of exactly the
+        // limit (with its CR) from a longer one.
+        if (c_Line.size() > Max_Text_Line_Length) {
+            std::ungetc(c, fp_);
+            c_Line.resize(Max_Text_Line_Length);
+            ++i_Lines_Read_;
+            return Read_Status::Too_Long;
+        }
         c_Line.push_back(static_cast<char>(c));
         c = std::fgetc(fp_);
     }
     if (std::ferror(fp_)) return Read_Status::Error;
     if (!c_Line.empty() && c_Line.back() == '\r') c_Line.pop_back();
+    if (c_Line.size() > Max_Text_Line_Length) {
+        c_Line.resize(Max_Text_Line_Length);
+        ++i_Lines_Read_;
+        return Read_Status::Too_Long;
+    }
     ++i_Lines_Read_;
     return Read_Status::Ok;
 }

@@ -1,14 +1,28 @@
 // Sequential text files of a run. Output lines end with CR LF and are
-// buffered in memory, written to disk when the buffer is large and when the
-// file is closed. A line may be built piece by piece: Put continues the open
-// line, End_Line closes it. Input lines lose their line end (LF, CR LF or a
-// lone CR at the end of a line).
+// buffered in memory, written to disk when the buffer is large, when the
+// file is flushed and when it is closed. A line may be built piece by piece:
+// Put continues the open line, End_Line closes it. Input lines lose their
+// line end (LF, CR LF or a lone CR at the end of a line). Only regular files
+// are read, and no line is read past a limit, so that no read waits on a
+// pipe or grows without end.
+//
+// Every write, flush and close of an output file is checked. The first
+// failure is kept (Failed, Failure_Error) and the lines that follow are not
+// written to the file any more, so that a run can report a cut file instead
+// of success.
 #pragma once
+
+#include "base/platform.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+// The longest line of a text file that any reader of the engine uses: a
+// keyword or path line holds at most 256 characters and the longest list of
+// values, a load combination of 14 numbers, fits many times over.
+constexpr std::size_t Max_Text_Line_Length = 4096;
 
 class Text_Out {
 public:
@@ -17,13 +31,27 @@ public:
     Text_Out& operator=(const Text_Out&) = delete;
     ~Text_Out();
 
-    // Creates or replaces the file. False when it cannot be opened.
+    // Creates or replaces the file. False when it cannot be opened
+    // (Failure_Error tells why).
     bool Open(const std::string& c_Path, char c_Decimal_Symbol);
-    // Writes what is buffered and closes the file; an open line is ended first.
-    void Close();
+    // Writes what is buffered and closes the file; an open line is ended
+    // first. False when a write, flush or the closing itself failed at any
+    // time since the file was opened (false too when no file was open).
+    bool Close();
+    // Writes what is buffered to the file. False when the file has failed.
+    bool Flush();
     // Starts the file again from its beginning (its content is discarded).
     void Rewind();
     bool Is_Open() const { return fp_ != nullptr; }
+    // True once a write, flush, rewind or close of the file has failed; the
+    // error number of that first failure.
+    bool Failed() const { return b_Failed_; }
+    int Failure_Error() const { return i_Failure_Error_; }
+    // Forgets the failure of a closed file (a new run starts clean).
+    void Clear_Failure() {
+        b_Failed_ = false;
+        i_Failure_Error_ = 0;
+    }
 
     // Continues the open line (opening one when none is open).
     void Put(std::string_view c_Piece);
@@ -37,13 +65,14 @@ public:
     int Next_Column() const { return static_cast<int>(c_Line_.size()) + 1; }
 
     char Decimal_Symbol() const { return c_Decimal_; }
-    // When the file is not open, whole lines are passed on to the process's
-    // standard error stream instead of being dropped (used for the runtime
-    // message file, whose failures must reach someone).
+    // When the file is not open or has failed, whole lines are passed on to
+    // the process's standard error stream instead of being dropped (used for
+    // the runtime message file, whose failures must reach someone).
     void Echo_To_Stderr_When_Closed(bool b) { b_Stderr_When_Closed_ = b; }
 
 private:
     void Flush_Buffer();
+    void Fail(int i_Error);
 
     std::FILE* fp_ = nullptr;
     std::string c_Buffer_;        // finished lines not yet written
@@ -51,9 +80,11 @@ private:
     bool b_Line_Open_ = false;
     char c_Decimal_ = '.';
     bool b_Stderr_When_Closed_ = false;
+    bool b_Failed_ = false;
+    int i_Failure_Error_ = 0;
 };
 
-enum class Read_Status { Ok, End_Of_File, Error };
+enum class Read_Status { Ok, End_Of_File, Error, Too_Long };
 
 class Text_In {
 public:
@@ -62,16 +93,24 @@ public:
     Text_In& operator=(const Text_In&) = delete;
     ~Text_In();
 
-    // Opens an existing file for reading. False when it cannot be opened.
+    // Opens an existing regular file for reading. False when it cannot be
+    // opened or is not a regular file (Kind_Found and Open_Error tell why).
     bool Open(const std::string& c_Path);
     void Close();
     bool Is_Open() const { return fp_ != nullptr; }
+    // What the last Open found: the kind of a file that is not a regular
+    // file (Regular when the file could not be opened at all), and the
+    // system's error number of a failed open (0 for a refused kind).
+    File_Kind Kind_Found() const { return Kind_Found_; }
+    int Open_Error() const { return i_Open_Error_; }
     void Rewind();
     // Size of the open file in bytes (-1 when unknown).
     std::int64_t Size() const;
     // True when no further line can be read.
     bool At_End();
-    // Reads the next line without its line end.
+    // Reads the next line without its line end. A line longer than
+    // Max_Text_Line_Length gives Too_Long with its first characters, and
+    // the file is left inside that line.
     Read_Status Read_Line(std::string& c_Line);
     // Number of lines read since opening or rewinding (for messages).
     int Lines_Read() const { return i_Lines_Read_; }
@@ -79,4 +118,6 @@ public:
 private:
     std::FILE* fp_ = nullptr;
     int i_Lines_Read_ = 0;
+    File_Kind Kind_Found_ = File_Kind::Regular;
+    int i_Open_Error_ = 0;
 };

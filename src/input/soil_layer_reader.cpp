@@ -228,6 +228,16 @@ void Read_Layer_Line(int c) {
                         {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
         return;
     }
+
+    // Two layers that share depths leave those depths with two soil models;
+    // the strength lookups would find no pair of layers at the interface.
+    // (A gap is closed later: each top is moved up to the bottom above.)
+    if (c > 1 && X_Top_bph < S.X_Layer_Bot_bph(c - 1)) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layers_Overlap,
+                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Int(c - 1), fn_Value(S.X_Layer_Bot_bph(c - 1)),
+                         fn_Int(c - 1), fn_Int(c)});
+        return;
+    }
 }
 
 }  // namespace

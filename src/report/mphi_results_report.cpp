@@ -9,6 +9,7 @@
 #include "base/messages/message_table.h"
 #include "base/messages/mphi_messages.h"
 #include "base/number_format.h"
+#include "base/platform.h"
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
@@ -216,7 +217,7 @@ void Write_Mphi_Curve_Files() {
         const std::string c_Name(S.c_MvsEI_Report_Name(S.i_MvsEI_Name_Base + j).Trimmed());
         Text_Out F;
         if (!F.Open(c_Name, '.')) {
-            Raise_Run_Error(Message_Route::Report, Mphi_Message::MvsEI_File_Not_Opened,
+            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
                             {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
             return;
         }
@@ -226,7 +227,14 @@ void Write_Mphi_Curve_Files() {
             const double rd_M_File = fn_US() ? S.M_Table(s, j)(k) * rd_Pounds_Per_Kip : S.M_Table(s, j)(k);
             F.Line(fn_MvsEI_Record(rd_M_File, S.Phi_Table(s, j)(k)));
         }
-        F.Close();
+        // A full disk or a device that refuses writes leaves a cut file: the
+        // run stops rather than report curves it could not keep.
+        if (!F.Close()) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Written,
+                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name,
+                             fn_System_Error_Text(F.Failure_Error())});
+            return;
+        }
     }
 }
 

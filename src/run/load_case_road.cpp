@@ -9,6 +9,9 @@
 #include "analysis/solution_iteration.h"
 #include "analysis/ytop_vs_length.h"
 #include "base/analysis_state.h"
+#include "base/messages/analysis_messages.h"
+#include "base/messages/iteration_messages.h"
+#include "base/messages/message_table.h"
 #include "base/missing_phase.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
@@ -16,6 +19,9 @@
 #include "report/load_case_progress.h"
 #include "report/load_case_results.h"
 #include "report/py_curves_report.h"
+#include "run/run_road.h"
+
+#include <cmath>
 
 namespace {
 // A dropped case has no results, but the plot output file is read by
@@ -27,6 +33,37 @@ void Write_Plot_Records_Of_Dropped_Case(int L) {
     Write_Plot_Records_Without_Results(L);
     Write_Plot_Record("    0",
                       "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
+}
+
+// A thrust beyond the buckling load: the case has no stable equilibrium and
+// the run stops with the thrust named, in both files.
+void Raise_Thrust_Beyond_Buckling(int L) {
+    const char c_Decimal = Files.Report.Decimal_Symbol();
+    std::string c_Thrust = fn_Format_Scientific(S.rd_Axial_Load, 12, 4, c_Decimal);
+    c_Thrust.erase(0, c_Thrust.find_first_not_of(' '));
+    Raise_Run_Error(Message_Route::Both_Report_First, Analysis_Message::Thrust_Beyond_Buckling,
+                    {fn_Format_Integer(L, 0), c_Thrust,
+                     S.c_Unit_Force.Trimmed(), fn_Format_Integer(S.i_Iteration, 0),
+                     fn_Format_Integer(S.i_Unstable_Modes, 0)});
+}
+
+// A head deflection imposed beyond the excess-deflection limit: such a case
+// would converge at once to a deflection that the limit forbids, so it is
+// stopped before it is solved.
+bool fn_Imposed_Deflection_Beyond_Limit() {
+    if (S.i_Head_BC_Type != 4 && S.i_Head_BC_Type != 5) return false;
+    // Type 5 measures the deflection from the moving soil.
+    const double rd_Y_Head = S.i_Head_BC_Type == 5 ? S.rd_Head_Y + S.Y_Soil_Node(1) : S.rd_Head_Y;
+    return !(std::fabs(rd_Y_Head) < S.MaxDeflectionLimit);
+}
+
+void Raise_Imposed_Deflection_Beyond_Limit(int L) {
+    const char c_Decimal = Files.Report.Decimal_Symbol();
+    const double rd_Y_Head = S.i_Head_BC_Type == 5 ? S.rd_Head_Y + S.Y_Soil_Node(1) : S.rd_Head_Y;
+    Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Imposed_Deflection_Beyond_Limit,
+                    {fn_Format_Integer(L, 0), fn_Format_Scientific(rd_Y_Head, 12, 4, c_Decimal),
+                     S.c_Unit_Length.Padded(), fn_Format_Scientific(S.MaxDeflectionLimit, 12, 4, c_Decimal),
+                     S.c_Unit_Length.Padded()});
 }
 
 // The p-y curves at the output depths: each curve is computed, then its
@@ -96,6 +133,10 @@ void Run_Load_Cases() {
         const int L = S.i_Load_Case;
         Set_Up_Load_Case(L);
         if (S.IERR > 0) return;
+        if (fn_Imposed_Deflection_Beyond_Limit()) {
+            Raise_Imposed_Deflection_Beyond_Limit(L);
+            return;
+        }
 
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
         if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
@@ -103,6 +144,7 @@ void Run_Load_Cases() {
             case Iteration_Outcome::Error: return;
             case Iteration_Outcome::Not_A_Number: Raise_Iteration_Not_A_Number(); return;
             case Iteration_Outcome::Excess_Deflection: Raise_Excess_Deflection(); return;
+            case Iteration_Outcome::Beyond_Buckling: Raise_Thrust_Beyond_Buckling(L); return;
             case Iteration_Outcome::Limit_Reached:
                 Raise_No_Convergence();
                 if (S.i_Head_BC_Type != 4) return;
@@ -115,7 +157,7 @@ void Run_Load_Cases() {
                 continue;
             case Iteration_Outcome::Converged:
                 Finish_Converged_Case(L);
-                if (S.IERR > 0) return;
+                if (S.IERR > 0 || !fn_Run_Files_Written(true)) return;
                 break;
         }
     }

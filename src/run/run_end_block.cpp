@@ -42,6 +42,9 @@ void Write_Run_Time_Lines() {
 }  // namespace
 
 int Run_End_Block() {
+    // What is buffered is written now: a file that failed on the way becomes
+    // the run's error before any closing line is written.
+    fn_Run_Files_Written(true);
     Write_Error_End_Lines();
 
     // The announcement, the summary and the status all follow the counts, so
@@ -57,18 +60,29 @@ int Run_End_Block() {
     }
 
     if (S.IERR == 0) {
-        for (Text_Out* F : {&Files.Message, &Files.Report}) {
-            F->End_Line();
-            F->Line("This analysis ended normally ");
-            F->End_Line();
+        // The report is finished first: the runtime message file says that
+        // the analysis ended normally only once the report holds it in full.
+        Files.Report.End_Line();
+        Files.Report.Line("This analysis ended normally ");
+        Files.Report.End_Line();
+        if (fn_Run_Files_Written(true)) {
+            Files.Message.End_Line();
+            Files.Message.Line("This analysis ended normally ");
+            Files.Message.End_Line();
+        } else {
+            Write_Error_End_Lines();
         }
     }
     Write_Run_Time_Lines();
 
     Files.Input.Close();
-    Files.Report.Close();
-    Files.Plot.Close();
-    Files.Message.Close();
+    bool b_Closed = true;
+    for (Text_Out* F : {&Files.Report, &Files.Plot, &Files.Message}) {
+        if (F->Is_Open() && !F->Close()) b_Closed = false;
+    }
+    // A file whose last lines or closing failed: the run cannot report
+    // success (its block goes to the standard error stream).
+    if (!b_Closed) fn_Run_Files_Written(false);
 
     if (S.IERR > 0) return S.IERR;
     if (i_Distinct_Warnings == 1) {

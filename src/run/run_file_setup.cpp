@@ -1,31 +1,56 @@
 // The files of a run: NAMES.DAT, the four run files, the names of the
-// moment-against-curvature report files, and the test for an empty input
-// data file.
+// moment-against-curvature report files, the tests of the input data file
+// (empty, too large, a line too long), and the checks that every write to
+// the output files succeeded.
+//
+// No run may destroy a file: before anything is opened, the names are
+// checked for control characters and the run files are compared with each
+// other and with NAMES.DAT and M_vs_EI_report_names.txt, by name and by
+// identity (hard and symbolic links), so that no output replaces an input.
+// Only regular files are read.
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
 #include "base/number_format.h"
+#include "base/platform.h"
+#include "base/run_errors.h"
 #include "base/run_files.h"
 #include "run/run_road.h"
 
 #include <array>
-#include <filesystem>
+#include <cstdint>
 #include <string>
-#include <system_error>
 
 namespace {
 constexpr std::string_view Names_File = "NAMES.DAT";
 constexpr std::string_view MvsEI_Names_File = "M_vs_EI_report_names.txt";
+
+// The largest input data file whose data the tables can hold, with room to
+// spare: the biggest tables, 20 sections of 100 user bending curves of 150
+// points, take 300 000 lines, and even at 100 characters a line that is
+// under half of this size.
+constexpr std::int64_t Max_Input_File_Bytes = std::int64_t{64} * 1024 * 1024;
 
 std::string_view fn_Trim_Right(std::string_view v) {
     while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
     return v;
 }
 
+// Column (1-based) of the first control character of a name, 0 when it has
+// none. A path with a NUL would be cut short by the system without a word.
+std::size_t fn_Control_Column(std::string_view c_Name) {
+    for (std::size_t i = 0; i < c_Name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(c_Name[i]);
+        if (c < 0x20 || c == 0x7F) return i + 1;
+    }
+    return 0;
+}
+
 struct Run_File_Name {
     Text<Path_Length>* p_Name;
     Message_Key id_Unreadable;
     Message_Key id_Too_Long;
+    Message_Key id_Control;
     Message_Key id_Blank;
     std::string_view c_Kind;  // how the messages name the file
 };
@@ -33,13 +58,13 @@ struct Run_File_Name {
 std::array<Run_File_Name, 4> fn_Run_File_Names() {
     return {{
         {&S.c_Input_File_Name, Run_Message::Input_Name_Unreadable, Run_Message::Input_Name_Too_Long,
-         Run_Message::Input_Name_Blank, "input data file"},
+         Run_Message::Input_Name_Control, Run_Message::Input_Name_Blank, "input data file"},
         {&S.c_Report_File_Name, Run_Message::Report_Name_Unreadable, Run_Message::Report_Name_Too_Long,
-         Run_Message::Report_Name_Blank, "output report file"},
+         Run_Message::Report_Name_Control, Run_Message::Report_Name_Blank, "output report file"},
         {&S.c_Plot_File_Name, Run_Message::Plot_Name_Unreadable, Run_Message::Plot_Name_Too_Long,
-         Run_Message::Plot_Name_Blank, "plot output file"},
+         Run_Message::Plot_Name_Control, Run_Message::Plot_Name_Blank, "plot output file"},
         {&S.c_Run_Message_File_Name, Run_Message::Message_Name_Unreadable, Run_Message::Message_Name_Too_Long,
-         Run_Message::Message_Name_Blank, "runtime message file"},
+         Run_Message::Message_Name_Control, Run_Message::Message_Name_Blank, "runtime message file"},
     }};
 }
 
@@ -47,7 +72,12 @@ std::array<Run_File_Name, 4> fn_Run_File_Names() {
 void Read_Names_File() {
     Text_In F;
     if (!F.Open(std::string(Names_File))) {
-        Raise_Run_Error(Message_Route::Both, Run_Message::Names_File_Unreadable);
+        if (F.Kind_Found() != File_Kind::Regular) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Names_File_Not_Regular,
+                            {fn_File_Kind_Text(F.Kind_Found())});
+        } else {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Names_File_Unreadable);
+        }
         return;
     }
     std::string c_Line;
@@ -59,8 +89,12 @@ void Read_Names_File() {
             return;
         }
         const std::string_view c_Name = fn_Trim_Right(c_Line);
+        if (const std::size_t i_Column = fn_Control_Column(c_Name); i_Column > 0) {
+            Raise_Run_Error(Message_Route::Both, N.id_Control, {fn_Format_Integer(static_cast<int>(i_Column), 0)});
+            return;
+        }
         // A longer path would be cut into the name of some other file.
-        if (c_Name.size() > static_cast<std::size_t>(Path_Length)) {
+        if (i_Status == Read_Status::Too_Long || c_Name.size() > static_cast<std::size_t>(Path_Length)) {
             Raise_Run_Error(Message_Route::Both, N.id_Too_Long);
             return;
         }
@@ -74,24 +108,53 @@ void Read_Names_File() {
     }
 }
 
-bool fn_Same_File(std::string_view a, std::string_view b) {
-    std::error_code ec1;
-    std::error_code ec2;
-    const auto p_a = std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(a), ec1), ec1);
-    const auto p_b = std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(b), ec2), ec2);
-    if (ec1 || ec2) return a == b;
-    return p_a.lexically_normal() == p_b.lexically_normal();
+// A file that a run reads or writes, named for the messages.
+struct Named_File {
+    std::string_view c_Kind;
+    std::string c_Path;
+    File_Identity Id;
+};
+
+Named_File fn_Named_File(std::string_view c_Kind, std::string_view c_Path) {
+    return {c_Kind, std::string(c_Path), fn_File_Identity(std::string(c_Path))};
 }
 
-// Two run files of one name would overwrite each other (or the input data
-// file), so such a set of names is refused before anything is opened.
-bool fn_Run_File_Names_Distinct() {
+// The four run files and the two lists of names the run reads.
+std::array<Named_File, 6> fn_Files_Of_The_Run() {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
-    for (std::size_t i = 0; i < N.size(); ++i) {
-        for (std::size_t j = i + 1; j < N.size(); ++j) {
-            if (fn_Same_File(N[i].p_Name->Trimmed(), N[j].p_Name->Trimmed())) {
+    return {fn_Named_File(N[0].c_Kind, N[0].p_Name->Trimmed()), fn_Named_File(N[1].c_Kind, N[1].p_Name->Trimmed()),
+            fn_Named_File(N[2].c_Kind, N[2].p_Name->Trimmed()), fn_Named_File(N[3].c_Kind, N[3].p_Name->Trimmed()),
+            fn_Named_File("file NAMES.DAT", Names_File), fn_Named_File("file M_vs_EI_report_names.txt",
+                                                                        MvsEI_Names_File)};
+}
+
+// Two run files of one name or of one file would overwrite each other (or
+// the input data file), and a run file that is NAMES.DAT or the list of
+// report names would replace what the run reads; such a set of names is
+// refused before anything is opened.
+bool fn_Run_Files_Distinct() {
+    const std::array<Named_File, 6> F = fn_Files_Of_The_Run();
+    constexpr std::size_t Num_Run_Files = 4;
+    for (std::size_t i = 0; i < Num_Run_Files; ++i) {
+        for (std::size_t j = i + 1; j < Num_Run_Files; ++j) {
+            if (fn_Same_Path(F[i].c_Path, F[j].c_Path)) {
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Names_Clash,
-                                {N[i].c_Kind, N[j].c_Kind, N[i].p_Name->Trimmed()});
+                                {F[i].c_Kind, F[j].c_Kind, F[i].c_Path});
+                return false;
+            }
+            if (fn_Same_File(F[i].Id, F[j].Id)) {
+                Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
+                                {F[i].c_Kind, F[j].c_Kind, F[i].c_Path, F[j].c_Path});
+                return false;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < Num_Run_Files; ++i) {
+        for (std::size_t j = Num_Run_Files; j < F.size(); ++j) {
+            if (fn_Same_Path(F[i].c_Path, F[j].c_Path) || fn_Same_File(F[i].Id, F[j].Id)) {
+                const std::string_view c_List = j == Num_Run_Files ? Names_File : MvsEI_Names_File;
+                Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Is_Run_List,
+                                {F[i].c_Kind, c_List, F[i].c_Path});
                 return false;
             }
         }
@@ -105,17 +168,48 @@ void Open_Run_Files() {
     auto refuse = [](const Run_File_Name& R) {
         Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {R.c_Kind, R.p_Name->Trimmed()});
     };
-    if (!Files.Input.Open(std::string(S.c_Input_File_Name.Trimmed()))) return refuse(N[0]);
+    if (!Files.Input.Open(std::string(S.c_Input_File_Name.Trimmed()))) {
+        if (Files.Input.Kind_Found() != File_Kind::Regular) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Input_File_Not_Regular,
+                            {S.c_Input_File_Name.Trimmed(), fn_File_Kind_Text(Files.Input.Kind_Found())});
+            return;
+        }
+        return refuse(N[0]);
+    }
     if (!Files.Report.Open(std::string(S.c_Report_File_Name.Trimmed()), c_Decimal)) return refuse(N[1]);
     if (!Files.Plot.Open(std::string(S.c_Plot_File_Name.Trimmed()), '.')) return refuse(N[2]);
     if (!Files.Message.Open(std::string(S.c_Run_Message_File_Name.Trimmed()), c_Decimal)) return refuse(N[3]);
+}
+
+// A moment-curvature report file named like an input of the run or a run
+// file would replace it: refused when the name is read.
+bool fn_MvsEI_Name_Is_Free(std::string_view c_Name, int i_Line) {
+    const std::string c_Line = fn_Format_Integer(i_Line, 0);
+    const File_Identity Id = fn_File_Identity(std::string(c_Name));
+    for (const Named_File& F : fn_Files_Of_The_Run()) {
+        if (fn_Same_Path(c_Name, F.c_Path)) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Input, {c_Line, F.c_Kind, c_Name});
+            return false;
+        }
+        if (fn_Same_File(Id, F.Id)) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Same_File,
+                            {c_Line, F.c_Kind, F.c_Path, c_Name});
+            return false;
+        }
+    }
+    return true;
 }
 
 // The names of the moment-against-curvature report files, one per line.
 void Read_MvsEI_Report_Names() {
     Text_In F;
     if (!F.Open(std::string(MvsEI_Names_File))) {
-        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Names_Not_Opened);
+        if (F.Kind_Found() != File_Kind::Regular) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Names_Not_Regular,
+                            {fn_File_Kind_Text(F.Kind_Found())});
+        } else {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Names_Not_Opened);
+        }
         return;
     }
     S.Num_MvsEI_Report_Names = 0;
@@ -126,23 +220,86 @@ void Read_MvsEI_Report_Names() {
                             {fn_Format_Integer(Max_MvsEI_Report_Names, 0)});
             return;
         }
-        if (F.Read_Line(c_Line) != Read_Status::Ok) break;
+        const Read_Status i_Status = F.Read_Line(c_Line);
+        if (i_Status == Read_Status::End_Of_File || i_Status == Read_Status::Error) break;
+        const int i_Line = S.Num_MvsEI_Report_Names + 1;
         const std::string_view c_Name = fn_Trim_Right(c_Line);
-        if (c_Name.size() > static_cast<std::size_t>(Path_Length)) {
-            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Too_Long,
-                            {fn_Format_Integer(S.Num_MvsEI_Report_Names + 1, 0)});
+        if (const std::size_t i_Column = fn_Control_Column(c_Name); i_Column > 0) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Control,
+                            {fn_Format_Integer(i_Line, 0), fn_Format_Integer(static_cast<int>(i_Column), 0)});
+            return;
+        }
+        if (i_Status == Read_Status::Too_Long || c_Name.size() > static_cast<std::size_t>(Path_Length)) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Too_Long, {fn_Format_Integer(i_Line, 0)});
+            return;
+        }
+        // A blank name is left to the section analysis, which names the
+        // section that needs it.
+        if (c_Name.find_first_not_of(' ') != std::string_view::npos && !fn_MvsEI_Name_Is_Free(c_Name, i_Line)) {
             return;
         }
         ++S.Num_MvsEI_Report_Names;
         S.c_MvsEI_Report_Name(S.Num_MvsEI_Report_Names) = c_Name;
     }
 }
+
+// An input data file larger than the tables can hold, or with a line longer
+// than the reader can use, is refused before it is read: no run reads for
+// ever or holds an endless line in memory.
+void Check_Input_File_Bounds() {
+    const std::int64_t i_Size = Files.Input.Size();
+    if (i_Size > Max_Input_File_Bytes) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Run_Message::Input_File_Too_Large,
+                        {std::to_string(i_Size), std::to_string(Max_Input_File_Bytes)});
+        return;
+    }
+    std::string c_Line;
+    while (true) {
+        const Read_Status i_Status = Files.Input.Read_Line(c_Line);
+        if (i_Status == Read_Status::Too_Long) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Run_Message::Input_Line_Too_Long,
+                            {fn_Format_Integer(Files.Input.Lines_Read(), 0),
+                             std::to_string(Max_Text_Line_Length)});
+            return;
+        }
+        if (i_Status != Read_Status::Ok) break;
+    }
+    Files.Input.Rewind();
+}
+
+struct Output_Channel {
+    Text_Out* p_File;
+    std::string_view c_Kind;
+    std::string_view c_Path;
+};
+
+std::array<Output_Channel, 3> fn_Output_Channels() {
+    return {{{&Files.Report, "output report file", S.c_Report_File_Name.Trimmed()},
+             {&Files.Plot, "plot output file", S.c_Plot_File_Name.Trimmed()},
+             {&Files.Message, "runtime message file", S.c_Run_Message_File_Name.Trimmed()}}};
+}
+
+// The block of a failed output file goes to the standard error stream and
+// to the run files that still work. It becomes the run's error unless the
+// run has stopped on another one already.
+void Report_Failed_Output(const Output_Channel& C) {
+    const std::string c_Reason = fn_System_Error_Text(C.p_File->Failure_Error());
+    const std::initializer_list<std::string_view> values = {C.c_Kind, C.c_Path, c_Reason};
+    Write_Message(Message_Route::Standard_Error, Run_Message::Run_File_Not_Written, values);
+    if (Files.Message.Is_Open() && !Files.Message.Failed()) {
+        Write_Message(Message_Route::Message, Run_Message::Run_File_Not_Written, values);
+    }
+    if (Files.Report.Is_Open() && !Files.Report.Failed()) {
+        Write_Message(Message_Route::Report, Run_Message::Run_File_Not_Written, values);
+    }
+    if (S.IERR == 0) Log_Runtime_Error(Run_Message::Run_File_Not_Written.i_Stop_Code - 200);
+}
 }  // namespace
 
 void Run_File_Setup() {
     Read_Names_File();
     if (S.IERR > 0) return;
-    if (!fn_Run_File_Names_Distinct()) return;
+    if (!fn_Run_Files_Distinct()) return;
     Open_Run_Files();
     if (S.IERR > 0) return;
     Read_MvsEI_Report_Names();
@@ -151,4 +308,19 @@ void Run_File_Setup() {
         Raise_Run_Error(Message_Route::Message, Run_Message::Empty_Input_File);
         return;
     }
+    Check_Input_File_Bounds();
+}
+
+bool fn_Run_Files_Written(bool b_Flush) {
+    bool b_All_Written = true;
+    for (const Output_Channel& C : fn_Output_Channels()) {
+        if (b_Flush && C.p_File->Is_Open()) C.p_File->Flush();
+        if (!C.p_File->Failed()) continue;
+        b_All_Written = false;
+        if (!Files.b_Failure_Reported) {
+            Files.b_Failure_Reported = true;
+            Report_Failed_Output(C);
+        }
+    }
+    return b_All_Written;
 }

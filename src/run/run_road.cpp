@@ -148,6 +148,8 @@ void Run_Start_Up(int i_Decimal_Mode, double rd_Start_Time) {
     Files.Plot.Close();
     Files.Message.Close();
     Files.Message.Echo_To_Stderr_When_Closed(true);
+    for (Text_Out* F : {&Files.Report, &Files.Plot, &Files.Message}) F->Clear_Failure();
+    Files.b_Failure_Reported = false;
 
     Clear_Analysis_State();
     S.rd_Run_Start_Time = rd_Start_Time;
@@ -178,20 +180,23 @@ void Input_Phase() {
 }
 
 int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {
+    // A phase ends the run on an error, and on an output file that could not
+    // be written: a run never goes on to report success with a cut file.
+    auto fn_Stop = [] { return !fn_Run_Files_Written(true) || S.IERR > 0; };
     Run_Start_Up(i_Decimal_Mode, rd_Start_Time);
     Run_File_Setup();
-    if (S.IERR > 0) return Run_End_Block();
+    if (fn_Stop()) return Run_End_Block();
     Input_Phase();
-    if (S.IERR > 0) return Run_End_Block();
+    if (fn_Stop()) return Run_End_Block();
 
     Write_Input_Echo();
-    if (S.IERR > 0) return Run_End_Block();
+    if (fn_Stop()) return Run_End_Block();
     if (S.IUNITS == i_USCS) {
         Convert_US_Input_Units();
     } else {
         Convert_SI_Input_Units();
     }
-    if (S.IERR > 0) return Run_End_Block();
+    if (fn_Stop()) return Run_End_Block();
 
     if (S.i_Analysis_Type == i_EI_Only) {
         // Sections of user curves bring their own thrusts; every other

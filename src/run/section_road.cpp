@@ -13,6 +13,7 @@
 #include "report/section_analysis_report.h"
 #include "report/section_curves_report.h"
 #include "report/section_report.h"
+#include "run/run_road.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
 #include "section/mphi_results.h"
@@ -80,7 +81,7 @@ void Section_Prepass(bool b_EI_Only) {
     for (S.i_Section = 1; S.i_Section <= S.Num_Sections; ++S.i_Section) {
         Write_Section_Start(b_EI_Only);
         Run_Section_Analysis();
-        if (S.IERR > 0) return;
+        if (S.IERR > 0 || !fn_Run_Files_Written(true)) return;
         Write_Section_Completed(b_EI_Only);
     }
 }

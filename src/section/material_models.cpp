@@ -81,7 +81,7 @@ void Set_Concrete_Parameters(int i_Model) {
         // The model needs a compressive strength above zero and above the
         // tensile strength (else eps0 and the cracking strain are undefined).
         if (!(rd_Fc_ksi > 0.0) || !(rd_Fr_Factor * std::sqrt(1000.0 * rd_Fc_ksi) < rd_Fc_ksi)) {
-            Raise_Run_Error(Message_Route::Report, Section_Analysis_Message::Concrete_Too_Weak,
+            Raise_Run_Error(Message_Route::Both_Report_First, Section_Analysis_Message::Concrete_Too_Weak,
                             {fn_Format_Integer(S.i_Section, 0),
                              fn_Format_Fixed(S.rd_Fc_Work, 0, 4, fn_Message_Decimal_Symbol())});
             return;

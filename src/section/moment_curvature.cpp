@@ -79,7 +79,7 @@ double fn_Pipe_Initial_Step(double T) {
 void Check_Pipe_Is_Analysable() {
     if (S.rd_Pipe_Area > 0.0 && S.rd_Pipe_Radius > 0.0 && S.rd_Pipe_Fy > 0.0 && S.rd_Pipe_E > 0.0) return;
     const char c = fn_Dec();
-    Raise_Run_Error(Message_Route::Report, Mphi_Message::Pipe_Not_Analysable,
+    Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::Pipe_Not_Analysable,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Fixed(S.rd_Pipe_Area, 0, 6, c),
                      fn_Format_Fixed(2.0 * S.rd_Pipe_Radius, 0, 6, c), fn_Format_Fixed(S.rd_Pipe_Fy, 0, 3, c),
                      fn_Format_Fixed(S.rd_Pipe_E, 0, 3, c)});
@@ -87,7 +87,7 @@ void Check_Pipe_Is_Analysable() {
 
 void Check_Curvature_Step(double rd_Step, int j) {
     if (std::isfinite(rd_Step) && rd_Step > 0.0) return;
-    Raise_Run_Error(Message_Route::Report, Mphi_Message::Curvature_Step_Not_Positive,
+    Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::Curvature_Step_Not_Positive,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Integer(j, 0),
                      fn_Format_Scientific(rd_Step, 0, 6, fn_Dec())});
 }
@@ -304,7 +304,7 @@ void Check_Bending_Resistance(int j, double T) {
     const double rd_EI0 = S.rd_EI(1, j);
     if (std::isfinite(rd_Mn) && rd_Mn > 0.0 && std::isfinite(rd_EI0) && rd_EI0 > 0.0) return;
     const char c = fn_Dec();
-    Raise_Run_Error(Message_Route::Report, Mphi_Message::No_Bending_Capacity,
+    Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::No_Bending_Capacity,
                     {fn_Format_Integer(S.i_Section, 0), fn_Format_Integer(j, 0), fn_Format_Fixed(T, 0, 3, c),
                      fn_Format_Fixed(rd_Mn, 0, 3, c), fn_Format_Scientific(rd_EI0, 0, 6, c)});
 }

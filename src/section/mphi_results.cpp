@@ -44,19 +44,20 @@ void Check_MvsEI_Report_Names() {
         const int n = fn_MvsEI_Name_Index(j, N);
         const std::string c_Level = fn_Format_Integer(j, 0);
         if (n > S.Num_MvsEI_Report_Names) {
-            Raise_Run_Error(Message_Route::Report, M::MvsEI_Name_Missing,
+            Raise_Run_Error(Message_Route::Both_Report_First, M::MvsEI_Name_Missing,
                             {c_Section, c_Level, fn_Format_Integer(n, 0),
                              fn_Format_Integer(S.Num_MvsEI_Report_Names, 0)});
             return;
         }
         const std::string_view c_Name = S.c_MvsEI_Report_Name(n).Trimmed();
         if (c_Name.empty()) {
-            Raise_Run_Error(Message_Route::Report, M::MvsEI_Name_Blank, {c_Section, c_Level, fn_Format_Integer(n, 0)});
+            Raise_Run_Error(Message_Route::Both_Report_First, M::MvsEI_Name_Blank,
+                            {c_Section, c_Level, fn_Format_Integer(n, 0)});
             return;
         }
         for (const Run_File_Kind& R : fn_Run_Files()) {
             if (R.p_Name->Trimmed() == c_Name) {
-                Raise_Run_Error(Message_Route::Report, M::MvsEI_Name_Is_Run_File,
+                Raise_Run_Error(Message_Route::Both_Report_First, M::MvsEI_Name_Is_Run_File,
                                 {fn_Format_Integer(n, 0), R.c_Kind, c_Name});
                 return;
             }

@@ -154,7 +154,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     const double Ec = S.rd_Ec;
     const double Es = S.rd_Rebar_E_Work;
     if (!(Ec > 0.0) || !(Es > 0.0)) {
-        Raise_Run_Error(Message_Route::Report, Mphi_Message::Prestress_Modulus_Not_Positive,
+        Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::Prestress_Modulus_Not_Positive,
                         {fn_Format_Integer(S.i_Section, 0), fn_Format_Fixed(Ec, 0, 3, c_Dec),
                          fn_Format_Fixed(Es, 0, 3, c_Dec)});
         return;

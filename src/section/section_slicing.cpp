@@ -79,12 +79,12 @@ void Compute_Section_Slice_Areas() {
     // Slice thicknesses and segment heights are fractions of the depth, and
     // a rectangle's slices of its width: neither may vanish.
     if (!(S.rd_Depth > 0.0)) {
-        Raise_Run_Error(Message_Route::Report, M::Depth_Not_Positive,
+        Raise_Run_Error(Message_Route::Both_Report_First, M::Depth_Not_Positive,
                         {fn_Section_Number(), fn_Length_Value(S.rd_Depth)});
         return;
     }
     if (fn_Is_Rectangle(i_Shape) && !(S.rd_Width > 0.0)) {
-        Raise_Run_Error(Message_Route::Report, M::Width_Not_Positive,
+        Raise_Run_Error(Message_Route::Both_Report_First, M::Width_Not_Positive,
                         {fn_Section_Number(), fn_Length_Value(S.rd_Width)});
         return;
     }
@@ -148,7 +148,7 @@ void Compute_Rebar_Slice_Areas() {
     S.rd_Cum_Area.Fill(0.0);
     if (S.Num_Bars_Work < 0) return;
     if (S.Num_Bars_Work > Max_Work_Bars) {
-        Raise_Run_Error(Message_Route::Report, Section_Analysis_Message::Too_Many_Bars,
+        Raise_Run_Error(Message_Route::Both_Report_First, Section_Analysis_Message::Too_Many_Bars,
                         {fn_Format_Integer(S.Num_Bars_Work, 0), fn_Section_Number()});
         return;
     }

@@ -347,7 +347,9 @@ struct Dense_Case {
 // The finite-difference equations of nodes 1..n, assembled whole: unknowns
 // y_{-1}, y_0, y_1 .. y_n (column c = node + 1), y_{n+1} = 2 y_n - y_{n-1}
 // substituted, tip shear V_t, and two rows of the head condition.
-std::vector<double> fn_Dense_Solution(const FD_Beam_Column& B, double rd_Soil_Head) {
+using Dense_Matrix = std::vector<std::vector<double>>;  // N rows of N coefficients and the right side
+
+Dense_Matrix fn_Dense_System(const FD_Beam_Column& B, double rd_Soil_Head) {
     const int n = static_cast<int>(B.EI.size()) - 1;
     const int N = n + 2;
     const double h = B.rd_Increment;
@@ -411,6 +413,12 @@ std::vector<double> fn_Dense_Solution(const FD_Beam_Column& B, double rd_Soil_He
             break;
         default: break;
     }
+    return A;
+}
+
+std::vector<double> fn_Dense_Solution(const FD_Beam_Column& B, double rd_Soil_Head) {
+    Dense_Matrix A = fn_Dense_System(B, rd_Soil_Head);
+    const int N = static_cast<int>(A.size());
     // Gauss elimination with partial pivoting.
     for (int d = 0; d < N; ++d) {
         int p = d;
@@ -825,4 +833,161 @@ TEST(FD_Solver, GaussPivotsAllTested) {
     EXPECT_EQ(R.i_Row, 3);
 }
 
+// ---------------------------------------------------------------------------
+// Thrust beyond the buckling load: the unstable modes from the signs of the
+// pivots, against a closed form and against a dense determinant.
+
+// Sign of the determinant of the whole system (head rows included) by dense
+// Gauss elimination with partial pivoting: +1, -1, or 0 when singular.
+int fn_Dense_Determinant_Sign(const FD_Beam_Column& B) {
+    Dense_Matrix A = fn_Dense_System(B, 0.0);
+    const int N = static_cast<int>(A.size());
+    int i_Sign = 1;
+    for (int d = 0; d < N; ++d) {
+        int p = d;
+        for (int k = d + 1; k < N; ++k) {
+            if (std::fabs(A[k][d]) > std::fabs(A[p][d])) p = k;
+        }
+        if (A[p][d] == 0.0) return 0;
+        if (p != d) {
+            std::swap(A[d], A[p]);
+            i_Sign = -i_Sign;
+        }
+        if (A[d][d] < 0.0) i_Sign = -i_Sign;
+        for (int k = d + 1; k < N; ++k) {
+            const double f = A[k][d] / A[d][d];
+            for (int c = d; c < N; ++c) A[k][c] -= f * A[d][c];
+        }
+    }
+    return i_Sign;
+}
+
+struct Band_Work {
+    std::vector<double> a, d, b, g, p;
+    explicit Band_Work(int n) : a(n + 1), d(n + 1), b(n + 1), g(n + 1), p(n + 1) {}
+    FD_Band_Coefficients Coefficients() { return {a, d, b, g, p}; }
+};
+
+// Unstable modes of a pile, or -1 when its elimination fails.
+int fn_Modes(const FD_Beam_Column& B) {
+    Band_Work W(static_cast<int>(B.EI.size()) - 1);
+    const FD_Band_Coefficients C = W.Coefficients();
+    if (fn_Eliminate_FD_Band(B, C).Status != FD_Solve_Status::Solved) return -1;
+    return fn_Num_Unstable_Modes(B, C);
+}
+
+FD_Beam_Column fn_Head_Case(FD_Beam_Column B, int i_Type) {
+    B.Head = {};
+    B.Head.i_Head_BC_Type = i_Type;
+    if (i_Type == 3) B.Head.rd_Head_R = 2.0e8;
+    return B;
+}
+
+TEST(FD_Buckling, LongPileOnElasticFoundationBucklesAtRootOfKEI) {
+    // A long beam on an elastic foundation with a free end (the tip always,
+    // the head too for type 1) buckles at the free end when P reaches
+    // sqrt(k EI) (Hetenyi, 1946): there the lateral stiffness of the free
+    // end vanishes (see AxialCompressionAmplifiesDeflection), 3.162e6 lb for
+    // the reference pile. A little below it no head condition is unstable,
+    // a little above it every one is; far above it many modes are.
+    const int n = i_Incr_Ref + 1;
+    std::vector<double> EI(n + 1, rd_EI_Ref), Es(n + 1, rd_k_Ref), q(n + 1, 0.0);
+    FD_Beam_Column B;
+    B.EI = EI;
+    B.Es = Es;
+    B.q = q;
+    B.rd_Increment = rd_L_Ref / i_Incr_Ref;
+    const double P_Free_End = std::sqrt(rd_k_Ref * rd_EI_Ref);
+    for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+        SCOPED_TRACE(i_Type);
+        FD_Beam_Column T = fn_Head_Case(B, i_Type);
+        T.rd_Axial_Load = 0.98 * P_Free_End;
+        EXPECT_EQ(fn_Modes(T), 0);
+        T.rd_Axial_Load = 1.02 * P_Free_End;
+        EXPECT_GE(fn_Modes(T), 1);
+        T.rd_Axial_Load = -10.0 * P_Free_End;  // tension never buckles
+        EXPECT_EQ(fn_Modes(T), 0);
+        T.rd_Axial_Load = 1.0e12;
+        EXPECT_GT(fn_Modes(T), 10);
+    }
+}
+
+TEST(FD_Buckling, UnstableModesCountTheBucklingLoadsBelowTheThrust) {
+    // Each buckling load passed is one more negative eigenvalue of the
+    // stiffness (they fall steadily as the thrust grows), and one more change
+    // of sign of the determinant of the equations. The determinant of the
+    // whole system, head rows included, is found by a dense elimination on a
+    // grid of thrusts; the count of its changes of sign below each thrust
+    // must equal the unstable modes from the pivots. The pile has EI and Es
+    // varying from node to node and no soil near the head.
+    const int n = 60;
+    std::vector<double> EI(n + 1), Es(n + 1), q(n + 1, 0.0);
+    for (int j = 1; j <= n; ++j) {
+        EI[j] = 1.0e9 * (1.0 + 0.5 * std::sin(0.3 * j));
+        Es[j] = j < 5 ? 0.0 : 200.0 + 40.0 * j;
+    }
+    EI[n] = EI[n - 1];  // a uniform tip keeps the equations exactly symmetric
+    FD_Beam_Column B;
+    B.EI = EI;
+    B.Es = Es;
+    B.q = q;
+    B.rd_Increment = 12.0;
+    constexpr int Num_Steps = 300;
+    constexpr double P_Max = 4.0e6;
+    for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+        SCOPED_TRACE(i_Type);
+        FD_Beam_Column T = fn_Head_Case(B, i_Type);
+        T.rd_Axial_Load = 0.0;
+        int i_Previous_Sign = fn_Dense_Determinant_Sign(T);
+        int i_Crossings = 0;
+        int i_Max_Modes = 0;
+        for (int k = 1; k <= Num_Steps; ++k) {
+            T.rd_Axial_Load = P_Max * k / Num_Steps;
+            const int i_Sign = fn_Dense_Determinant_Sign(T);
+            if (i_Sign != i_Previous_Sign) ++i_Crossings;
+            i_Previous_Sign = i_Sign;
+            SCOPED_TRACE(T.rd_Axial_Load);
+            ASSERT_EQ(fn_Modes(T), i_Crossings);
+            i_Max_Modes = std::max(i_Max_Modes, i_Crossings);
+        }
+        EXPECT_GE(i_Max_Modes, 2) << "the grid passes at least two buckling loads";
+    }
+    // With a tip of two EI values the tip equation is not symmetric, and the
+    // first buckling load is still found where the determinant first changes
+    // its sign.
+    EI[n] = 0.7 * EI[n - 1];
+    for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+        SCOPED_TRACE(i_Type);
+        FD_Beam_Column T = fn_Head_Case(B, i_Type);
+        T.rd_Axial_Load = 0.0;
+        const int i_Start_Sign = fn_Dense_Determinant_Sign(T);
+        bool b_Passed = false;
+        for (int k = 1; k <= Num_Steps; ++k) {
+            T.rd_Axial_Load = P_Max * k / Num_Steps;
+            b_Passed = b_Passed || fn_Dense_Determinant_Sign(T) != i_Start_Sign;
+            SCOPED_TRACE(T.rd_Axial_Load);
+            ASSERT_EQ(fn_Modes(T) > 0, b_Passed);
+            if (b_Passed) break;
+        }
+        EXPECT_TRUE(b_Passed);
+    }
+}
+
+TEST(FD_Buckling, ThrustBeyondBucklingIsNeverSolved) {
+    // The pass keeps the deflections it had and reports the unstable modes;
+    // the solver writes no error of its own.
+    Set_Up_Reference_Pile();
+    for (int i = 1; i <= S.Num_Nodes; ++i) S.Y(i) = 0.25;
+    Set_Head(1, rd_H, 0.0, 3.0 * std::sqrt(rd_k_Ref * rd_EI_Ref));
+    Solve_FD_Pass(1);
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_GE(S.i_Unstable_Modes, 1);
+    for (int i = 1; i <= S.Num_Nodes; ++i) ASSERT_EQ(S.Y(i), 0.25);
+    Set_Head(1, rd_H, 0.0, 0.3 * std::sqrt(rd_k_Ref * rd_EI_Ref));
+    Solve_FD_Pass(2);
+    EXPECT_EQ(S.i_Unstable_Modes, 0);
+    EXPECT_GT(S.Y(1), 0.0);
+}
+
 }  // namespace
+

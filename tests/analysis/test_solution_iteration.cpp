@@ -98,6 +98,7 @@ const char* fn_Name(Iteration_Outcome o) {
         case Iteration_Outcome::Limit_Reached: return "Limit_Reached";
         case Iteration_Outcome::Not_A_Number: return "Not_A_Number";
         case Iteration_Outcome::Excess_Deflection: return "Excess_Deflection";
+        case Iteration_Outcome::Beyond_Buckling: return "Beyond_Buckling";
         case Iteration_Outcome::Error: return "Error";
     }
     return "?";

@@ -580,6 +580,16 @@ const std::vector<Error_Case>& fn_Error_Cases() {
          "          user-input p-y curves at its top,   5.0000E+00 ft, and at its bottom,   5.0000E+00 ft."},
         {"user p-y layer upside down, SI", "1\n14 5 4\n", i_SI, 152, "**** Input Data Error No. 52 ****",
          "          user-input p-y curves at its top,   5.0000E+00 m, and at its bottom,   4.0000E+00 m."},
+        {"clay 0-20 ft over sand 10-70 ft", "2\n1 0 20\n50 400 0.02\n50 1200 0.01\n5 10 70\n60 30 0\n60 35 0\n", i_USCS,
+         154, "**** Input Data Error No. 54 ****",
+         "Problem:  Soil layer 2 (line 6 of the input data file) begins at   1.0000E+01 ft, above"},
+        {"third layer reaching into the second, SI",
+         "3\n1 0 5\n8 20 0.02\n8 30 0.01\n5 5 10\n9 30 0\n9 32 0\n5 8 12\n9 32 0\n9 34 0\n", i_SI, 154,
+         "**** Input Data Error No. 54 ****",
+         "          the bottom of soil layer 2,   1.0000E+01 m: the two layers overlap, and no soil"},
+        {"second layer wholly above the first", "2\n1 10 20\n50 400 0.02\n50 1200 0.01\n1 0 5\n", i_USCS, 154,
+         "**** Input Data Error No. 54 ****",
+         "Solution: Give soil layer 1 a bottom at or above the top of soil layer 2, so that"},
         {"number of layers null", ",\n", i_USCS, 151, "**** Input Data Error No. 51 ****",
          "Problem:  The number of soil layers is not given on line 2 of the input"},
         {"number of layers cut by a slash", "/\n", i_USCS, 151, "**** Input Data Error No. 51 ****",
@@ -715,6 +725,29 @@ namespace {
 
 // Through a whole run: the keyword loop hands the section to the reader, and
 // an input error of the reader ends the run with its stop code.
+// Overlapping layers (tests/fixtures/input/overlapping_layers.inp: clay 0 to
+// 20 ft, sand 10 to 70 ft) are refused when read; they used to reach the
+// strength lookups and end with the internal error 999 after 51 lines of a
+// depth message.
+TEST(SoilLayerReaderRun, OverlappingLayersEndTheRunWhenRead) {
+    ketra_test::Run_Folder D("soil_overlap");
+    D.Write_Standard_Names();
+    std::filesystem::copy_file(KETRA_FIXTURE_DIR "/input/overlapping_layers.inp",
+                               D.Path() / std::string(ketra_test::Run_Folder::Input));
+    EXPECT_EQ(D.Run(), 154);
+    for (std::string_view c_File : {ketra_test::Run_Folder::Report, ketra_test::Run_Folder::Messages}) {
+        const std::string c_Text = D.Read(c_File);
+        EXPECT_TRUE(fn_Contains(c_Text, "\r\n**** Input Data Error No. 54 ****\r\n\r\n"
+                                        "Problem:  Soil layer 2 (line 18 of the input data file) begins at   "
+                                        "1.0000E+01 ft, above\r\n"
+                                        "          the bottom of soil layer 1,   2.0000E+01 ft: the two layers "
+                                        "overlap, and no soil\r\n"))
+            << c_Text;
+        EXPECT_TRUE(fn_Contains(c_Text, "The analysis ended due to input error No. 54.\r\n"));
+        EXPECT_FALSE(fn_Contains(c_Text, "An incorrect depth was input"));
+    }
+}
+
 TEST(SoilLayerReaderRun, InputError61EndsTheRun) {
     ketra_test::Run_Folder D("soil61");
     D.Write_Standard_Names();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using ketra_test::Run_Folder;
@@ -62,6 +63,18 @@ TEST(Ketra_Driver, AnExampleEndsNormally) {
     EXPECT_NE(R.c_Output.find("ketra: status 0: the analysis ended normally"), std::string::npos);
     // Decimal commas in the report.
     EXPECT_NE(D.Read("hpile_fixed_head_sand_report.txt").find("50,000 ft"), std::string::npos);
+}
+
+// A NAMES.DAT that is a FIFO holds neither the engine nor the driver, which
+// reads it again for its closing line.
+TEST(Ketra_Driver, NamesFileThatIsAFifoDoesNotHold) {
+    Run_Folder D("driver_fifo");
+    ASSERT_EQ(::mkfifo((D.Path() / "NAMES.DAT").c_str(), 0600), 0);
+    D.Write("M_vs_EI_report_names.txt", "");
+    const Driver_Result R = fn_Run_Driver(D.Path().string());
+    EXPECT_EQ(R.i_Exit, 1);
+    EXPECT_NE(R.c_Output.find("NAMES.DAT is a FIFO (named pipe), not a regular file"), std::string::npos) << R.c_Output;
+    EXPECT_NE(R.c_Output.find("ketra: status 202: the analysis stopped on Runtime Error No. 2"), std::string::npos);
 }
 
 }  // namespace

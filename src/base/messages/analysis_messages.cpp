@@ -33,6 +33,15 @@ constexpr std::array Rows = {
     Message_Entry{Head_Solution_Title, "\n\n\n{x} vector \n", ""},
     Message_Entry{Head_Solution_Entry, "x{{}} = {}", ""},
     Message_Entry{Head_Block_End, "", ""},
+    Message_Entry{Thrust_Beyond_Buckling,
+                  "\n\n**** Runtime Error No. 57 ****\n\n"
+                  "Problem:  The axial thrust of load case {}, {} {}, is beyond the buckling load\n"
+                  "          of the pile in the soil: under this thrust the pile has no stable\n"
+                  "          position of equilibrium (found in iteration {}, with {} unstable mode(s)\n"
+                  "          of deflection). No results are reported for this thrust.\n"
+                  "Solution: Reduce the axial thrust, or increase the bending stiffness of the pile,\n"
+                  "          and repeat the analysis. A pile-buckling analysis estimates the\n"
+                  "          largest thrust the pile can carry.\n", ""},
 };
 }  // namespace
 

@@ -17,4 +17,7 @@ constexpr Message_Key Head_RHS_Entry{211, 5};        // {k} {b(k)}
 constexpr Message_Key Head_Solution_Title{211, 6};
 constexpr Message_Key Head_Solution_Entry{211, 7};   // {k} {x(k)}
 constexpr Message_Key Head_Block_End{211, 8};
+// Runtime Error No. 57: the axial thrust of a case is beyond the buckling
+// load of the pile in its soil.
+constexpr Message_Key Thrust_Beyond_Buckling{257};   // {case} {thrust} {force unit} {pass} {modes}
 }  // namespace Analysis_Message

@@ -16,6 +16,15 @@ constexpr std::array Rows = {
                   "          This error may be due to overloading the pile or bad input data.\n\n"
                   "Solution: Please check input values for pile loading and soil properties for accuracy \n"
                   "          and/or increase the diameter and/or length of the pile if necessary.\n", ""},
+    Message_Entry{Iteration_Message::Imposed_Deflection_Beyond_Limit,
+                  "\n\n**** Runtime Error No. 9 ****\n\n"
+                  "An error in the analysis was detected by the program. \n\n"
+                  "Problem:  The pile-head deflection given for load case {} is larger than the specified\n"
+                  "          excess deflection limit.\n"
+                  "          The given deflection of the pile head is {} {}\n"
+                  "          The specified excess deflection limit is {} {}\n\n"
+                  "Solution: Please check the pile-head deflection of the load case, or increase the\n"
+                  "          maximum allowable deflection if so large a deflection is intended.\n", ""},
     Message_Entry{Iteration_Message::Excess_Deflection_Messages,
                   "\n\n**** Runtime Error No. 9 ****\n\n"
                   "An error in the analysis was detected by the program. \n\n"

@@ -6,6 +6,7 @@
 namespace Iteration_Message {
 constexpr Message_Key Excess_Deflection_Report{209};      // {head deflection} {unit} {limit} {unit}
 constexpr Message_Key Excess_Deflection_Messages{209, 1}; // the same, as in the runtime message file
+constexpr Message_Key Imposed_Deflection_Beyond_Limit{209, 2};  // {case} {deflection} {unit} {limit} {unit}
 constexpr Message_Key No_Convergence{210};                // {limit} {dY} {u} {delta dY} {u} {min dY} {u} {tol} {u}
 constexpr Message_Key Estimate_Not_Computable{210, 1};
 constexpr Message_Key Tolerance_Advice_US{210, 2};        // {dY} {unit}

@@ -87,6 +87,15 @@ constexpr std::array Rows = {
                   "{}\n"
                   "Solution: Check that its folder exists and may be written to.\n",
                   ""},
+    Message_Entry{M::MvsEI_File_Not_Written,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The moment-against-curvature report file of section {}, axial thrust no. {}\n"
+                  "could not be written:\n"
+                  "{}\n"
+                  "{}.\n"
+                  "The file is incomplete and no result of this run may be used.\n"
+                  "Solution: Check that the disk is not full and that the file may be written to.\n",
+                  ""},
 };
 }  // namespace
 

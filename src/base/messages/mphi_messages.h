@@ -18,4 +18,5 @@ constexpr Message_Key MvsEI_Name_Missing{208, 20};        // {section} {level} {
 constexpr Message_Key MvsEI_Name_Blank{208, 21};          // {section} {level} {index}
 constexpr Message_Key MvsEI_Name_Is_Run_File{208, 22};    // {index} {kind of run file} {name}
 constexpr Message_Key MvsEI_File_Not_Opened{208, 23};     // {section} {level} {name}
+constexpr Message_Key MvsEI_File_Not_Written{208, 24};    // {section} {level} {name} {system error}
 }  // namespace Mphi_Message

@@ -9,6 +9,9 @@ namespace {
 constexpr std::array Run_Message_Rows = {
     Message_Entry{Run_Message::Names_File_Unreadable,
                   "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.", ""},
+    Message_Entry{Run_Message::Names_File_Not_Regular,
+                  "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"
+                  "NAMES.DAT is {}, not a regular file, and is not read. No analysis was performed.", ""},
     Message_Entry{Run_Message::Input_Name_Unreadable,
                   "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.", ""},
     Message_Entry{Run_Message::Report_Name_Unreadable,
@@ -29,6 +32,18 @@ constexpr std::array Run_Message_Rows = {
     Message_Entry{Run_Message::Message_Name_Too_Long,
                   "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"
                   "The path on line 4 of NAMES.DAT is longer than 256 characters.", ""},
+    Message_Entry{Run_Message::Input_Name_Control,
+                  "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"
+                  "The path on line 1 of NAMES.DAT holds a control character (column {}).", ""},
+    Message_Entry{Run_Message::Report_Name_Control,
+                  "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"
+                  "The path on line 2 of NAMES.DAT holds a control character (column {}).", ""},
+    Message_Entry{Run_Message::Plot_Name_Control,
+                  "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"
+                  "The path on line 3 of NAMES.DAT holds a control character (column {}).", ""},
+    Message_Entry{Run_Message::Message_Name_Control,
+                  "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"
+                  "The path on line 4 of NAMES.DAT holds a control character (column {}).", ""},
     Message_Entry{Run_Message::Input_Name_Blank,
                   "**** Runtime Error No. 17 ****\n\n"
                   "Input data filename information corrupted. No analysis was performed.", ""},
@@ -48,6 +63,19 @@ constexpr std::array Run_Message_Rows = {
     Message_Entry{Run_Message::Run_File_Names_Clash,
                   "\n\n**** Runtime Error No. 7 ****\n\nThe {} and the {} have the same name:\n{}\n"
                   "Each run file needs a name of its own. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Not_Written,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} could not be written:\n{}\n{}.\n"
+                  "The file is incomplete and no result of this run may be used. Check that the\n"
+                  "disk is not full and that the file may be written to, then repeat the analysis.", ""},
+    Message_Entry{Run_Message::Run_File_Same_File,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} and the {} are one file under two names:\n{}\n{}\n"
+                  "Each run file needs a file of its own. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Is_Run_List,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} is the file {} that the run reads its names from:\n{}\n"
+                  "Each run file needs a file of its own. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Input_File_Not_Regular,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe input data file is not a regular file:\n{}\n"
+                  "It is {}, and only a regular file is read as input data. No analysis was performed.", ""},
     Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"
@@ -60,6 +88,33 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "Line {} of the file M_vs_EI_report_names.txt is longer than 256 characters.\n"
                   "No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Names_Not_Regular,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The file M_vs_EI_report_names.txt is {}, not a regular file, and is not read.\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Control,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt holds a control character (column {}).\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Is_Input,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt names the {}:\n{}\n"
+                  "A moment-curvature report file would replace it. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Same_File,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt names the {} under another name:\n{}\n{}\n"
+                  "A moment-curvature report file would replace it. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Input_File_Too_Large,
+                  "\n\n**** Input Data Error No. 92 ****\n\n"
+                  "Problem:  The input data file holds {} bytes, more than the {} bytes of the largest\n"
+                  "          input data file whose data the tables of the analysis can hold.\n"
+                  "Solution: Check that the right file is named on line 1 of NAMES.DAT.\n", ""},
+    Message_Entry{Run_Message::Input_Line_Too_Long,
+                  "\n\n**** Input Data Error No. 92 ****\n\n"
+                  "Problem:  Line {} of the input data file is longer than {} characters, the longest\n"
+                  "          line that the input data reader can use.\n"
+                  "Solution: Check that the right file is named on line 1 of NAMES.DAT, and write\n"
+                  "          long lists of values over several lines.\n", ""},
     Message_Entry{Run_Message::Empty_Input_File,
                   "\n\n**** Input Data Error No. 25 ****\n\n"
                   "Size of the input data file is 0 bytes. No analysis could be performed.\n", ""},

@@ -83,6 +83,19 @@ constexpr std::array Rows = {
                   "Problem:  The bottom of soil layer {} (line {} of the input data file) lies\n"
                   "          above its top: top {} m, bottom {} m.\n"
                   "Solution: Give every layer a bottom depth at or below its top depth.\n"},
+    Message_Entry{Soil_Message::Layers_Overlap,
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  Soil layer {} (line {} of the input data file) begins at {} ft, above\n"
+                  "          the bottom of soil layer {}, {} ft: the two layers overlap, and no soil\n"
+                  "          model can be chosen for the depths they share.\n"
+                  "Solution: Give soil layer {} a bottom at or above the top of soil layer {}, so that\n"
+                  "          the layers follow each other downwards.\n",
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  Soil layer {} (line {} of the input data file) begins at {} m, above\n"
+                  "          the bottom of soil layer {}, {} m: the two layers overlap, and no soil\n"
+                  "          model can be chosen for the depths they share.\n"
+                  "Solution: Give soil layer {} a bottom at or above the top of soil layer {}, so that\n"
+                  "          the layers follow each other downwards.\n"},
     Message_Entry{Soil_Message::User_PY_Layer_Without_Thickness,
                   "\n\n**** Input Data Error No. 52 ****\n\n"
                   "Problem:  Soil layer {} (line {} of the input data file) is modelled with\n"

@@ -1,0 +1,335 @@
+// Run folders built to hurt: run files that are NAMES.DAT, the list of report
+// names or each other (by name, hard link or symbolic link), special files in
+// place of the files a run reads, control characters in paths, input beyond
+// what the reader can use, and output files that refuse writes. Every case
+// stops with its status and message, and no file that was there before the
+// run is changed unless the run may replace it.
+#include "support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using ketra_test::Run_Folder;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
+    return c_Text.find(c_Part) != std::string::npos;
+}
+
+std::string fn_Example_Input() {
+    Run_Folder D("example_copy");
+    fs::copy_file(fs::path(KETRA_EXAMPLES_DIR) / "pipe_in_soft_clay" / "pipe_in_soft_clay.inp", D.Path() / "x.inp");
+    return D.Read("x.inp");
+}
+
+std::string fn_Names(std::string_view c_Input, std::string_view c_Report, std::string_view c_Plot,
+                     std::string_view c_Messages) {
+    return std::string(c_Input) + "\n" + std::string(c_Report) + "\n" + std::string(c_Plot) + "\n" +
+           std::string(c_Messages) + "\n";
+}
+
+// The bytes of every regular file of the folder (symbolic links followed).
+std::map<std::string, std::string> fn_Regular_Files(const Run_Folder& D) {
+    std::map<std::string, std::string> m;
+    for (const auto& E : fs::directory_iterator(D.Path())) {
+        std::error_code ec;
+        if (fs::is_regular_file(E.path(), ec)) m[E.path().filename().string()] = D.Read(E.path().filename().string());
+    }
+    return m;
+}
+
+void Make_Fifo(const Run_Folder& D, std::string_view c_Name) {
+    ASSERT_EQ(::mkfifo((D.Path() / std::string(c_Name)).c_str(), 0600), 0);
+}
+
+void Make_Socket(const Run_Folder& D, std::string_view c_Name) {
+    const std::string c_Path = (D.Path() / std::string(c_Name)).string();
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    ASSERT_LT(c_Path.size(), sizeof(a.sun_path));
+    c_Path.copy(a.sun_path, c_Path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof(a)), 0);
+    ::close(fd);  // the socket file stays in the folder
+}
+
+// Where the block of a case must be found.
+enum class Seen_In { Stderr, Both_Files, Stderr_And_Messages, Stderr_And_Report };
+
+struct Case {
+    std::string_view c_Why;
+    std::function<void(const Run_Folder&)> Prepare;  // after the standard folder is written
+    int i_Status;
+    std::string c_Text;
+    Seen_In Where;
+    bool b_Outputs_Kept;  // the outputs of an earlier run are kept (refused before any was opened)
+};
+
+TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
+    const std::string c_Input = fn_Example_Input();
+    ASSERT_FALSE(c_Input.empty());
+    const std::string c_Standard = fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg");
+    auto names = [](std::string c_Names) { return [c_Names](const Run_Folder& D) { D.Write("NAMES.DAT", c_Names); }; };
+    auto list = [](std::string c_Names) {
+        return [c_Names](const Run_Folder& D) { D.Write("M_vs_EI_report_names.txt", c_Names); };
+    };
+    auto replace = [](std::string_view c_Name, std::function<void(const Run_Folder&, std::string_view)> make) {
+        return [c_Name, make](const Run_Folder& D) {
+            fs::remove(D.Path() / std::string(c_Name));
+            make(D, c_Name);
+        };
+    };
+    auto fifo = [](const Run_Folder& D, std::string_view c_Name) { Make_Fifo(D, c_Name); };
+    auto folder = [](const Run_Folder& D, std::string_view c_Name) { fs::create_directory(D.Path() / c_Name); };
+    auto socket = [](const Run_Folder& D, std::string_view c_Name) { Make_Socket(D, c_Name); };
+    auto link_to = [](std::string_view c_Target) {
+        return [c_Target](const Run_Folder& D, std::string_view c_Name) {
+            fs::create_symlink(fs::path(c_Target), D.Path() / c_Name);
+        };
+    };
+    auto hard_link = [](std::string c_Target, std::string c_Name) {
+        return [c_Target, c_Name](const Run_Folder& D) {
+            fs::create_hard_link(D.Path() / c_Target, D.Path() / c_Name);
+        };
+    };
+    auto then = [](std::function<void(const Run_Folder&)> a, std::function<void(const Run_Folder&)> b) {
+        return [a, b](const Run_Folder& D) {
+            a(D);
+            b(D);
+        };
+    };
+
+    const std::string c_Long_Line(5000, '1');
+    const Case cases[] = {
+        // Run files that would replace what the run reads, by name.
+        {"report named NAMES.DAT", names(fn_Names("pile.inp", "NAMES.DAT", "pile.plt", "pile.msg")), 207,
+         "The output report file is the file NAMES.DAT that the run reads its names from:\nNAMES.DAT\n",
+         Seen_In::Stderr, true},
+        {"plot file named like the list of report names",
+         names(fn_Names("pile.inp", "pile.out", "./M_vs_EI_report_names.txt", "pile.msg")), 207,
+         "The plot output file is the file M_vs_EI_report_names.txt that the run reads its names from:",
+         Seen_In::Stderr, true},
+        {"two run files of one name", names(fn_Names("pile.inp", "pile.out", "sub/../pile.out", "pile.msg")), 207,
+         "The output report file and the plot output file have the same name:", Seen_In::Stderr, true},
+        // ... and by identity.
+        {"report hard-linked to the input data file",
+         then(hard_link("pile.inp", "linked.out"), names(fn_Names("pile.inp", "linked.out", "pile.plt", "pile.msg"))),
+         207, "The input data file and the output report file are one file under two names:\npile.inp\nlinked.out\n",
+         Seen_In::Stderr, true},
+        {"runtime message file hard-linked to NAMES.DAT",
+         then(names(fn_Names("pile.inp", "pile.out", "pile.plt", "names.lnk")), hard_link("NAMES.DAT", "names.lnk")),
+         207, "The runtime message file is the file NAMES.DAT that the run reads its names from:\nnames.lnk\n",
+         Seen_In::Stderr, true},
+        {"plot file a symbolic link to the input data file",
+         then(replace("link.plt", link_to("pile.inp")), names(fn_Names("pile.inp", "pile.out", "link.plt", "pile.msg"))),
+         207, "The input data file and the plot output file", Seen_In::Stderr, true},
+        // Names in the list of moment-curvature report files.
+        {"report name that is the input data file", list("mc1.txt\npile.inp\n"), 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the input data file:\npile.inp\n", Seen_In::Both_Files,
+         false},
+        {"report name that is NAMES.DAT", list("NAMES.DAT\n"), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the file NAMES.DAT:", Seen_In::Both_Files, false},
+        {"report name that is the list itself", list("M_vs_EI_report_names.txt\n"), 208,
+         "names the file M_vs_EI_report_names.txt:", Seen_In::Both_Files, false},
+        {"report name that is the runtime message file", list("pile.msg\n"), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the runtime message file:", Seen_In::Both_Files, false},
+        {"report name hard-linked to the input data file", then(hard_link("pile.inp", "copy.txt"), list("copy.txt\n")),
+         208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the input data file under another name:\npile.inp\n"
+         "copy.txt\n",
+         Seen_In::Both_Files, false},
+        {"moment-curvature report file on a device that refuses writes", list("/dev/full\nmc_2.txt\n"), 208,
+         "The moment-against-curvature report file of section 1, axial thrust no. 1\ncould not be written:\n"
+         "/dev/full\nNo space left on device.\n",
+         Seen_In::Both_Files, false},
+        // Files that are not regular files are not read.
+        {"input data file a FIFO", replace("pile.inp", fifo), 207,
+         "The input data file is not a regular file:\npile.inp\nIt is a FIFO (named pipe), and only a regular file",
+         Seen_In::Stderr, true},
+        {"input data file a folder", replace("pile.inp", folder), 207, "It is a folder, and only a regular file",
+         Seen_In::Stderr, true},
+        {"input data file a never-ending device", names(fn_Names("/dev/zero", "pile.out", "pile.plt", "pile.msg")), 207,
+         "The input data file is not a regular file:\n/dev/zero\nIt is a character device", Seen_In::Stderr, true},
+        {"input data file a socket", replace("pile.inp", socket), 207, "It is a socket, and only a regular file",
+         Seen_In::Stderr, true},
+        {"NAMES.DAT a FIFO", replace("NAMES.DAT", fifo), 202,
+         "Contents of file NAMES.DAT is corrupted.\nNAMES.DAT is a FIFO (named pipe), not a regular file",
+         Seen_In::Stderr, true},
+        {"NAMES.DAT a folder", replace("NAMES.DAT", folder), 202, "NAMES.DAT is a folder, not a regular file",
+         Seen_In::Stderr, true},
+        {"list of report names a FIFO", replace("M_vs_EI_report_names.txt", fifo), 208,
+         "The file M_vs_EI_report_names.txt is a FIFO (named pipe), not a regular file, and is not read.",
+         Seen_In::Both_Files, false},
+        {"list of report names a link to a never-ending device",
+         replace("M_vs_EI_report_names.txt", link_to("/dev/zero")), 208,
+         "The file M_vs_EI_report_names.txt is a character device, not a regular file", Seen_In::Both_Files, false},
+        // Control characters in paths are refused, never cut.
+        {"NUL inside the input path", names(fn_Names(std::string("pi\0le.inp", 9), "pile.out", "pile.plt", "pile.msg")),
+         203, "The path on line 1 of NAMES.DAT holds a control character (column 3).", Seen_In::Stderr, true},
+        {"escape inside the plot path", names(fn_Names("pile.inp", "pile.out", "pile\x1b.plt", "pile.msg")), 205,
+         "The path on line 3 of NAMES.DAT holds a control character (column 5).", Seen_In::Stderr, true},
+        {"tab inside the message path", names(fn_Names("pile.inp", "pile.out", "pile.plt", "pi\tle.msg")), 206,
+         "The path on line 4 of NAMES.DAT holds a control character (column 3).", Seen_In::Stderr, true},
+        {"NUL inside a report name", list(std::string("m\0c.txt\n", 8)), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt holds a control character (column 2).", Seen_In::Both_Files,
+         false},
+        {"a NAMES.DAT line far longer than a path", names(std::string(100000, 'a') + "\npile.out\npile.plt\npile.msg\n"),
+         203, "The path on line 1 of NAMES.DAT is longer than 256 characters.", Seen_In::Stderr, true},
+        // Input beyond what the reader can use.
+        {"input line longer than any the reader uses",
+         [&c_Long_Line](const Run_Folder& D) { D.Write("pile.inp", "ZIRUVU8\nTITLE\n" + c_Long_Line + "\n"); }, 192,
+         "Problem:  Line 3 of the input data file is longer than 4096 characters, the longest", Seen_In::Both_Files,
+         false},
+        {"input data file larger than the tables can hold",
+         [](const Run_Folder& D) {
+             D.Write("pile.inp", "ZIRUVU8\n");
+             fs::resize_file(D.Path() / "pile.inp", std::uintmax_t{64} * 1024 * 1024 + 1);  // sparse
+         },
+         192, "Problem:  The input data file holds 67108865 bytes, more than the 67108864 bytes", Seen_In::Both_Files,
+         false},
+        // Output files that refuse writes: the run fails, never "ends normally".
+        {"report on a device that refuses writes", names(fn_Names("pile.inp", "/dev/full", "pile.plt", "pile.msg")), 207,
+         "The output report file could not be written:\n/dev/full\nNo space left on device.\n",
+         Seen_In::Stderr_And_Messages, false},
+        {"plot file on a device that refuses writes", names(fn_Names("pile.inp", "pile.out", "/dev/full", "pile.msg")),
+         207, "The plot output file could not be written:\n/dev/full\nNo space left on device.\n",
+         Seen_In::Stderr_And_Messages, false},
+        {"runtime message file on a device that refuses writes",
+         names(fn_Names("pile.inp", "pile.out", "pile.plt", "/dev/full")), 207,
+         "The runtime message file could not be written:\n/dev/full\nNo space left on device.\n",
+         Seen_In::Stderr_And_Report, false},
+    };
+
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("safety");
+        D.Write("NAMES.DAT", c_Standard);
+        D.Write("M_vs_EI_report_names.txt", "");
+        D.Write("pile.inp", c_Input);
+        // The files of an earlier run.
+        D.Write("pile.out", "earlier report\r\n");
+        D.Write("pile.plt", "earlier plot\r\n");
+        D.Write("pile.msg", "earlier messages\r\n");
+        C.Prepare(D);
+        const std::map<std::string, std::string> Before = fn_Regular_Files(D);
+        std::set<std::string> Names_Before;
+        for (const auto& E : fs::directory_iterator(D.Path())) Names_Before.insert(E.path().filename().string());
+
+        testing::internal::CaptureStderr();
+        const int i_Status = D.Run();
+        const std::string c_Stderr = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(i_Status, C.i_Status);
+
+        auto crlf = [](const std::string& c) {
+            std::string o;
+            for (char ch : c) {
+                if (ch == '\n') o += '\r';
+                o += ch;
+            }
+            return o;
+        };
+        const bool b_Stderr = C.Where != Seen_In::Both_Files;
+        const bool b_Messages = C.Where == Seen_In::Both_Files || C.Where == Seen_In::Stderr_And_Messages;
+        const bool b_Report = C.Where == Seen_In::Both_Files || C.Where == Seen_In::Stderr_And_Report;
+        if (b_Stderr) { EXPECT_TRUE(fn_Contains(c_Stderr, C.c_Text)) << c_Stderr; }
+        if (b_Messages) { EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), crlf(C.c_Text))) << D.Read("pile.msg"); }
+        if (b_Report) { EXPECT_TRUE(fn_Contains(D.Read("pile.out"), crlf(C.c_Text))) << D.Read("pile.out"); }
+        for (std::string_view c_Output : {"pile.out", "pile.msg"}) {
+            EXPECT_FALSE(fn_Contains(D.Read(c_Output), "ended normally"));
+        }
+
+        // Nothing that was there before is changed, but the outputs that
+        // the run was asked to replace.
+        for (const auto& [c_Name, c_Bytes] : Before) {
+            const bool b_Output = c_Name == "pile.out" || c_Name == "pile.plt" || c_Name == "pile.msg";
+            if (b_Output && !C.b_Outputs_Kept) continue;
+            SCOPED_TRACE(c_Name);
+            EXPECT_TRUE(D.Read(c_Name) == c_Bytes);
+        }
+        for (const auto& E : fs::directory_iterator(D.Path())) {
+            SCOPED_TRACE(E.path().filename().string());
+            EXPECT_TRUE(Names_Before.count(E.path().filename().string()) > 0 || !C.b_Outputs_Kept);
+        }
+    }
+}
+
+// A file system that fills up in the middle of the report: stood in for by a
+// limit on the size of the files the process writes, which holds for every
+// user, root included. The report is cut at the limit and the run fails.
+TEST(Run_File_Safety, ReportCutByAFullFileSystemIsAFailure) {
+    constexpr rlim_t Limit_Bytes = 8192;  // the example's report is far longer, its messages far shorter
+    rlimit Old{};
+    if (::getrlimit(RLIMIT_FSIZE, &Old) != 0 || (Old.rlim_max != RLIM_INFINITY && Old.rlim_max < Limit_Bytes)) {
+        GTEST_SKIP() << "the size of written files cannot be limited here";
+    }
+    Run_Folder D("full");
+    D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+    D.Write("pile.inp", fn_Example_Input());
+
+    // Beyond the limit a write fails with EFBIG instead of ending the process.
+    const auto Old_Handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = Limit_Bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, Old_Handler);
+
+    EXPECT_EQ(i_Status, 207);
+    EXPECT_TRUE(fn_Contains(c_Stderr, "The output report file could not be written:\npile.out\nFile too large.\n"))
+        << c_Stderr;
+    const std::string c_Messages = D.Read("pile.msg");
+    EXPECT_TRUE(fn_Contains(c_Messages, "**** Runtime Error No. 7 ****\r\n\r\nThe output report file could not be "
+                                        "written:\r\npile.out\r\nFile too large.\r\n"));
+    EXPECT_TRUE(fn_Contains(c_Messages, "The analysis ended due to runtime error No. 7.\r\n"));
+    EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
+    EXPECT_LE(fs::file_size(D.Path() / "pile.out"), Limit_Bytes);
+}
+
+// A real small file system that fills up while the report is written, where
+// the machine lets the test mount one (a tmpfs of 16 KiB); skipped elsewhere.
+TEST(Run_File_Safety, ReportOnAFullFileSystemIsAFailure) {
+    Run_Folder D("tmpfs");
+    const fs::path p_Small = D.Path() / "small";
+    fs::create_directory(p_Small);
+    if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    }
+    struct Unmount {
+        fs::path p;
+        ~Unmount() { ::umount(p.c_str()); }
+    } Guard{p_Small};
+    D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+    D.Write("pile.inp", fn_Example_Input());
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 207);
+    EXPECT_TRUE(fn_Contains(c_Stderr, "could not be written:\nsmall/pile.")) << c_Stderr;
+    EXPECT_TRUE(fn_Contains(c_Stderr, "No space left on device.\n")) << c_Stderr;
+    const std::string c_Messages = D.Read("pile.msg");
+    EXPECT_TRUE(fn_Contains(c_Messages, "The analysis ended due to runtime error No. 7.\r\n"));
+    EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
+}
+
+}  // namespace
+
