@@ -1,0 +1,96 @@
+// Liquefied sand p-y curves after Rollins et al. (2005): coefficients,
+// diameter factor, limit and the curve in the run's units.
+#include "soil/py_liq_sand_curve_draft.h"
+
+#include "soil/py_units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double rd_A_Factor_kN_m = 3.0e-7;        // A = 3e-7 (z + 1)^6.05, kN/m
+constexpr double rd_A_Exponent = 6.05;
+constexpr double rd_B_Factor_per_mm = 2.8;         // B = 2.8 (z + 1)^0.11, per mm
+constexpr double rd_B_Exponent = 0.11;
+constexpr double rd_C_Factor = 2.85;               // C = 2.85 (z + 1)^-0.41
+constexpr double rd_C_Exponent = -0.41;
+constexpr double rd_Depth_Offset_m = 1.0;          // the coefficients grow with z + 1 m
+constexpr double rd_Pd_Log_Factor = 3.81;          // Pd = 3.81 ln(b) + 5.6, b in m
+constexpr double rd_Pd_Constant = 5.6;
+constexpr double rd_Pd_Width_Limit_m = 0.3;        // below this Pd = b / 0.3 m
+constexpr double rd_Limit_Deflection_mm = 150.0;   // the curve is limited at its value at 150 mm
+constexpr double rd_Limit_Resistance_kN_m = 15.0;  // ... or at 15 kN/m, whichever is smaller
+constexpr double rd_Reference_Weight_kN_m3 = 10.0; // depth = vertical effective stress / 10 kN/m3
+constexpr double rd_Reference_Weight_pci = rd_Reference_Weight_kN_m3 / Soil_Units::rd_kN_m3_per_pci;  // 10 kN/m3, pci
+constexpr double rd_m_per_in = Soil_Units::rd_Metres_per_Inch;               // m per in
+constexpr double rd_mm_per_m = Soil_Units::rd_mm_per_m;                      // mm per m
+constexpr double rd_mm_per_in = rd_mm_per_m * rd_m_per_in;                   // mm per in
+constexpr double rd_lb_in_per_kN_m = Soil_Units::rd_lb_in_per_kN_m;          // lb/in per kN/m
+constexpr double rd_Last_Point_Factor = 1.05;      // the last printed point lies 5 % beyond Yu
+
+// Printed deflections of a curve that is not limited.
+constexpr std::array<double, Num_Printed_Points_LiqSand> Printed_y_m = {
+    0.0, 0.003, 0.0065, 0.01, 0.0125, 0.015, 0.03, 0.045, 0.06, 0.075, 0.09, 0.1, 0.115, 0.125, 0.14, 0.15, 0.1575};
+constexpr std::array<double, Num_Printed_Points_LiqSand> Printed_y_in = {
+    0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 5.905511811023622, 6.200787401574804};
+
+}  // namespace
+
+Rollins_Coefficients fn_Rollins_Coefficients(double z_r) {
+    const double z1 = z_r + rd_Depth_Offset_m;
+    return {rd_A_Factor_kN_m * std::pow(z1, rd_A_Exponent), rd_B_Factor_per_mm * std::pow(z1, rd_B_Exponent),
+            rd_C_Factor * std::pow(z1, rd_C_Exponent)};
+}
+
+double fn_p_Rollins(const Rollins_Coefficients& R, double y_mm) { return R.A * std::pow(R.B * y_mm, R.C); }
+
+double fn_Pd_LiqSand(double b_m) {
+    return b_m > rd_Pd_Width_Limit_m ? rd_Pd_Log_Factor * std::log(b_m) + rd_Pd_Constant : b_m / rd_Pd_Width_Limit_m;
+}
+
+double fn_Reference_Depth_LiqSand(bool b_First_Layer, double z_t, double rd_Gamma, bool b_SI) {
+    if (b_First_Layer) return b_SI ? z_t : rd_m_per_in * z_t;
+    return b_SI ? rd_Gamma * z_t / rd_Reference_Weight_kN_m3 : rd_m_per_in * rd_Gamma * z_t / rd_Reference_Weight_pci;
+}
+
+Liq_Sand_Curve fn_Curve_LiqSand(double b, double z_r, bool b_SI) {
+    Liq_Sand_Curve C{};
+    C.b_SI = b_SI;
+    C.b_m = b_SI ? b : rd_m_per_in * b;
+    C.Pd = fn_Pd_LiqSand(C.b_m);
+    C.z_r = z_r;
+    C.R = fn_Rollins_Coefficients(z_r);
+    C.p150 = fn_p_Rollins(C.R, rd_Limit_Deflection_mm);
+    C.pmax = std::min(C.p150, rd_Limit_Resistance_kN_m);
+    C.Pu = C.Pd * C.pmax;
+    double rd_Yu_mm = rd_Limit_Deflection_mm;
+    if (!(C.p150 < rd_Limit_Resistance_kN_m)) {
+        C.b_Limited = true;
+        rd_Yu_mm = std::pow(rd_Limit_Resistance_kN_m / C.R.A, 1.0 / C.R.C) / C.R.B;
+    }
+    if (b_SI) {
+        C.Yu = rd_Yu_mm / rd_mm_per_m;
+    } else {
+        C.Yu = rd_Yu_mm / rd_mm_per_in;
+        C.pmax *= rd_lb_in_per_kN_m;
+        C.Pu *= rd_lb_in_per_kN_m;
+    }
+    return C;
+}
+
+double fn_pu_LiqSand(const Liq_Sand_Curve& C) { return C.Pu; }
+
+double fn_p_LiqSand(const Liq_Sand_Curve& C, double y) {
+    if (C.b_SI) return std::min(C.Pu, C.Pd * fn_p_Rollins(C.R, rd_mm_per_m * y));
+    return std::min(C.Pu, rd_lb_in_per_kN_m * C.Pd * fn_p_Rollins(C.R, rd_mm_per_in * y));
+}
+
+std::array<double, Num_Printed_Points_LiqSand> fn_Printed_Deflections_LiqSand(const Liq_Sand_Curve& C) {
+    if (!C.b_Limited) return C.b_SI ? Printed_y_m : Printed_y_in;
+    std::array<double, Num_Printed_Points_LiqSand> y{};
+    for (int j = 2; j <= 15; ++j) y[static_cast<std::size_t>(j - 1)] = (j - 1) * C.Yu / 15.0;
+    y[15] = C.Yu;
+    y[16] = rd_Last_Point_Factor * C.Yu;
+    return y;
+}
