@@ -1,8 +1,8 @@
 // Cost of reading an input data file of about 2,000 lines: 40 soil layers,
 // 100 load cases and a distributed-load profile of 17 points for each case.
-#include "input/input_reader.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
 
 #include <benchmark/benchmark.h>
 

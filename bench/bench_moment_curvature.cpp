@@ -4,6 +4,7 @@
 // slices. Goal: under 20 ms on one core.
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
 #include "section/moment_curvature.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double rd_Pi = 3.141592653589793;
 
 // The work record of the shaft as the section driver leaves it (US
 // customary: in, kips, ksi): D = 48 in, f'c = 4 ksi, 24 bars of 1.27 in and
@@ -31,7 +31,6 @@ void Prepare_Shaft(const std::string& c_Out) {
     S.Num_Slices = Max_Slices;
     S.rd_Num_Slices = Max_Slices;
     S.i_Max_Curve_Points = Max_Mphi_Points;
-    S.rd_Pi = rd_Pi;
     S.i_Sect_Units = i_Sect_USCS;
     S.c_Label_Length = "in";
     S.c_Label_Stress = "ksi";

@@ -5,12 +5,12 @@
 // pile dV/dx = q - Es y.
 #include "analysis/fd_solver.h"
 
-#include "base/messages/analysis_messages.h"
-#include "section/section_props_at_depth.h"
 #include "base/analysis_state.h"
+#include "base/messages/analysis_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "section/section_props_at_depth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -50,15 +50,16 @@ void Apply_Head_Condition(int L) {
 }
 
 // Starting moduli: none above the ground surface, a stiff start below it.
-// The vuggy-limestone and massive-rock layers then set their own moduli at
-// the starting deflections, once for every node of the pile.
+// The layers whose catalogue row starts its own moduli (vuggy limestone,
+// massive rock) then set them at the starting deflections, once for every
+// node of the pile.
 void Set_Starting_Moduli() {
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
         for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
-            const PY_Model_Row* R = fn_PY_Model_of_Layer(c);
+            const Soil_Model_Row* R = fn_PY_Model_of_Layer(c);
             if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
-            if (R->c_Code != "Vuggy LS" && R->c_Code != "MassRock") continue;
+            if (!R->b_Starts_Own_Moduli) continue;
             S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
             S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
             Run_PY_Generator(*R, c);
@@ -157,10 +158,6 @@ void Raise_No_Convergence() {
     Log_Runtime_Error(10);
 }
 
-// A dropped case has no results, but the plot output file is read by
-// position: the records a converged case writes are written with its
-// results as zeros (the depths of the nodes kept), so that the records of
-
 void Raise_Iteration_Not_A_Number() {
     const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
     Message_Key key = Iteration_Message::NaN_Node_Values;
@@ -181,7 +178,8 @@ void Raise_Iteration_Not_A_Number() {
         }
         if (std::isnan(S.EI(i))) Files.Message.Line(c_Head + ", computed EI is not-a-number at node " + c_Node);
     }
-    S.IERR = 228;
+    // The report ends with the block: no stop line follows it.
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
 }
 
 Convergence_Advice fn_Convergence_Advice(int i_Units, int i_Limit, double rd_dY_Max, double rd_Delta_dY_Max,

@@ -4,9 +4,9 @@
 #include "analysis/solution_iteration.h"
 
 #include "analysis/fd_solver.h"
+#include "analysis/nodal_ei.h"
 #include "base/analysis_state.h"
 #include "base/unit_factors.h"
-#include "analysis/nodal_ei.h"
 #include "soil/py_dispatch.h"
 
 #include <algorithm>

@@ -15,11 +15,6 @@ void Clear_Analysis_State() {
     std::memset(static_cast<void*>(&S), 0, sizeof S);
 }
 
-std::string_view fn_Soil_Model_Code(int i_Code) {
-    if (i_Code < 1 || i_Code > Num_Soil_Model_Codes) return {};
-    return c_Soil_Model_Code_Texts[static_cast<std::size_t>(i_Code - 1)];
-}
-
 void Report_Table_Index_Defect(long i_Index, long i_Low, long i_High) {
     throw Table_Index_Defect("table index " + std::to_string(i_Index) + " outside " +
                              std::to_string(i_Low) + ".." + std::to_string(i_High));

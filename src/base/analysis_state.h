@@ -6,8 +6,8 @@
 #pragma once
 
 #include "base/fixed_tables.h"
-#include "base/state_capacities.h"
 #include "base/state_analysis.h"
+#include "base/state_capacities.h"
 #include "base/state_loads.h"
 #include "base/state_options.h"
 #include "base/state_py.h"
@@ -34,15 +34,6 @@ constexpr std::string_view c_Input_Tag_Expected = "ZIRUVU8";
 // layering correction.
 constexpr double rd_J_Default = 0.5;
 
-// Soil model codes: the ten-character text of each soil model code
-// i_SoilLayer_py_Type 1..20. The p-y dispatch compares these texts.
-constexpr int Num_Soil_Model_Codes = 20;
-constexpr std::array<std::string_view, Num_Soil_Model_Codes> c_Soil_Model_Code_Texts = {
-    "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand", "Liq Sand",
-    "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG", "User p-y",
-    "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
-std::string_view fn_Soil_Model_Code(int i_Code);  // "" outside 1..20
-
 // ---------------------------------------------------------------------------
 // The groups of problem data live in their own headers; Analysis_State joins
 // them with the run's own state below, so every field is reached as S.name.
@@ -50,13 +41,15 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
                         Section_Work_State, PY_State, Case_Results_State {
     // Run_Error_State: the stop code of the run. 0 without error, 100 + N for
     // Input Data Error No. N, 200 + N for Runtime Error No. N, 999 for the
-    // internal error of the strength lookups. Set by Log_Run_Error (or by a
-    // raiser directly); read after every call that can fail. Cleared per run.
+    // internal error of the strength lookups. Set only through the loggers of
+    // base/run_errors.h (Log_Run_Error and its kin); read after every call
+    // that can fail. Cleared per run.
     int IERR;
 
     // Warning_Log: written by Record_Warning and Write_Warning_Summary.
-    // Counts are cleared per run and at the start of every load case.
-    int Num_Warnings;                                      // distinct warnings after the summary
+    // Counts are cleared with the state at the start of a run and kept over
+    // all its load cases and studies.
+    int Num_Warnings;                                      // count of the warning last recorded; after the summary, distinct warnings
     Table<int, Max_Warning_Number> i_Warning_Count;        // times warning k was recorded (<= 10000)
     Table<int, Max_Warning_Count> i_Warning_List;          // entry c: code whose own count last reached c
 
@@ -100,13 +93,13 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     double rd_Run_Pile_Length;                             // the pile length of the run (studies change the length)
     double rd_P_Thrust;                                    // axial load in the units of the thrust levels
     int i_Thrust_Level_Sel;                                // thrust level chosen for the EI update (0: none)
-    double rd_M_Max;                                       // signed moment of largest magnitude, last solution
-    double rd_V_Max;                                       // signed shear of largest magnitude, last solution
+    double rd_M_Max;                                       // cleared by the iteration at the start of a case; the case maxima are rd_M_Max_Case
+    double rd_V_Max;                                       // cleared by the iteration at the start of a case; the case maxima are rd_V_Max_Case
     bool b_Kmatrix_Run;                                    // the stiffness-matrix study is running its steps
     bool b_Last_Case_Dropped;                              // the last case failed to converge and only dropped out
-    double rd_Kmatrix_V1;                                  // first head value of load case 1
-    double rd_Kmatrix_M1;                                  // second head value of load case 1
-    double rd_Kmatrix_P1;                                  // axial load of load case 1
+    double rd_Kmatrix_V1;                                  // first head value of load case 1 (for the stiffness study; not yet set)
+    double rd_Kmatrix_M1;                                  // second head value of load case 1 (for the stiffness study; not yet set)
+    double rd_Kmatrix_P1;                                  // axial load of load case 1 (for the stiffness study; not yet set)
 };
 
 static_assert(std::is_trivially_copyable_v<Analysis_State>,

@@ -68,7 +68,7 @@ public:
     void Fill(const T& v) { a_.fill(v); }
 };
 
-// Text of at most N characters. Stored without padding; padded() gives the
+// Text of at most N characters. Stored without padding; Padded() gives the
 // blank-padded form of declared length N that fixed-width layouts print.
 template <int N>
 class Text {

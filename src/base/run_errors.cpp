@@ -35,6 +35,9 @@ std::string fn_Code_Field(std::string_view c_Error_Code) {
     return c_Field;
 }
 
+// The one place that sets the stop code of a run.
+void Set_Stop_Code(int i_Error_Number) { S.IERR = i_Error_Number; }
+
 }  // namespace
 
 std::string fn_Input_Error_Code(int N) { return fn_Error_Code("INP", N); }
@@ -60,8 +63,10 @@ void Log_Run_Error(std::string_view c_Error_Code, int i_Error_Number) {
         Files.Report.Line("Length of input file is 0 bytes. No analysis can be performed.");
     }
 
-    S.IERR = i_Error_Number;
+    Set_Stop_Code(i_Error_Number);
 }
+
+void Log_Run_Error_Without_Stop_Line(int i_Error_Number) { Set_Stop_Code(i_Error_Number); }
 
 void Log_Input_Error(int N) { Log_Run_Error(fn_Input_Error_Code(N), 100 + N); }
 void Log_Runtime_Error(int N) { Log_Run_Error(fn_Runtime_Error_Code(N), 200 + N); }

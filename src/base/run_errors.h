@@ -9,6 +9,12 @@
 // text of Input Data Error No. 25 for 125, and sets IERR.
 void Log_Run_Error(std::string_view c_Error_Code, int i_Error_Number);
 
+// Records a fatal error whose message block the raiser has written, without
+// the "ended prematurely" line: the stops whose report ends with the block
+// itself (a not-a-number in the iteration, a bar layout that cannot be
+// built). Sets IERR and writes nothing.
+void Log_Run_Error_Without_Stop_Line(int i_Error_Number);
+
 // "INP" or "RUN" and the error's own number in five digits: "INP00053".
 std::string fn_Input_Error_Code(int N);
 std::string fn_Runtime_Error_Code(int N);

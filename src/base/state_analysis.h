@@ -37,6 +37,7 @@ struct Pile_Analysis_State {
     Table<double, Max_Nodes> M_Node;                       // bending moment (Compute_Node_Response), force length
     Table<double, Max_Nodes> V_Node;                       // shear force (Compute_Node_Response), force
     Table<double, Max_Nodes> S_Node;                       // slope (Compute_Node_Response), radians
+    Table<double, Max_Nodes> Stress_Node;                  // |P|/A + |M| c/I (per-case results), force/length^2
     Table<double, Max_Nodes> p_Node;                       // soil reaction (per-case results), force/length
     Table<double, Max_Nodes> M_Plastic;                    // plastic moment of an elastic-plastic node (nodal EI update)
     Table<double, Max_Nodes> M_Plastic2;                   // second plastic-moment value of the nodal EI update

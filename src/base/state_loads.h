@@ -27,6 +27,9 @@ constexpr int Max_Pushover_User_Points = 200;              // user list of push-
 constexpr int Max_Study_Steps_Advised = 101;               // study steps above this get a note
 constexpr int Input_Text_Length = 256;                     // characters of a title or name line
 
+// A depth of a printed p-y curve that is not on the embedded pile.
+enum class PY_Depth_Fault : int { None = 0, Below_Tip, Above_Ground };
+
 struct Load_State {
     // Pile_Head_Loads: cases 1..Num_Load_Cases. Written by the LOADING and
     // AXIAL THRUST LOADS readers (the later section wins), by KGO in an LRFD
@@ -58,10 +61,15 @@ struct Load_State {
 
     // PY_Output_Depth_Records: records 1..Num_PY_Output_Depths, sorted by
     // depth without duplicates. Written by the DEPTHS OF PRINTED P-Y CURVES
-    // reader (which clears every deflection list) and rebuilt by the echo.
+    // reader (which clears every deflection list); the depths are then
+    // narrowed to those on the embedded pile by Select_PY_Output_Depths,
+    // which records the first depth off the pile for the echo to report.
     // Depths below the pile head in feet or metres until converted.
     int Num_PY_Output_Depths;                              // printed p-y curves, 0..100
     Table<double, Max_PY_Output_Depths> X_PY_Output_bph;   // depth of curve k
+    PY_Depth_Fault i_PY_Output_Depth_Fault;                // first depth off the pile: none, below the tip, above ground
+    int i_PY_Output_Fault_Point;                           // its input number (0 when none)
+    double X_PY_Output_Fault_bph;                          // its depth below the pile head
     Table2<double, Max_PY_Output_Depths, Max_PY_Output_Y> rd_PY_Output_Y;  // user deflection j of curve k
     Table<int, Max_PY_Output_Depths> Num_PY_Output_Y;      // user deflections of curve k
 

@@ -53,16 +53,21 @@ struct Options_State {
 
     // Analysis_Options: mesh and iteration limits. Written by the options
     // reader, which tests their ranges; 0 means "not given" (a run with load
-    // cases refuses that). Lengths in inches or metres, never converted.
+    // cases refuses that). A negative tolerance is replaced by the default of
+    // the unit system once the input is read (Apply_Default_Tolerance).
+    // Lengths in inches or metres, never converted.
     int NumberPileIncrements;                              // pile increments of the mesh, 40..500
     int IterationsLimit;                                   // iterations allowed per load case, 30..1000
     double MaxDeflectionLimit;                             // excess pile-head deflection, > 0
-    double ConvergenceTolerance;                           // largest change of deflection accepted
+    double ConvergenceTolerance;                           // largest change of deflection accepted (default applied)
+    double rd_Given_Convergence_Tolerance;                 // the tolerance as read; negative: the default was asked for
 
     // Analysis_Options: printing. Written by the options reader (KGO sets
-    // b_PrintAll at start-up); read by the report writers.
-    int i_PrintPYCurves;                                   // 1 print p-y curves at chosen depths, else 0
-    bool b_PrintPYCurves;                                  // i_PrintPYCurves == 1
+    // b_PrintAll at start-up); read by the report writers. i_PrintPYCurves is
+    // reset by the selection of the output depths and held at 0 while the
+    // load cases run (i_PrintPYCurves_Saved).
+    int i_PrintPYCurves;                                   // 1 print p-y curves at chosen depths, else 0 (0 also when no depth is kept)
+    bool b_PrintPYCurves;                                  // the PrintPYCurves option as read
     bool b_PrintSummaryOnly;                               // summary tables only
     bool b_PrintAll;                                       // complement of b_PrintSummaryOnly
     int i_Print_Increment;                                 // node printing increment, as read

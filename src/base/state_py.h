@@ -1,8 +1,9 @@
-// p-y curves: the state of the p-y generator frame and of the layering
-// correction. Written by the soil subsystem (the strength lookups, the
-// dispatch and the layering correction) and by the routine that prints the
-// p-y curves at output depths; read by the p-y generators and the load-case
-// iteration.
+// p-y curves: the state of the p-y generator frame, of the layering
+// correction and of the p-y curves printed at output depths. Written by the
+// soil subsystem (the strength lookups, the dispatch, the layering
+// correction and the generators in print mode) and by the routine that
+// places the p-y curves at output depths; read by the p-y generators, the
+// load-case iteration and the writer of the printed curves.
 // Part of Analysis_State (analysis_state.h): cleared at the start of every
 // run, then filled as the group comments say.
 #pragma once
@@ -10,6 +11,73 @@
 #include "base/fixed_tables.h"
 #include "base/state_capacities.h"
 #include "base/state_loads.h"
+
+#include <array>
+
+constexpr int Num_Printed_PY_Points = 17;  // points of every printed p-y curve
+
+// One printed point: the deflection and resistance of the multiplied curve
+// (y-multiplier times y, p-multiplier times p), length and force/length.
+struct PY_Printed_Point {
+    double y;
+    double p;
+};
+
+// Which block a printed curve is reported with: the criterion that computed it.
+enum class PY_Printed_Form : int { None = 0, Soft_Clay, Sand, Elastic_Subgrade };
+
+// Values of a printed sand curve (Reese et al.), analysis units.
+struct PY_Printed_Sand {
+    double z_e;              // depth below the ground surface used by the curve (equivalent or true)
+    double gamma;            // average effective unit weight, force/length^3
+    double phi_deg;          // friction angle, degrees
+    double k;                // subgrade modulus k_py, force/length^3
+    double Ka, Kp, K0;       // active, passive and at-rest coefficients
+    double Pst, Psd, Ps;     // wedge, flow-around and governing resistance, force/length
+    double A, B;             // coefficients of the static or cyclic curve at z/b
+    double C, n, m;          // parabola coefficient and exponent, slope of the line
+    double y_k, p_k;         // end of the initial line on the parabola, length and force/length
+    double y_m, p_m;         // b/60 and B Ps
+    double y_u, p_u;         // 3b/80 and A Ps
+    double kx;               // initial slope k z, force/length^2
+    int i_Shape;             // 1 normal, 2 tri-linear, 3 bi-linear, 0 none
+    bool b_Default_k;        // k is the default of the criterion (the layer gives none)
+    bool b_True_Depth;       // a rock-type layer lies above: the true depth, no layering correction
+};
+
+// Values of a printed soft clay curve (Matlock), analysis units.
+struct PY_Printed_Soft_Clay {
+    double z_e;              // depth of the J term below the ground surface
+    double gamma;            // average effective unit weight, force/length^3
+    double c;                // undrained shear strength, force/length^2
+    double eps50;            // epsilon-50 (given or default)
+    double J;                // Matlock's J
+    double Xr;               // transition depth, length
+    double pu_s, pu_d;       // wedge c b Np and flow-around 9 c b resistances on flat ground, force/length
+    double y50;              // deflection at half the ultimate resistance, length
+    double F_Positive, F_Negative, F;  // sloping-ground factors for +y, -y and the one applied
+    double pu, p3;           // ultimate resistance and the cyclic plateau, force/length
+};
+
+// Values of a printed elastic subgrade curve.
+struct PY_Printed_Elastic_Subgrade {
+    double k;                // subgrade modulus at the depth, force/length^3
+};
+
+// One printed p-y curve: where it stands, the values its report block
+// states and its points. The part of the criterion named by Form is filled.
+struct PY_Printed_Curve {
+    PY_Printed_Form Form;                    // None: nothing computed for this curve
+    int i_Layer;                             // soil layer of the curve
+    double x;                                // vertical depth below the pile head, length
+    double z;                                // depth below the ground surface, length
+    double b;                                // pile width at the depth, length
+    double p_Multiplier, y_Multiplier;       // group-effect multipliers at the depth
+    PY_Printed_Sand Sand;
+    PY_Printed_Soft_Clay Soft_Clay;
+    PY_Printed_Elastic_Subgrade Elastic_Subgrade;
+    std::array<PY_Printed_Point, Num_Printed_PY_Points> Points;  // points 1..17 in order
+};
 
 struct PY_State {
     // Interface flag of the strength lookups: written by every call of fn_c
@@ -30,6 +98,12 @@ struct PY_State {
     // applied). Written by the p-y-at-depths routine, read by the generators
     // in print mode instead of X_Vert_bph. Length.
     Table<double, Max_PY_Output_Depths> X_Vert_PY;         // vertical depth of printed curve k
+
+    // Printed curves: curve k, 1..Num_PY_Output_Depths, as its generator
+    // computed it in print mode. Reset and written per curve by the
+    // p-y-at-depths routine and the generators, read by the writer of the
+    // printed curves right after. Analysis units.
+    Table<PY_Printed_Curve, Max_PY_Output_Depths> PY_Printed;  // printed curve k
 
     // Layering correction: rebuilt by Compute_Layering_Correction once per
     // run, before the first load case; read only by its table. Per layer

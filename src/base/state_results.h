@@ -1,10 +1,10 @@
 // Results of the load cases: Case_Head_Results, Case_Section_Envelopes,
-// Case_Node_Results, the work values of one case's report (Case_Maxima,
-// Node_Table_Layout, the equilibrium check), the pile-head stiffness values
-// and the layout and maxima of the summary of pile-head responses.
-// Written by the per-case results writer (Write_Load_Case_Results) and the
-// summary writer (Write_Pile_Head_Summary); read by the summary, the LRFD
-// performance tables and the pile-head stiffness study.
+// Case_Node_Results, the values of the last computed case (Case_Maxima, the
+// equilibrium check), the pile-head stiffness values and the layout and
+// maxima of the summary of pile-head responses.
+// Written by the per-case results (Compute_Load_Case_Results) and the
+// summary writer (Write_Pile_Head_Summary); read by the per-case report, the
+// summary, the LRFD performance tables and the pile-head stiffness study.
 // Part of Analysis_State (analysis_state.h): cleared at the start of every
 // run, then filled as the group comments say. Internal units throughout:
 // inches, pounds and radians (US customary) or metres, kilonewtons and
@@ -17,14 +17,12 @@
 // Entries of the pile-head result tables: the load cases, or the 2n steps of
 // the pile-head stiffness study (n up to 101), with room to spare.
 constexpr int Max_Head_Result_Entries = 204;
-constexpr int Node_Table_Positions = 10;     // column positions of the node table
-constexpr int Summary_Table_Positions = 10;  // column positions of the summary table
 
 struct Case_Results_State {
     // Case_Head_Results: entry L of load case L (in the stiffness study: of
     // step L, overwriting entries 1..2n after the summary has read them).
-    // Written by Write_Load_Case_Results for every reported case or step;
-    // an entry of a case that was never reported keeps its cleared state and
+    // Written by Compute_Load_Case_Results for every converged case or step;
+    // an entry of a case that was never computed keeps its cleared state and
     // b_Head_Results_Stored(L) stays false.
     Table<bool, Max_Head_Result_Entries> b_Head_Results_Stored;  // entry L holds the results of a reported case
     Table<double, Max_Head_Result_Entries> Y_Top_Case;     // deflection of node 1, length
@@ -38,7 +36,7 @@ struct Case_Results_State {
     Table<double, Max_Head_Result_Entries> Sum_V_Max;      // signed shear of largest magnitude along the pile, force
 
     // Case_Section_Envelopes: per pile section s = 1..20 and load case
-    // L = 1..100. Written by Write_Load_Case_Results for load cases only
+    // L = 1..100. Written by Compute_Load_Case_Results for load cases only
     // (never by stiffness steps); every entry of case L is cleared before its
     // nodes are scanned. Read by the LRFD performance tables.
     Table2<double, Max_Sections, Max_Load_Cases> M_Max_Sec;      // signed largest moment of section s in case L, force length
@@ -47,7 +45,7 @@ struct Case_Results_State {
 
     // Case_Node_Results: per node i = 1..Num_Nodes and load case L = 1..100,
     // as computed for the node table (before tiny values are printed as 0).
-    // Written by Write_Load_Case_Results for load cases only. M_All and V_All
+    // Written by Compute_Load_Case_Results for load cases only. M_All and V_All
     // are read by the LRFD check of tapered elastic-plastic sections.
     Table2<double, Max_Nodes, Max_Load_Cases> Y_All;       // deflection of node i in case L, length
     Table2<double, Max_Nodes, Max_Load_Cases> M_All;       // moment of node i in case L, force length
@@ -55,8 +53,8 @@ struct Case_Results_State {
     Table2<double, Max_Nodes, Max_Load_Cases> p_All;       // soil reaction of node i in case L, force/length
     Table2<double, Max_Nodes, Max_Load_Cases> EI_All;      // bending stiffness of node i in case L, force length^2
 
-    // Case_Maxima: work values of the last call of Write_Load_Case_Results,
-    // all cleared at its start. A depth stays 0 (the pile head) when no node
+    // Case_Maxima: values of the last call of Compute_Load_Case_Results, all
+    // cleared at its start; read by the case's report. A depth stays 0 (the pile head) when no node
     // carries a moment (or shear) other than 0.
     double rd_M_Max_Case;                                  // signed moment of largest magnitude, force length
     double X_M_Max_Case;                                   // depth below the pile head of its node, length
@@ -64,37 +62,26 @@ struct Case_Results_State {
     double X_V_Max_Case;                                   // depth below the pile head of its node, length
     int Num_Zero_Deflection_Points;                        // sign changes of the deflection, the point below the tip included
 
-    // Equilibrium check of the last reported case: the residual of the
+    // Equilibrium check of the last computed case: the residual of the
     // finite-difference beam-column equation
     //   (M(i-1) - 2 M(i) + M(i+1))/h^2 + P (y(i-1) - 2 y(i) + y(i+1))/h^2 + Es(i) y(i) - q(i)
     // with M(k) = EI(k) (y(k-1) - 2 y(k) + y(k+1))/h^2, at nodes 3..Num_Nodes - 1
-    // (all 0 with fewer than four nodes). Written by Write_Load_Case_Results;
+    // (all 0 with fewer than four nodes). Written by Compute_Load_Case_Results;
     // read by nothing else in a run (a diagnostic of the solution).
     double rd_Equilibrium_Residual_Max;                    // largest |residual|, force/length
     int i_Node_Equilibrium_Residual_Max;                   // its node (0 when no node was checked)
     double rd_Equilibrium_Term_Max;                        // largest magnitude of the four terms, force/length
 
-    // Node_Table_Layout: rebuilt by every call of Write_Load_Case_Results
-    // from the report width (wide or narrow). Column codes 1..10 name the
-    // quantities of the node table; 11 is an empty position.
-    Table<int, Node_Table_Positions> i_Node_Table_Column;  // column code of each position, in print order
-    int i_Node_Table_Width;                                // width of a value cell
-    int i_Node_Table_Gap;                                  // blanks after a cell
-
     // Kmatrix_Values: pile-head stiffness terms of the stiffness study, per
-    // step. Formed by the last step's call of Write_Load_Case_Results.
+    // step. Formed by the last step's call of Compute_Load_Case_Results.
     Table<double, Max_Head_Result_Entries> rd_K22;         // |V/y| of zero-rotation step j = 1..n, force/length
     Table<double, Max_Head_Result_Entries> rd_K32;         // |M/y| of zero-rotation step j = 1..n, force length/length
     Table<double, Max_Head_Result_Entries> rd_K23;         // |V/S| of zero-deflection step j = n+1..2n, force/radian
     Table<double, Max_Head_Result_Entries> rd_K33;         // |M/S| of zero-deflection step j = n+1..2n, force length/radian
 
-    // Summary_Column_Layout and the maxima of the summary of pile-head
-    // responses: set afresh by every call of Write_Pile_Head_Summary. Column
-    // codes 1..11 name the columns; any other code is no column. The maxima
-    // are taken over the cases with stored results only.
-    Table<int, Summary_Table_Positions> i_Summary_Column_Code;  // column code of each position, in print order
-    int i_Summary_Column_Width;                            // width of a value column
-    int i_Summary_Column_Gap;                              // blanks before every column but the first
+    // The maxima of the summary of pile-head responses: set by
+    // Compute_Pile_Head_Maxima after the load cases, over the cases with
+    // stored results only; read by the summary.
     double rd_Max_Top_Deflection;                          // signed pile-head deflection of largest magnitude, length
     double rd_Max_Top_Rotation;                            // signed pile-head rotation of largest magnitude, radians
 };

@@ -27,6 +27,7 @@ constexpr int Max_Work_Cores = 12;              // entries of the core diameter 
 constexpr int Max_Mphi_Points = 150;            // points of one moment-curvature curve
 constexpr int Max_Mphi_Levels = 100;            // axial thrust levels of one section
 constexpr int Max_Mphi_Columns = 12;            // column positions of a moment-curvature level table
+constexpr int Num_Mphi_Resistance_Factors = 3;  // strength reduction factors of the capacity summary
 
 // A polygon or a list of points: x in column 1 and y in column 2.
 using Polygon_Table = Table2<double, Max_Polygon_Points, 2>;
@@ -81,7 +82,6 @@ struct Section_Work {
     int i_Section_Kind;                                    // kind derived from the section type by the driver
     int i_Section_Type_Work;                               // section type 0..14 of the section in process
     int i_Max_Curve_Points;                                // 150, the length of every curve
-    double rd_Pi;                                          // 3.141592653589793
 
     // Dimensions and turned geometry, in or m.
     double rd_Sect_Depth;                                  // driver's depth in the bending direction
@@ -111,6 +111,9 @@ struct Section_Work {
     bool b_Bars_In_Circle_Work;                            // bars placed on a circle
     double rd_Bar_Area_Single;                             // area of one bar of a bar circle
     double rd_Bar_Spacing;                                 // edge-to-edge spacing of a bar circle
+    double rd_Min_Bar_Spacing;                             // drilled shafts: smallest clear spacing of two bars
+    int i_Min_Spacing_Bar_1;                               // lower bar number of the pair that has it
+    int i_Min_Spacing_Bar_2;                               // higher bar number of the pair
     int i_First_Strand_Size;                               // size code of strand 1 (fy of deformed tendons)
 
     // Circular cores or voids.
@@ -159,6 +162,10 @@ struct Section_Work {
     double rd_Steel_Prestrain;                             // strain added to the tendon strains (negative: tension)
     double rd_Prestress_Steel_Area;                        // As of the tendons (sum of the slice bar areas)
     bool b_Prestress_Report_Done;                          // prestress block written for this section
+    double rd_Prestress_Conc_Area;                         // Ac of the prestress after losses (sum of the slice areas)
+    double rd_Prestress_Conc_Stress;                       // f_pc, concrete stress after losses
+    double rd_PCI_Mn_Estimate;                             // PCI estimate of the nominal moment, kip-in or kN-m
+    double rd_PCI_Service_Load;                            // PCI unfactored axial load capacity N, kips or kN
     Text<35> c_Mn_Estimate_Label;                          // label of the PCI moment estimate
     double rd_Pn_Compression;                              // nominal axial compression capacity
     double rd_Pn_Tension;                                  // nominal axial tension capacity, negative
@@ -260,6 +267,12 @@ struct Section_Curve_Work {
     Table<int, Max_Mphi_Levels> Num_Curve_Points;          // points computed for each level
     Table<double, Max_Mphi_Levels> rd_Mn_Work;             // nominal moment capacity, kip-in or kN-m
     Table<double, Max_Mphi_Levels> rd_Mn_Strain;           // top-face strain at which it was taken
+    bool b_Sect_Thrusts_Pruned;                            // EI-only run: levels outside the capacities dropped
+    // Factored capacities of each level for the strength reduction factors
+    // b = 1..3 of the capacity summary: the moment phi Mn and the secant EI
+    // of the curve at that moment. Written after the last level.
+    Table2<double, Num_Mphi_Resistance_Factors, Max_Mphi_Levels> rd_Factored_Moment;  // kip-in or kN-m
+    Table2<double, Num_Mphi_Resistance_Factors, Max_Mphi_Levels> rd_Factored_EI;      // kip-in^2 or kN-m^2
     double rd_Phi_Increment;                               // current curvature increment
 
     // Column layout of the level tables of the report: set by the table
@@ -298,6 +311,13 @@ struct Mphi_Tables {
     // curvature report file in this run (0 before the first); a section
     // takes the names after it, so that no two curves share a file.
     int i_Last_MvsEI_Name;
+    int i_MvsEI_Name_Base;                                 // entry before the first name of the section last stored
+    // Nodes of the elastic-plastic section last analysed that were given a
+    // plastic moment, in order, with the elastic EI at each (input force
+    // and length units), for the runtime message file.
+    int Num_Plastic_Nodes;
+    Table<int, Max_Nodes> i_Plastic_Node;                  // node number
+    Table<double, Max_Nodes> rd_Plastic_Node_EI;           // E I at the node's depth
 };
 
 // Section_Thrust_Lists (section analysis driver): the axial thrusts at which

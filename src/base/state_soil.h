@@ -35,7 +35,7 @@ struct Soil_State {
     // why the tops hold one entry more). Rewritten by each SOIL LAYERS section.
     int i_Number_of_Layers;                                // accepted layers, 1..Max_Layers after reading
     double X_Ground_Surface_bph;                           // ground surface below the pile head: top of layer 1 as read
-    Table<int, Max_Layers> i_SoilLayer_py_Type;            // soil model code 1..17 (text in c_Soil_Model_Code_Texts)
+    Table<int, Max_Layers> i_SoilLayer_py_Type;            // soil model code 1..20 (its row in the soil model catalogue, src/soil)
     Table<double, Max_Layers + 1> X_Layer_Top_bph;         // top of layer c below the pile head
     Table<double, Max_Layers> X_Layer_Bot_bph;             // bottom of layer c below the pile head
     Table<double, Max_Layers> rd_k_Top;                    // subgrade modulus k at the layer top, pci or kN/m3 (0: model default); "WeakRock": initial rock modulus E_ir, psi or kPa
@@ -51,7 +51,7 @@ struct Soil_State {
     int Num_Soil_Points;                                   // 2 * i_Number_of_Layers
     Table<double, Max_Soil_Points> X_Soil_Point_bph;       // depth of the point below the pile head
     Table<double, Max_Soil_Points> rd_Gamma_Eff;           // effective unit weight, pcf or kN/m3
-    Table<double, Max_Soil_Points> rd_Cu;                  // undrained shear strength, psf or kPa; "WeakRock", "Vuggy LS": uniaxial compressive strength of the rock, psi or kPa
+    Table<double, Max_Soil_Points> rd_Cu;                  // undrained shear strength, psf or kPa; weak rock and vuggy limestone: uniaxial compressive strength of the rock, psi or kPa
     Table<double, Max_Soil_Points> rd_Phi;                 // friction angle, degrees
     Table<double, Max_Soil_Points> rd_Eps50;               // strain at half the peak deviator stress (0: model default)
     Table<double, Max_Soil_Points> rd_J;                   // J factor of soft clay ("SoftClyJ")
@@ -62,7 +62,7 @@ struct Soil_State {
     Table<double, Max_Soil_Points> rd_E_Pressuremeter;     // pressuremeter modulus, psi or kPa ("Piedmont")
     Table<double, Max_Soil_Points> rd_k_Elastic;           // elastic subgrade modulus, pci or kN/m3 ("Elast SG")
     Table<double, Max_Soil_Points> rd_qu_Rock;             // uniaxial compressive strength of massive rock, psi or kPa
-    Table<double, Max_Soil_Points> rd_HB_mi;               // Hoek-Brown constant mi of massive rock; written by the soil echo, not the reader
+    Table<double, Max_Soil_Points> rd_HB_mi;               // Hoek-Brown constant mi of massive rock, from the rock type; set by the reader
     Table<double, Max_Soil_Points> rd_GSI;                 // geological strength index of massive rock (bottom point := top point)
     Table<double, Max_Soil_Points> rd_Poisson;             // Poisson's ratio of massive rock
     Table<double, Max_Soil_Points> rd_Em;                  // rock mass modulus, psi or kPa (above 0: used as given; else computed from rd_Ei and rd_GSI)

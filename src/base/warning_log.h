@@ -1,12 +1,14 @@
-// Warnings never stop a run: they are counted by number and summarised once
-// at the end of the run.
+// Warnings never stop a run: they are counted by number over the whole run
+// (every load case and study adds to the same counts) and summarised once at
+// its end.
 #pragma once
 
 #include <string_view>
 
 // Counts one occurrence of warning |code| (code negative, |code| < 10000).
 void Record_Warning(int i_Warning_Code);
-// Clears the counts (start of a run and of every load case).
+// Clears the counts. A run starts with them cleared (with the whole state) and
+// never clears them again: they are kept over every load case.
 void Clear_Warning_Counts();
 // Number of distinct warnings with a count.
 int fn_Num_Distinct_Warnings();

@@ -5,18 +5,18 @@
 // reading depends on the unit system or on a switch must follow OPTIONS.
 #include "input/input_reader.h"
 
+#include "base/analysis_state.h"
 #include "base/messages/input_reader_messages.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
+#include "base/unit_factors.h"
 #include "input/options_reader.h"
 #include "input/section_reader.h"
 #include "input/small_sections_reader.h"
 #include "input/soil_layer_reader.h"
 #include "input/thrust_levels.h"
 #include "input/value_reader.h"
-#include "base/analysis_state.h"
-#include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/run_files.h"
-#include "base/unit_factors.h"
 
 #include <array>
 #include <cmath>

@@ -5,13 +5,13 @@
 // at "END OPTIONS".
 #include "input/options_reader.h"
 
-#include "base/messages/input_reader_messages.h"
-#include "input/input_reader.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
+#include "input/value_reader.h"
 
 #include <array>
 #include <string>

@@ -4,13 +4,14 @@
 // pile length.
 #include "input/section_reader.h"
 
-#include "base/messages/section_reader_messages.h"
-#include "input/section_subreaders.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_reader_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
+#include "input/section_subreaders.h"
 
 #include <array>
 #include <cmath>
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr double rd_Pi_Over_4 = 0.7853981633974483;   // area of a circle over D^2
-constexpr double rd_Pi_Over_64 = 0.04908738521234052; // moment of inertia of a circle over D^4
+constexpr double rd_Pi_Over_4 = rd_Pi / 4.0;    // area of a circle over D^2
+constexpr double rd_Pi_Over_64 = rd_Pi / 64.0;  // moment of inertia of a circle over D^4
 constexpr int i_Unread = std::numeric_limits<int>::min();
 
 std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }

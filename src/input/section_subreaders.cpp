@@ -4,13 +4,13 @@
 // overrun a table or make a later computation divide by zero.
 #include "input/section_subreaders.h"
 
-#include "base/messages/section_reader_messages.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_reader_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "input/value_reader.h"
 #include "section/bar_layouts.h"
 
 #include <array>

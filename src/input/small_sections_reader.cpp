@@ -5,15 +5,15 @@
 // of its table before anything is stored.
 #include "input/small_sections_reader.h"
 
-#include "base/messages/input_reader_messages.h"
-#include "input/thrust_levels.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
+#include "input/thrust_levels.h"
+#include "input/value_reader.h"
 
-#include <numbers>
 #include <string>
 
 namespace {
@@ -21,7 +21,7 @@ constexpr double rd_Default_Resistance_Factor = 0.75;  // replaces a resistance 
 
 std::string fn_Line_Number_Text() { return fn_Format_Integer(fn_Input_Line_Number(), 0); }
 
-double fn_Radians(double rd_Degrees) { return rd_Degrees * std::numbers::pi / 180.0; }
+double fn_Radians(double rd_Degrees) { return rd_Degrees * rd_Pi / 180.0; }
 }  // namespace
 
 void Read_Title() {

@@ -1,17 +1,21 @@
 // Reader of the soil profile. Each layer line (soil model code, top and bottom
 // depth below the pile head) is followed by the property lines of the layer's
 // p-y model: one for the top of the layer and one for its bottom, or a
-// user-input p-y curve at each. Values are stored as read, in input units;
-// the reader refuses what no p-y model could use: a code without a model,
-// a value left empty, and user curves that would divide by zero.
+// user-input p-y curve at each, as the layer's row of the soil model
+// catalogue lists them. Values are stored as read, in input units; the
+// Hoek-Brown constant mi of massive rock follows from its rock type. The
+// reader refuses what no p-y model could use: a code without a model, a
+// value left empty, and user curves that would divide by zero.
 #include "input/soil_layer_reader.h"
 
-#include "base/messages/soil_reader_messages.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/soil_reader_messages.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "input/value_reader.h"
+#include "soil/py_massive_rock.h"
+#include "soil/soil_model_catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -31,36 +35,46 @@ constexpr double rd_Not_Given = std::numeric_limits<double>::quiet_NaN();
 
 constexpr int i_Min_User_PY_Points = 2;  // the initial modulus is the secant to point 2
 
-// Positions of the rock type and the GSI on a massive-rock property line.
-// The values of the layer's top hold for the whole layer: at the bottom they
-// are read and replaced, so they may be left empty there.
-constexpr std::array<int, 2> i_MassRock_Top_Only_Values = {3, 5};
-
 bool fn_Is_Not_Given(const Value_Target& target) {
     if (auto p = std::get_if<int*>(&target)) return **p == i_Not_Given;
     if (auto p = std::get_if<double*>(&target)) return std::isnan(**p);
     return false;
 }
 
+// Read_Values over a list of up to seven targets held in an array.
+bool fn_Read_Values(std::span<const Value_Target> t) {
+    switch (t.size()) {
+        case 1: return Read_Values({t[0]});
+        case 2: return Read_Values({t[0], t[1]});
+        case 3: return Read_Values({t[0], t[1], t[2]});
+        case 4: return Read_Values({t[0], t[1], t[2], t[3]});
+        case 5: return Read_Values({t[0], t[1], t[2], t[3], t[4]});
+        case 6: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5]});
+        case 7: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5], t[6]});
+        default: return true;  // a line without values is not read
+    }
+}
+static_assert(Max_Property_Values == 7, "fn_Read_Values reads at most seven values");
+
 // Reads one list of values. Each target is first marked as not given, so that
 // a null value or a slash that ends the list early leaves the mark. Returns
 // the position (from 1) of the first value left empty, not counting the
 // positions in i_May_Be_Empty; 0 when every value was given, and also when
 // the read itself failed (IERR is then set).
-int fn_Read_List(std::initializer_list<Value_Target> targets, std::span<const int> i_May_Be_Empty = {}) {
+int fn_Read_List(std::span<const Value_Target> targets, std::span<const bool> b_May_Be_Empty = {}) {
     for (const Value_Target& target : targets) {
         if (auto p = std::get_if<int*>(&target)) **p = i_Not_Given;
         if (auto p = std::get_if<double*>(&target)) **p = rd_Not_Given;
     }
-    if (!Read_Values(targets)) return 0;
-    int i_Position = 0;
-    for (const Value_Target& target : targets) {
-        ++i_Position;
-        bool b_May_Be_Empty = false;
-        for (int i : i_May_Be_Empty) b_May_Be_Empty = b_May_Be_Empty || i == i_Position;
-        if (!b_May_Be_Empty && fn_Is_Not_Given(target)) return i_Position;
+    if (!fn_Read_Values(targets)) return 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const bool b_Empty_Allowed = i < b_May_Be_Empty.size() && b_May_Be_Empty[i];
+        if (!b_Empty_Allowed && fn_Is_Not_Given(targets[i])) return static_cast<int>(i) + 1;
     }
     return 0;
+}
+int fn_Read_List(std::initializer_list<Value_Target> targets) {
+    return fn_Read_List(std::span<const Value_Target>(targets.begin(), targets.size()));
 }
 
 std::string fn_Int(long long i) { return fn_Format_Integer(i, 0); }
@@ -117,66 +131,56 @@ void Read_User_PY_Curve(int c, int k, double X_Curve_bph) {
     S.Num_User_PY_Points(k) = Num_Points;
 }
 
-// The property line of layer c at soil point k (its top or its bottom), with
-// the values of the layer's p-y model in the order of the file. rd_k is the
-// layer's subgrade modulus (or initial rock modulus) at the same end.
-int fn_Read_Property_Line(std::string_view c_Code, int k, double& rd_k, bool b_Bottom) {
-    if (c_Code == "SoftClay") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &S.rd_Eps50(k)});
-    if (c_Code == "SoftClyJ") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &S.rd_Eps50(k), &S.rd_J(k)});
+// The property line of layer c at its top or its bottom: the values of the
+// row's property line in file order. At the bottom, the values that hold for
+// the whole layer from its top may be left empty.
+int fn_Read_Property_Line(const Soil_Model_Row& Row, int c, bool b_Bottom) {
+    std::array<Value_Target, Max_Property_Values> targets{};
+    std::array<bool, Max_Property_Values> b_May_Be_Empty{};
+    const auto P = Row.Properties.fn_Values();
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        if (int* p = fn_Integer_Property(P[i], c, b_Bottom)) {
+            targets[i] = p;
+        } else {
+            targets[i] = fn_Real_Property(P[i], c, b_Bottom);
+        }
+        b_May_Be_Empty[i] = b_Bottom && fn_Property_Info(P[i]).b_Layer_Value;
     }
-    if (c_Code == "StfClyBW" || c_Code == "StfClyAK") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &S.rd_Eps50(k), &rd_k});
+    return fn_Read_List(std::span<const Value_Target>(targets.data(), P.size()),
+                        std::span<const bool>(b_May_Be_Empty.data(), P.size()));
+}
+
+// The values that hold for the whole layer take the top's value at the
+// bottom.
+void Copy_Layer_Values_To_Bottom(const Soil_Model_Row& Row, int c) {
+    for (Soil_Property P : Row.Properties.fn_Values()) {
+        if (!fn_Property_Info(P).b_Layer_Value) continue;
+        if (int* p = fn_Integer_Property(P, c, true)) {
+            *p = *fn_Integer_Property(P, c, false);
+        } else {
+            *fn_Real_Property(P, c, true) = *fn_Real_Property(P, c, false);
+        }
     }
-    if (c_Code == "StfClyAW") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &S.rd_Eps50(k)});
-    if (c_Code == "Sand" || c_Code == "API Sand") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Phi(k), &rd_k});
-    if (c_Code == "Liq Sand") return fn_Read_List({&S.rd_Gamma_Eff(k)});
-    if (c_Code == "HyLiqSnd") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_SPT_N(k), &S.rd_Residual_Strength(k), &S.rd_Eps50(k)});
-    }
-    if (c_Code == "WeakRock") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &rd_k, &S.rd_RQD(k), &S.rd_k_rm(k)});
-    }
-    if (c_Code == "Vuggy LS") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k)});
-    if (c_Code == "Piedmont") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.i_Field_Test_Type(k), &S.rd_SPT_N(k), &S.rd_qc(k),
-                             &S.rd_E_Dilatometer(k), &S.rd_E_Pressuremeter(k)});
-    }
-    if (c_Code == "Cem Silt") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_Cu(k), &S.rd_Phi(k), &S.rd_Eps50(k), &rd_k});
-    }
-    if (c_Code == "KS Loess") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_qc(k)});
-    if (c_Code == "Elast SG") return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_k_Elastic(k)});
-    if (c_Code == "MassRock") {
-        return fn_Read_List({&S.rd_Gamma_Eff(k), &S.rd_qu_Rock(k), &S.i_Rock_Type(k), &S.rd_Poisson(k),
-                             &S.rd_GSI(k), &S.rd_Ei(k), &S.rd_Em(k)},
-                            b_Bottom ? std::span<const int>(i_MassRock_Top_Only_Values) : std::span<const int>());
-    }
-    return 0;
 }
 
 // The properties of layer c at its top (b_Bottom false) or at its bottom.
 void Read_Layer_Properties(int c, bool b_Bottom) {
-    const std::string_view c_Code = fn_Soil_Model_Code(S.i_SoilLayer_py_Type(c));
+    const Soil_Model_Row& Row = *fn_Soil_Model_of_Layer(c);  // the layer line was accepted
     const int k = b_Bottom ? fn_Bottom_Point(c) : fn_Top_Point(c);
     const double X_End_bph = b_Bottom ? S.X_Layer_Bot_bph(c) : S.X_Layer_Top_bph(c);
-    double& rd_k = b_Bottom ? S.rd_k_Bot(c) : S.rd_k_Top(c);
 
-    if (c_Code == "User p-y") {
+    if (Row.b_User_Curves) {
         Read_User_PY_Curve(c, k, X_End_bph);
         return;
     }
-    const int i_Empty = fn_Read_Property_Line(c_Code, k, rd_k, b_Bottom);
+    const int i_Empty = fn_Read_Property_Line(Row, c, b_Bottom);
     if (S.IERR > 0) return;
     if (i_Empty > 0) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Property_Value_Not_Given,
                         {fn_Int(i_Empty), fn_Int(c), fn_Value(X_End_bph), fn_Line()});
         return;
     }
-    if (c_Code == "MassRock" && b_Bottom) {
-        S.i_Rock_Type(k) = S.i_Rock_Type(fn_Top_Point(c));
-        S.rd_GSI(k) = S.rd_GSI(fn_Top_Point(c));
-    }
+    if (b_Bottom) Copy_Layer_Values_To_Bottom(Row, c);
 }
 
 // The line of layer c, checked before its property lines are read.
@@ -199,19 +203,19 @@ void Read_Layer_Line(int c) {
     }
 
     const int i_Code = S.i_SoilLayer_py_Type(c);
-    const std::string_view c_Code = fn_Soil_Model_Code(i_Code);
-    if (c_Code.empty()) {
+    const Soil_Model_Row* Row = fn_Soil_Model(i_Code);
+    if (Row == nullptr) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Unknown_Model_Code,
                         {fn_Int(c), fn_Line(), fn_Int(i_Code)});
         return;
     }
-    if (c_Code == "Frz Soil" || c_Code == "Undefined") {
+    if (!Row->b_Has_PY_Criterion) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Model_Without_PY_Criterion,
-                        {fn_Int(c), fn_Line(), fn_Int(i_Code), c_Code});
+                        {fn_Int(c), fn_Line(), fn_Int(i_Code), Row->c_Code});
         return;
     }
     // The user curves at the top and the bottom are interpolated in depth.
-    if (c_Code == "User p-y" && !(X_Bot_bph > X_Top_bph)) {
+    if (Row->b_User_Curves && !(X_Bot_bph > X_Top_bph)) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::User_PY_Layer_Without_Thickness,
                         {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
         return;
@@ -264,4 +268,10 @@ void Read_Soil_Layers() {
     S.Num_Unit_Weight_Points = S.Num_Soil_Points;
     S.i_Number_of_Layers = Num_Layer_Lines;
     S.X_Ground_Surface_bph = S.X_Layer_Top_bph(1);
+    Set_Hoek_Brown_mi();
+}
+
+void Make_Soil_Layers_Contiguous() {
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
+    S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
 }

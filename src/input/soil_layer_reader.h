@@ -8,3 +8,9 @@
 // and User_PY_Curves with the values as read. Returns with IERR > 0 after an
 // input data error; the counts are then not set.
 void Read_Soil_Layers();
+
+// The layers follow each other without gaps: each top becomes the bottom of
+// the layer above, the first top the ground surface. The road of a run calls
+// it once the whole input is read (the soil points keep the tops as read),
+// before the echo and again before the lateral analysis.
+void Make_Soil_Layers_Contiguous();

@@ -12,13 +12,9 @@
 
 #include "base/analysis_state.h"
 #include "base/unit_factors.h"
+#include "soil/soil_model_catalogue.h"
 
 namespace {
-
-// Soil model codes whose strength column holds the uniaxial compressive
-// strength of the rock, given in psi, not an undrained shear strength in psf.
-constexpr int i_Code_Weak_Rock = 8;        // "WeakRock"
-constexpr int i_Code_Vuggy_Limestone = 9;  // "Vuggy LS"
 
 // Multiplies every entry of a table, used or not, by f.
 template <int Hi, int Lo>
@@ -33,12 +29,13 @@ void Divide_Table(Table<double, Hi, Lo>& a, double d) {
 }
 
 // Soil point k (2c - 1 at the top, 2c at the bottom of layer c) belongs to
-// an accepted weak-rock or vuggy-limestone layer.
+// an accepted layer whose strength column holds the uniaxial compressive
+// strength of rock (a stress in psi), not an undrained shear strength in psf.
 bool fn_Is_Rock_Strength_Point(int k) {
     const int c = (k + 1) / 2;
     if (c > S.i_Number_of_Layers) return false;
-    const int i_Code = S.i_SoilLayer_py_Type(c);
-    return i_Code == i_Code_Weak_Rock || i_Code == i_Code_Vuggy_Limestone;
+    const Soil_Model_Row* Row = fn_Soil_Model_of_Layer(c);
+    return Row != nullptr && fn_Reads_Property(*Row, Soil_Property::Rock_Strength);
 }
 
 void Convert_Soil_Profile() {
@@ -50,9 +47,9 @@ void Convert_Soil_Profile() {
     Divide_Table(S.rd_Residual_Strength, rd_Square_Inches_Per_Square_Foot);
     Divide_Table(S.rd_Gamma_Eff, rd_Cubic_Inches_Per_Cubic_Foot);
 
-    // The rock strengths of weak-rock and vuggy-limestone layers are in psi
-    // as given; they are left exactly as read rather than divided and
-    // multiplied back by 144.
+    // The rock strengths in the strength column are in psi as given; they
+    // are left exactly as read rather than divided and multiplied back by
+    // 144.
     for (int k = 1; k <= Max_Soil_Points; ++k) {
         if (!fn_Is_Rock_Strength_Point(k)) S.rd_Cu(k) /= rd_Square_Inches_Per_Square_Foot;
     }

@@ -2,8 +2,8 @@
 // reading of its keyword lines.
 #include "input/value_reader.h"
 
-#include "base/messages/input_reader_messages.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/run_files.h"

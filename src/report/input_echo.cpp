@@ -5,21 +5,21 @@
 // error, or with the last error a writer of the echo logged.
 #include "report/input_echo.h"
 
+#include "base/analysis_state.h"
 #include "base/messages/echo_messages.h"
+#include "base/messages/message_table.h"
+#include "base/messages/run_messages.h"
+#include "base/number_format.h"
+#include "base/report_line.h"
+#include "base/run_errors.h"
+#include "base/run_files.h"
+#include "base/unit_factors.h"
 #include "report/loading_echo.h"
 #include "report/lrfd_input_tables.h"
 #include "report/options_echo.h"
 #include "report/pile_properties_echo.h"
 #include "report/report_header.h"
 #include "report/soil_echo.h"
-#include "base/analysis_state.h"
-#include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/report_line.h"
-#include "base/run_errors.h"
-#include "base/run_files.h"
-#include "base/messages/run_messages.h"
-#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <string>
@@ -386,7 +386,7 @@ void Write_Input_Echo() {
             Write_Pile_Head_Loading();
         }
         if (S.b_UseTipShear) Write_Tip_Shear_Curve();
-        if (S.i_PrintPYCurves == 1) Write_PY_Output_Depths();
+        if (S.b_PrintPYCurves) Write_PY_Output_Depths();
     }
 
     if (!fn_Section_End_Points_Valid()) return;

@@ -1,12 +1,9 @@
-// Results of one converged load case: moment, shear, slope and stress at
-// every node, the soil reaction, the case maxima overall and per section and
-// the residual of the beam-column equation; the report block and the plot
-// records; in the pile-head stiffness study K22 = |V/y|, K32 = |M/y| (zero
-// rotation) and K23 = |V/S|, K33 = |M/S| (zero deflection).
+// The report block and the plot records of one converged load case, and the
+// pile-head stiffness report of the stiffness study, from the results that
+// Compute_Load_Case_Results left in the state: pile-head conditions, node
+// table (wide or narrow), stress notes and output summary.
 #include "report/load_case_results.h"
 
-#include "analysis/fd_solver.h"
-#include "base/distributed_load.h"
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
@@ -28,9 +25,6 @@ constexpr double rd_Inches_Per_Foot = 12.0;
 constexpr double rd_Print_Zero_Limit = 1.0e-20;
 // A given head slope below this magnitude is a fixed head.
 constexpr double rd_Fixed_Head_Slope = 1.0e-10;
-// First node and node one above the last of the equilibrium check: the
-// equation of node i reaches the moments of nodes i - 1 and i + 1.
-constexpr int Equilibrium_First_Node = 3;
 
 constexpr int Head_Value_Column = 56;        // "= " of a pile-head condition line
 constexpr int Head_Value_Width = 12;
@@ -42,6 +36,7 @@ constexpr int Stiffness_Title_Column = 20;
 // ---------------------------------------------------------------------------
 // Node table: heading texts and layouts by column code (1-based; code 11 is an
 // empty position and has no heading).
+constexpr int Node_Table_Positions = 10;  // column positions of the node table
 constexpr int Num_Node_Column_Codes = 10;
 constexpr int Code_Empty_Position = 11;
 
@@ -78,6 +73,9 @@ struct Node_Table_Variant {
 };
 constexpr Node_Table_Variant Wide_Node_Table = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 1};
 constexpr Node_Table_Variant Narrow_Node_Table = {{1, 2, 3, 4, 8, 7, 11, 11, 11, 11}, 11, 2};
+
+// Column code at position k = 1..Node_Table_Positions of a layout.
+int fn_Node_Column_Code(const Node_Table_Variant& T, int k) { return T.i_Columns[static_cast<std::size_t>(k - 1)]; }
 
 std::string_view fn_Node_Heading(const std::array<std::string_view, Num_Node_Column_Codes>& c_Texts, int i_Code) {
     return c_Texts[static_cast<std::size_t>(i_Code - 1)];
@@ -291,34 +289,28 @@ void Write_Head_Conditions(int L) {
     }
 }
 
-void Set_Node_Table_Layout() {
-    const Node_Table_Variant& V = S.b_NarrowReport ? Narrow_Node_Table : Wide_Node_Table;
-    for (int k = 1; k <= Node_Table_Positions; ++k) S.i_Node_Table_Column(k) = V.i_Columns[static_cast<std::size_t>(k - 1)];
-    S.i_Node_Table_Width = V.i_Width;
-    S.i_Node_Table_Gap = V.i_Gap;
-}
-
 // One heading line of the node table: the texts by code, or dashes.
-void Write_Node_Table_Heading_Line(const std::array<std::string_view, Num_Node_Column_Codes>* c_Texts) {
+void Write_Node_Table_Heading_Line(const Node_Table_Variant& T,
+                                   const std::array<std::string_view, Num_Node_Column_Codes>* c_Texts) {
     for (int k = 1; k <= Node_Table_Positions; ++k) {
-        const int i_Code = S.i_Node_Table_Column(k);
+        const int i_Code = fn_Node_Column_Code(T, k);
         if (i_Code < 1 || i_Code >= Code_Empty_Position) continue;
         if (c_Texts != nullptr) {
-            Write_Centered_Label(fn_Node_Heading(*c_Texts, i_Code), S.i_Node_Table_Width);
+            Write_Centered_Label(fn_Node_Heading(*c_Texts, i_Code), T.i_Width);
         } else {
-            Files.Report.Put(std::string(static_cast<std::size_t>(S.i_Node_Table_Width), '-'));
+            Files.Report.Put(std::string(static_cast<std::size_t>(T.i_Width), '-'));
         }
-        if (k != Node_Table_Positions) Write_Blanks(S.i_Node_Table_Gap);
+        if (k != Node_Table_Positions) Write_Blanks(T.i_Gap);
     }
     Write_Line_End();
 }
 
-void Write_Node_Table_Heading() {
-    Write_Node_Table_Heading_Line(&c_Node_Table_Head1);
-    Write_Node_Table_Heading_Line(&c_Node_Table_Head2);
-    if (fn_Is_US()) Write_Node_Table_Heading_Line(&c_Node_Table_Units_US);
-    if (fn_Is_SI()) Write_Node_Table_Heading_Line(&c_Node_Table_Units_SI);
-    Write_Node_Table_Heading_Line(nullptr);
+void Write_Node_Table_Heading(const Node_Table_Variant& T) {
+    Write_Node_Table_Heading_Line(T, &c_Node_Table_Head1);
+    Write_Node_Table_Heading_Line(T, &c_Node_Table_Head2);
+    if (fn_Is_US()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_US);
+    if (fn_Is_SI()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_SI);
+    Write_Node_Table_Heading_Line(T, nullptr);
 }
 
 double fn_Node_Column_Value(int i_Code, const Node_Values& N) {
@@ -337,12 +329,12 @@ double fn_Node_Column_Value(int i_Code, const Node_Values& N) {
     }
 }
 
-void Write_Node_Table_Row(const Node_Values& N) {
+void Write_Node_Table_Row(const Node_Table_Variant& T, const Node_Values& N) {
     for (int k = 1; k <= Node_Table_Positions; ++k) {
-        const int i_Code = S.i_Node_Table_Column(k);
+        const int i_Code = fn_Node_Column_Code(T, k);
         if (i_Code < 1 || i_Code >= Code_Empty_Position) continue;
-        Write_Real_Value(fn_Node_Column_Value(i_Code, N), S.i_Node_Table_Width);
-        if (i_Code != Col_Dist_Load) Write_Blanks(S.i_Node_Table_Gap);
+        Write_Real_Value(fn_Node_Column_Value(i_Code, N), T.i_Width);
+        if (i_Code != Col_Dist_Load) Write_Blanks(T.i_Gap);
     }
     Write_Line_End();
 }
@@ -360,39 +352,6 @@ void Write_Plot_Line_10(int i, const Node_Values& N) {
                                                  ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                                            : "Line 10(" + c_Node +
                                                  ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
-}
-
-// Soil reaction per unit length at node i, at depth x.
-double fn_Soil_Reaction(int i, double x) {
-    double p = 0.0;
-    if (S.b_UseSoilMovement_ONE || S.b_UseSoilMovement_ALL) {
-        p = -(S.Y(i) - S.Y_Soil_Node(i)) * S.Es(i) - fn_Dist_Load_at_Depth_X(x, S.i_Dist_Load_Profile);
-    } else {
-        p = -S.Es(i) * S.Y(i);
-    }
-    // An infinite modulus at a node that does not move carries no reaction.
-    if (std::isnan(p) && S.Y(i) == 0.0) p = 0.0;
-    return p;
-}
-
-// Moment and shear of node i into the case maxima and, for a load case, into
-// the envelope of the node's section. The first node of equal magnitudes wins.
-void Record_Maxima(int i, double x, double M, double V, bool b_Envelopes, int L) {
-    if (std::fabs(M) > std::fabs(S.rd_M_Max_Case)) {
-        S.rd_M_Max_Case = M;
-        S.X_M_Max_Case = x;
-    }
-    if (std::fabs(V) > std::fabs(S.rd_V_Max_Case)) {
-        S.rd_V_Max_Case = V;
-        S.X_V_Max_Case = x;
-    }
-    const int s = S.i_Section_of_Node(i);
-    if (!b_Envelopes || s < 1 || s > Max_Sections) return;
-    if (std::fabs(M) > std::fabs(S.M_Max_Sec(s, L))) {
-        S.M_Max_Sec(s, L) = M;
-        S.i_Node_M_Max_Sec(s, L) = i;
-    }
-    if (std::fabs(V) > std::fabs(S.V_Max_Sec(s, L))) S.V_Max_Sec(s, L) = V;
 }
 
 // Every section of the pile is elastic (or there is none).
@@ -465,15 +424,6 @@ void Write_Stiffness_Table(const Stiffness_Table_Heading& H, int j_First, int j_
 void Write_Stiffness_Values() {
     // The steps 1..2n must fit the head tables.
     const int n = std::clamp(S.Num_Kmatrix_Points, 0, Max_Head_Result_Entries / 2);
-    for (int j = 1; j <= n; ++j) {
-        S.rd_K22(j) = std::fabs(S.V_Top_Case(j) / S.Y_Top_Case(j));
-        S.rd_K32(j) = std::fabs(S.M_Top_Case(j) / S.Y_Top_Case(j));
-    }
-    for (int j = n + 1; j <= 2 * n; ++j) {
-        S.rd_K23(j) = std::fabs(S.V_Top_Case(j) / S.S_Top_Case(j));
-        S.rd_K33(j) = std::fabs(S.M_Top_Case(j) / S.S_Top_Case(j));
-    }
-
     Write_Line_End();
     Write_Line_End();
     Write_Rule();
@@ -523,128 +473,43 @@ void Write_Stiffness_Values() {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-void Check_Case_Equilibrium() {
-    S.rd_Equilibrium_Residual_Max = 0.0;
-    S.i_Node_Equilibrium_Residual_Max = 0;
-    S.rd_Equilibrium_Term_Max = 0.0;
-    const int n = S.Num_Nodes;
-    const double h = S.rd_Increment;
-    if (n < Equilibrium_First_Node + 1 || h == 0.0) return;
-    const double h2 = h * h;
-    // Second difference of the deflection at node k (node n + 1 is the point
-    // below the tip that the solver keeps).
-    auto d2y = [](int k) { return S.Y(k - 1) - 2.0 * S.Y(k) + S.Y(k + 1); };
-    auto M = [&](int k) { return S.EI(k) * d2y(k) / h2; };
-    for (int i = Equilibrium_First_Node; i <= n - 1; ++i) {
-        const double rd_Bending = (M(i - 1) - 2.0 * M(i) + M(i + 1)) / h2;
-        const double rd_Axial = S.rd_Axial_Load * d2y(i) / h2;
-        const double rd_Soil = S.Es(i) * S.Y(i);
-        const double rd_Load = S.q(i);
-        const double rd_Residual = std::fabs(rd_Bending + rd_Axial + rd_Soil - rd_Load);
-        if (S.i_Node_Equilibrium_Residual_Max == 0 || rd_Residual > S.rd_Equilibrium_Residual_Max) {
-            S.rd_Equilibrium_Residual_Max = rd_Residual;
-            S.i_Node_Equilibrium_Residual_Max = i;
-        }
-        S.rd_Equilibrium_Term_Max = std::max({S.rd_Equilibrium_Term_Max, std::fabs(rd_Bending), std::fabs(rd_Axial),
-                                              std::fabs(rd_Soil), std::fabs(rd_Load)});
-    }
-}
-
-int fn_Count_Zero_Deflection_Points() {
-    const int n = S.Num_Nodes;
-    int i_Count = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double y0 = S.Y(i);
-        const double y1 = i < n ? S.Y(i + 1) : 2.0 * S.Y(n) - (n > 1 ? S.Y(n - 1) : S.Y(n));
-        if ((y0 > 0.0 && y1 < 0.0) || (y0 < 0.0 && y1 > 0.0)) ++i_Count;
-    }
-    return i_Count;
-}
-
 void Write_Load_Case_Results(int i_Load_Case, int i_Iterations) {
     const int L = i_Load_Case;
     const bool b_Kmatrix = S.b_Kmatrix_Run;
     const bool b_Head_Report = !b_Kmatrix && !S.b_PrintSummaryOnly;
     const bool b_Node_Table = !S.b_PrintSummaryOnly && S.i_Analysis_Type == i_EI_And_Lateral;
-    // Case numbers outside the tables store nothing there; stiffness steps
-    // store only their head results.
-    const bool b_Head_Slot = fn_Case_In(L, Max_Head_Result_Entries);
-    const bool b_Case_Slot = !b_Kmatrix && fn_Case_In(L, Max_Load_Cases);
 
     if (b_Head_Report) Write_Case_Heading(L);
     if (L == 1 && !b_Kmatrix) Write_Plot_Line_9();
     if (b_Head_Report && fn_Case_In(L, Max_Head_Load_Entries)) Write_Head_Conditions(L);
 
-    S.rd_M_Max_Case = 0.0;
-    S.X_M_Max_Case = 0.0;
-    S.rd_V_Max_Case = 0.0;
-    S.X_V_Max_Case = 0.0;
-    if (b_Case_Slot) {
-        for (int s = 1; s <= Max_Sections; ++s) {
-            S.M_Max_Sec(s, L) = 0.0;
-            S.V_Max_Sec(s, L) = 0.0;
-            S.i_Node_M_Max_Sec(s, L) = 0;
-        }
-    }
-    Set_Node_Table_Layout();
-    if (b_Node_Table) Write_Node_Table_Heading();
+    const Node_Table_Variant& T = S.b_NarrowReport ? Narrow_Node_Table : Wide_Node_Table;
+    if (b_Node_Table) Write_Node_Table_Heading(T);
 
     const int n = S.Num_Nodes;
     const double h = S.rd_Increment;
     long long i_Next_Row = 1;
     for (int i = 1; i <= n; ++i) {
-        Compute_Node_Response(i);
-        const double x = S.X_bph(i);
-        const double M = S.rd_M_at_Node;
-        const double V = S.rd_V_at_Node;
-        Record_Maxima(i, x, M, V, b_Case_Slot, L);
-        const double p = fn_Soil_Reaction(i, x);
-        S.p_Node(i) = p;
-
         Node_Values N{};
-        N.X = x;
+        N.X = S.X_bph(i);
         N.Y = fn_Printed(S.Y(i));
-        N.M = fn_Printed(M);
-        N.V = fn_Printed(V);
-        N.S = S.rd_S_at_Node;
-        N.Stress = S.rd_Stress_at_Node;
+        N.M = fn_Printed(S.M_Node(i));
+        N.V = fn_Printed(S.V_Node(i));
+        N.S = S.S_Node(i);
+        N.Stress = S.Stress_Node(i);
         N.EI = S.EI(i);
-        N.p = fn_Printed(p);
+        N.p = fn_Printed(S.p_Node(i));
         N.Spring = S.Es(i) * h * (i == 1 || i == n ? 0.5 : 1.0);
         N.q = S.q(i);
 
-        if (i == 1 && b_Head_Slot) {
-            S.Sum_V_Top(L) = V;
-            S.Y_Top_Case(L) = S.Y(1);
-            S.S_Top_Case(L) = S.rd_S_Top;
-            S.M_Top_Case(L) = M;
-            S.V_Top_Case(L) = V;
-        }
-        if (b_Case_Slot) {
-            S.Y_All(i, L) = S.Y(i);
-            S.M_All(i, L) = M;
-            S.V_All(i, L) = V;
-            S.p_All(i, L) = p;
-            S.EI_All(i, L) = S.EI(i);
-        }
         if (!b_Kmatrix) Write_Plot_Line_10(i, N);
         if (i == i_Next_Row) {
-            if (b_Node_Table) Write_Node_Table_Row(N);
+            if (b_Node_Table) Write_Node_Table_Row(T, N);
             i_Next_Row += S.i_Print_Increment;
         }
     }
-    Check_Case_Equilibrium();
 
     if (b_Node_Table && !S.b_NarrowReport) Write_Stress_Notes();
-
-    if (b_Head_Slot) {
-        S.Sum_Y_Top(L) = S.Y(1);
-        S.Sum_S_Top(L) = S.S_Top_Case(L);
-        S.Sum_M_Max(L) = S.rd_M_Max_Case;
-        S.Sum_V_Max(L) = S.rd_V_Max_Case;
-        S.b_Head_Results_Stored(L) = true;
-    }
-    S.Num_Zero_Deflection_Points = fn_Count_Zero_Deflection_Points();
 
     if (!S.b_PrintSummaryOnly) Write_Output_Summary(L, i_Iterations);
     if (b_Kmatrix && L == S.Num_Load_Cases) Write_Stiffness_Values();

@@ -1,11 +1,12 @@
 // The echo of the pile-head load cases, the tip shear curve, the depths of
 // printed p-y curves and the buckling control data. Values are still in the
-// units of the input (depths in ft or m). The tip shear curve and the p-y
-// depths are checked here; an error is logged and the echo goes on.
+// units of the input (depths in ft or m). The tip shear curve is checked
+// here, and a p-y depth off the pile (found when the input was read) is
+// reported; an error is logged and the echo goes on.
 #include "report/loading_echo.h"
 
-#include "base/messages/echo_messages.h"
 #include "base/analysis_state.h"
+#include "base/messages/echo_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
@@ -119,30 +120,21 @@ bool fn_Tip_Shear_Curve_Valid(int n) {
     return true;
 }
 
-// Keeps the depths from the ground surface down to the pile tip, in order.
-// False when a depth below the tip or above the ground surface was found
-// (its error logged); the list then holds the depths kept before it.
-bool fn_Rebuild_PY_Output_Depths() {
-    const int N = fn_Shown(S.Num_PY_Output_Depths, Max_PY_Output_Depths);
-    S.i_PrintPYCurves = 0;
-    S.Num_PY_Output_Depths = 0;
-    for (int k = 1; k <= N; ++k) {
-        const double X = S.X_PY_Output_bph(k);
-        if (X >= S.X_Ground_Surface_bph && X >= 0.0 && X <= S.rd_Pile_Length) {
-            ++S.Num_PY_Output_Depths;
-            S.X_PY_Output_bph(S.Num_PY_Output_Depths) = X;
-            S.i_PrintPYCurves = 1;
-        } else if (X > S.rd_Pile_Length) {
+// Reports the first output depth that Select_PY_Output_Depths found off the
+// embedded pile. False when there was one (its error logged).
+bool fn_PY_Output_Depths_Valid() {
+    switch (S.i_PY_Output_Depth_Fault) {
+        case PY_Depth_Fault::None: return true;
+        case PY_Depth_Fault::Below_Tip:
             Raise_Run_Error(Message_Route::Both, Echo_Message::PY_Depth_Below_Tip,
-                            {fn_Format_Integer(k, 0), fn_Format_Fixed(X, 0, 2, Files.Report.Decimal_Symbol()),
+                            {fn_Format_Integer(S.i_PY_Output_Fault_Point, 0),
+                             fn_Format_Fixed(S.X_PY_Output_Fault_bph, 0, 2, Files.Report.Decimal_Symbol()),
                              S.c_Unit_Depth.Trimmed()});
             return false;
-        } else if (X < S.X_Ground_Surface_bph || X < 0.0) {
+        case PY_Depth_Fault::Above_Ground:
             Write_Message(Message_Route::Message, Echo_Message::PY_Depth_Above_Ground);
             Raise_Run_Error(Message_Route::Report, Echo_Message::PY_Depth_Above_Ground_Report);
             return false;
-        }
-        // A depth that is not a number is dropped without a message.
     }
     return true;
 }
@@ -276,7 +268,7 @@ void Write_PY_Output_Depths() {
     const std::string c_Depth(S.c_Unit_Depth.Trimmed());
     Text_Out& R = Files.Report;
     Write_Section_Title("Specified Depths for Output of p-y Curves");
-    if (!fn_Rebuild_PY_Output_Depths()) return;
+    if (!fn_PY_Output_Depths_Valid()) return;
 
     R.Line("Lateral load-transfer (p-y) curves are computed and output at " +
            fn_Format_Integer(S.Num_PY_Output_Depths, 0) + " depths.");

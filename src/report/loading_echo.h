@@ -10,7 +10,8 @@ void Write_Pile_Head_Loading();
 // "Shear Resistance Curve at Pile Tip" with the check of the curve
 // (Input Data Error No. 50).
 void Write_Tip_Shear_Curve();
-// "Specified Depths for Output of p-y Curves": keeps the depths that lie on
-// the embedded pile (Input Data Errors No. 29 and 30 for the others) and sets
-// i_PrintPYCurves to 1 when any is kept, else 0.
+// "Specified Depths for Output of p-y Curves": the depths kept on the
+// embedded pile by Select_PY_Output_Depths, or Input Data Error No. 29
+// (above the ground surface) or No. 30 (below the tip) for the first depth
+// it found off the pile.
 void Write_PY_Output_Depths();

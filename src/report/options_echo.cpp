@@ -1,7 +1,7 @@
 // The program options section of the report. The options are listed under
-// five headings as the OPTIONS section set them; a negative convergence
-// tolerance is replaced here by the default of the unit system, 1e-6 in or
-// the same length in metres, before any load case is solved.
+// five headings as the OPTIONS section set them, the convergence tolerance as
+// read; a note states the default that replaced a negative tolerance (1e-6 in
+// or the same length in metres, applied when the input was read).
 #include "report/options_echo.h"
 
 #include "base/analysis_state.h"
@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr int i_Value_Column = 56;                  // column of "= " on the option lines
-constexpr double rd_Default_Tolerance_US = 1.0e-6;  // inches
-constexpr double rd_Default_Tolerance_SI = 2.54e-8; // metres: 1e-6 in
+constexpr int i_Value_Column = 56;  // column of "= " on the option lines
 
 // Continues the open line with blanks up to the column (Tc of the layouts).
 void Tab_To(int i_Column) { Write_Blanks(i_Column - Files.Report.Next_Column()); }
@@ -69,7 +67,7 @@ void Write_Program_Options() {
         R.Line("Analysis Control Options:");
         Write_Option_Value(" - Maximum number of iterations allowed", fn_Format_Integer(S.IterationsLimit, 12));
         Write_Option_Value(" - Deflection tolerance for convergence",
-                           fn_Format_Scientific(S.ConvergenceTolerance, 12, 4, c_Decimal) + " " + c_Length);
+                           fn_Format_Scientific(S.rd_Given_Convergence_Tolerance, 12, 4, c_Decimal) + " " + c_Length);
         Write_Option_Value(" - Maximum allowable deflection",
                            fn_Format_Fixed(S.MaxDeflectionLimit, 12, 4, c_Decimal) + " " + c_Length);
         Write_Option_Value(" - Number of pile increments", fn_Format_Integer(S.NumberPileIncrements, 12));
@@ -129,7 +127,7 @@ void Write_Program_Options() {
             Write_Option_Value(" - Printing Increment (nodal spacing of output points)",
                                fn_Format_Integer(S.i_Print_Increment, 0));
         }
-        R.Line(S.i_PrintPYCurves != 0 ? " - p-y curves computed and reported at user-specified depths"
+        R.Line(S.b_PrintPYCurves ? " - p-y curves computed and reported at user-specified depths"
                                       : " - No p-y curves to be computed and reported for user-specified depths");
     }
     if (S.b_NarrowReport) {
@@ -139,14 +137,12 @@ void Write_Program_Options() {
         R.Line(" - Print using wide report formats");
     }
 
-    // A negative tolerance asks for the default; the note states the value
-    // that the load cases then use. A tolerance of 0 is kept.
-    if (S.ConvergenceTolerance < 0.0) {
+    // A negative tolerance asked for the default; the note states the value
+    // that the load cases use. A tolerance of 0 is kept.
+    if (S.rd_Given_Convergence_Tolerance < 0.0) {
         if (S.IUNITS == i_USCS) {
-            S.ConvergenceTolerance = rd_Default_Tolerance_US;
             R.Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
         } else {
-            S.ConvergenceTolerance = rd_Default_Tolerance_SI;
             R.Line("(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)");
         }
         R.End_Line();

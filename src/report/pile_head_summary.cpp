@@ -6,12 +6,12 @@
 // run can pass for its own.
 #include "report/pile_head_summary.h"
 
-#include "report/lrfd_tables.h"
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "report/lrfd_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,12 @@
 
 namespace {
 
-constexpr double rd_Pi_For_Degrees = 3.141592654;  // the value of pi of the degree conversion
+constexpr int Summary_Table_Positions = 10;  // column positions of the summary table
+
+// The pile-head rotation in degrees is printed with pi rounded to ten
+// significant digits, not rd_Pi: the summary's degree values keep the digits
+// they have always had (the last printed digit can differ from an exact pi).
+constexpr double rd_Pi_Rounded_For_Degrees = 3.141592654;
 constexpr double rd_Degrees_Per_Half_Turn = 180.0;
 constexpr int Maximum_Buffer_Width = 15;           // text field of the maxima lines
 constexpr int Maximum_Decimals = 10;               // decimals of deflection and rotation
@@ -172,24 +177,36 @@ void Write_Definitions() {
     Write_Line_End();
 }
 
-void Set_Summary_Layout() {
+// The columns of the table in print order, the width of a value column and
+// the blanks before every column but the first.
+struct Summary_Layout {
+    std::array<int, Summary_Table_Positions> i_Codes;
+    int i_Width;
+    int i_Gap;
+};
+
+Summary_Layout fn_Summary_Layout() {
     const Summary_Table_Variant& V = S.b_NarrowReport ? Narrow_Summary : Wide_Summary;
-    for (int p = 1; p <= Summary_Table_Positions; ++p) S.i_Summary_Column_Code(p) = V.i_Codes[static_cast<std::size_t>(p - 1)];
-    S.i_Summary_Column_Width = V.i_Width;
-    S.i_Summary_Column_Gap = V.i_Gap;
+    Summary_Layout Y{};
+    for (int p = 1; p <= Summary_Table_Positions; ++p) {
+        Y.i_Codes[static_cast<std::size_t>(p - 1)] = V.i_Codes[static_cast<std::size_t>(p - 1)];
+    }
+    Y.i_Width = V.i_Width;
+    Y.i_Gap = V.i_Gap;
+    return Y;
 }
 
 bool fn_Is_Column(int i_Code) { return i_Code >= 1 && i_Code <= Num_Summary_Column_Codes; }
 
 // One heading line: i_Row 0..2 the heading rows (2 in the run's units), 3 the rule.
-void Write_Summary_Heading_Line(int i_Row) {
+void Write_Summary_Heading_Line(const Summary_Layout& Y, int i_Row) {
     for (int p = 1; p <= Summary_Table_Positions; ++p) {
-        const int c = S.i_Summary_Column_Code(p);
+        const int c = Y.i_Codes[static_cast<std::size_t>(p - 1)];
         if (!fn_Is_Column(c)) continue;
-        if (p != 1) Write_Blanks(S.i_Summary_Column_Gap);
+        if (p != 1) Write_Blanks(Y.i_Gap);
         const Summary_Column_Heading& H = Summary_Headings[static_cast<std::size_t>(c - 1)];
         if (i_Row == 3) {
-            Files.Report.Put(H.c_Dashes.empty() ? std::string(static_cast<std::size_t>(S.i_Summary_Column_Width), '-')
+            Files.Report.Put(H.c_Dashes.empty() ? std::string(static_cast<std::size_t>(Y.i_Width), '-')
                                                 : std::string(H.c_Dashes));
             continue;
         }
@@ -200,18 +217,17 @@ void Write_Summary_Heading_Line(int i_Row) {
                 Files.Report.Put(c_Text.substr(0, static_cast<std::size_t>(H.i_Characters)));
                 break;
             case Heading_Fit::Centered_10: Write_Centered_Label(c_Text, Label_Width); break;
-            case Heading_Fit::Centered_Width: Write_Centered_Label(c_Text, S.i_Summary_Column_Width); break;
+            case Heading_Fit::Centered_Width: Write_Centered_Label(c_Text, Y.i_Width); break;
         }
     }
     Write_Line_End();
 }
 
-void Write_Conventional_Heading() {
-    Set_Summary_Layout();
-    Write_Summary_Heading_Line(0);
-    Write_Summary_Heading_Line(1);
-    if (fn_Is_US() || fn_Is_SI()) Write_Summary_Heading_Line(2);
-    Write_Summary_Heading_Line(3);
+void Write_Conventional_Heading(const Summary_Layout& Y) {
+    Write_Summary_Heading_Line(Y, 0);
+    Write_Summary_Heading_Line(Y, 1);
+    if (fn_Is_US() || fn_Is_SI()) Write_Summary_Heading_Line(Y, 2);
+    Write_Summary_Heading_Line(Y, 3);
 }
 
 void Write_LRFD_Heading() {
@@ -230,11 +246,10 @@ void Write_LRFD_Heading() {
     Write_Text_Line(LRFD_Wide_Rule);
 }
 
-// A load label of the case's head condition type, in n columns. A type
-// without labels leaves the columns blank.
-void Write_Load_Label(bool b_Load1, int n) {
+// A load label of head condition type i_Type, in n columns. A type without
+// labels leaves the columns blank.
+void Write_Load_Label(int i_Type, bool b_Load1, int n) {
     if (!fn_Is_US() && !fn_Is_SI()) return;
-    const int i_Type = S.i_Head_BC_Type;
     if (i_Type < 1 || i_Type > static_cast<int>(Load_Label_Table.size())) {
         Write_Blanks(n);
         return;
@@ -245,24 +260,25 @@ void Write_Load_Label(bool b_Load1, int n) {
     Files.Report.Put(c_Label.substr(0, static_cast<std::size_t>(n)));
 }
 
-void Write_Conventional_Row(int k) {
-    const int w = S.i_Summary_Column_Width;
+// Case k, of head condition type i_Type.
+void Write_Conventional_Row(const Summary_Layout& Y, int k, int i_Type) {
+    const int w = Y.i_Width;
     for (int p = 1; p <= Summary_Table_Positions; ++p) {
-        const int c = S.i_Summary_Column_Code(p);
+        const int c = Y.i_Codes[static_cast<std::size_t>(p - 1)];
         if (!fn_Is_Column(c)) continue;
-        if (p != 1) Write_Blanks(S.i_Summary_Column_Gap);
+        if (p != 1) Write_Blanks(Y.i_Gap);
         switch (c) {
             case Col_Case: Write_Case_Number(k); break;
-            case Col_Load1_Label: Write_Load_Label(true, 5); break;
+            case Col_Load1_Label: Write_Load_Label(i_Type, true, 5); break;
             case Col_Load1: Write_Real_Value(S.rd_Load_Cond1(k), w); break;
-            case Col_Load2_Label: Write_Load_Label(false, Label_Width); break;
+            case Col_Load2_Label: Write_Load_Label(i_Type, false, Label_Width); break;
             case Col_Load2: Write_Real_Value(S.rd_Load_Cond2(k), w); break;
             case Col_Axial: Write_Real_Value(S.rd_Load_Axial(k), w); break;
             case Col_Deflection: Write_Result_Cell(k, S.Sum_Y_Top(k), w); break;
             case Col_Max_Moment: Write_Result_Cell(k, S.Sum_M_Max(k), w); break;
             case Col_Max_Shear: Write_Result_Cell(k, S.Sum_V_Max(k), w); break;
             case Col_Rotation: Write_Result_Cell(k, S.Sum_S_Top(k), w); break;
-            case Col_Head_Type: Write_Case_Number(S.i_Head_BC_Type); break;
+            case Col_Head_Type: Write_Case_Number(i_Type); break;
             default: break;
         }
     }
@@ -281,9 +297,9 @@ std::array<double, 3> fn_Factored_Head_Loads(const State& St, int k) {
     }
 }
 
-void Write_LRFD_Row(int k) {
-    const int w = S.i_Summary_Column_Width;
-    const int g = S.i_Summary_Column_Gap;
+void Write_LRFD_Row(const Summary_Layout& Y, int k) {
+    const int w = Y.i_Width;
+    const int g = Y.i_Gap;
     Write_Case_Number(k);
     if (!S.b_NarrowReport) {
         for (const double x : fn_Factored_Head_Loads(S, k)) {
@@ -297,22 +313,18 @@ void Write_LRFD_Row(int k) {
     }
 }
 
-void Write_Summary_Rows(int n) {
+void Write_Summary_Rows(Summary_Layout Y, int n) {
     if (S.b_UseLRFD) {
-        S.i_Summary_Column_Width = S.b_NarrowReport ? LRFD_Narrow_Width : LRFD_Wide_Width;
-        S.i_Summary_Column_Gap = S.b_NarrowReport ? LRFD_Narrow_Gap : LRFD_Wide_Gap;
+        Y.i_Width = S.b_NarrowReport ? LRFD_Narrow_Width : LRFD_Wide_Width;
+        Y.i_Gap = S.b_NarrowReport ? LRFD_Narrow_Gap : LRFD_Wide_Gap;
     }
     for (int k = 1; k <= n; ++k) {
-        S.i_Head_BC_Type = S.b_UseLRFD ? 1 : S.i_Load_Type(k);
         if (S.b_UseLRFD) {
-            Write_LRFD_Row(k);
+            Write_LRFD_Row(Y, k);
         } else {
-            Write_Conventional_Row(k);
+            Write_Conventional_Row(Y, k, S.i_Load_Type(k));
         }
         Write_Line_End();
-        if (!fn_Has_Results(k)) continue;
-        if (std::fabs(S.Sum_Y_Top(k)) > std::fabs(S.rd_Max_Top_Deflection)) S.rd_Max_Top_Deflection = S.Sum_Y_Top(k);
-        if (std::fabs(S.Sum_S_Top(k)) > std::fabs(S.rd_Max_Top_Rotation)) S.rd_Max_Top_Rotation = S.Sum_S_Top(k);
     }
 }
 
@@ -341,7 +353,7 @@ void Write_Maxima() {
         Write_Text_Line("Maximum pile-head deflection = " + fn_Maximum_Text(S.rd_Max_Top_Deflection, Maximum_Decimals) +
                         (fn_Is_US() ? " inches" : " meters"));
     }
-    const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_For_Degrees;
+    const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_Rounded_For_Degrees;
     Write_Text_Line("Maximum pile-head rotation   = " + fn_Maximum_Text(S.rd_Max_Top_Rotation, Maximum_Decimals) +
                     " radians = " + fn_Maximum_Text(rd_Degrees, Degree_Decimals) + " deg. ");
 }
@@ -349,18 +361,17 @@ void Write_Maxima() {
 }  // namespace
 
 void Write_Pile_Head_Summary() {
-    S.rd_Max_Top_Deflection = 0.0;
-    S.rd_Max_Top_Rotation = 0.0;
+    const Summary_Layout Y = fn_Summary_Layout();
     Write_Section_Title(S.b_UseLRFD ? "Summary of Pile Responses for LRFD Analyses"
                                     : "Summary of Pile-head Responses for Conventional Analyses");
     if (S.b_UseLRFD) {
         Write_LRFD_Heading();
     } else {
         Write_Definitions();
-        Write_Conventional_Heading();
+        Write_Conventional_Heading(Y);
     }
     const int n = fn_Summary_Cases();
-    Write_Summary_Rows(n);
+    Write_Summary_Rows(Y, n);
     Write_Plot_Line_13(n);
     Write_Maxima();
     if (S.b_UseLRFD) Write_LRFD_Performance_Tables();

@@ -5,9 +5,9 @@
 // m, stresses in psi or kPa).
 #include "report/pile_properties_echo.h"
 
-#include "base/messages/properties_echo_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
@@ -408,9 +408,7 @@ void Write_Pile_Properties() {
     // sections reader refuses such a count.
     const Unit_Texts U = fn_Unit_Texts();
     const int Num_Blocks = std::min(S.Num_Sections, Max_Sections);
-    S.i_Section = 1;
-    for (; S.i_Section <= Num_Blocks; ++S.i_Section) {
-        const int s = S.i_Section;
+    for (int s = 1; s <= Num_Blocks; ++s) {
         Files.Report.End_Line();
         Files.Report.Line("Pile Section No. " + fn_Format_Integer(s, 0) + ":");
         Files.Report.End_Line();

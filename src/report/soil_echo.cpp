@@ -2,18 +2,20 @@
 // literature source, the properties at the top and the bottom of the layer
 // in input units, the notes on properties that the p-y model will default,
 // and the depth limit of the liquefied-sand criteria (6 m below the ground
-// surface). Massive-rock layers get their Hoek-Brown constant mi here, from
-// the rock type (Hoek and Brown's table of mi by rock group and texture).
+// surface). The block of a layer is chosen by its row of the soil model
+// catalogue; massive-rock layers name their rock type and its constant mi.
 #include "report/soil_echo.h"
 
-#include "base/messages/properties_echo_messages.h"
-#include "report/soil_summary.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
 #include "base/warning_log.h"
+#include "report/soil_summary.h"
+#include "soil/py_massive_rock.h"
+#include "soil/soil_model_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -38,72 +40,14 @@ constexpr double rd_Liquefied_Depth_Limit_SI = 6.0;                    // m
 constexpr double rd_Liquefied_Depth_Limit_US = 6.0 / 0.3048;           // ft
 constexpr int i_Warning_Liquefied_Depth = -354;
 
-// ---------------------------------------------------------------------------
-// Hoek-Brown material constant mi by rock type: types 1..42 name a rock of
-// a group, 43..71 give mi = type - 39 directly.
-struct Rock_Type_Row {
-    std::string_view c_Group;
-    std::string_view c_Rock;
-    int i_mi;
-};
-
-constexpr int Num_Listed_Rock_Types = 42;
-constexpr int Max_Rock_Type = 71;
-constexpr int i_User_mi_Offset = 39;  // user-defined types 43..71 give mi 4..32
-
-constexpr std::array<Rock_Type_Row, Num_Listed_Rock_Types> Rock_Type_Table = {{
-    {"sedimentary", "anhydrite", 12},
-    {"sedimentary", "breccias", 20},
-    {"sedimentary", "chalk", 7},
-    {"sedimentary", "claystones", 4},
-    {"sedimentary", "conglomerates", 21},
-    {"sedimentary", "dolomites", 9},
-    {"sedimentary", "greywackes", 18},
-    {"sedimentary", "gypsum", 10},
-    {"sedimentary", "marls", 7},
-    {"sedimentary", "sandstones", 17},
-    {"sedimentary", "siltstones", 7},
-    {"sedimentary", "shales", 6},
-    {"sedimentary", "crystalline limestones", 12},
-    {"sedimentary", "micritic limestones", 8},
-    {"sedimentary", "sparitic limestones", 10},
-    {"metamorphic", "amphibolites", 26},
-    {"metamorphic", "gneiss", 28},
-    {"metamorphic", "hornfels", 19},
-    {"metamorphic", "marble", 9},
-    {"metamorphic", "metasandstone", 19},
-    {"metamorphic", "migmatite", 29},
-    {"metamorphic", "phyllites", 7},
-    {"metamorphic", "quartzites", 20},
-    {"metamorphic", "schists", 10},
-    {"metamorphic", "slates", 7},
-    {"igneous", "agglomerate", 19},
-    {"igneous", "andesite", 25},
-    {"igneous", "basalt", 25},
-    {"igneous", "breccia", 19},
-    {"igneous", "dacite", 25},
-    {"igneous", "diabase", 15},
-    {"igneous", "diorite", 25},
-    {"igneous", "dolerite", 16},
-    {"igneous", "gabbro", 27},
-    {"igneous", "granite", 32},
-    {"igneous", "granodiorite", 29},
-    {"igneous", "norite", 20},
-    {"igneous", "obsidian", 19},
-    {"igneous", "perioditite", 25},
-    {"igneous", "porphyries", 20},
-    {"igneous", "rhyolite", 25},
-    {"igneous", "tuff", 13},
-}};
-
 // The line that names rock type t (1..71) and its constant mi.
 std::string fn_Rock_Type_Line(int i_Rock_Type) {
     const std::string c_mi = fn_Format_Integer(fn_Hoek_Brown_mi(i_Rock_Type), 0);
-    if (i_Rock_Type > Num_Listed_Rock_Types) {
+    const Rock_Type_Name* R = fn_Rock_Type_Name(i_Rock_Type);
+    if (R == nullptr) {
         return "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " + c_mi;
     }
-    const Rock_Type_Row& R = Rock_Type_Table[static_cast<std::size_t>(i_Rock_Type - 1)];
-    return "   The rock type is (" + std::string(R.c_Group) + ") " + std::string(R.c_Rock) +
+    return "   The rock type is (" + std::string(R->c_Group) + ") " + std::string(R->c_Rock) +
            ", Hoek-Brown Material Constant mi = " + c_mi;
 }
 
@@ -325,8 +269,8 @@ void Write_User_PY_Curves(int c) {
 
 // ---------------------------------------------------------------------------
 // Massive rock (Liang et al., 2009): strength, Poisson's ratio, the two ways
-// to the rock mass modulus, and the rock type that gives mi. False after an
-// input error (rock type outside the table).
+// to the rock mass modulus, and the rock type that gives mi (set by the
+// reader). False after an input error (rock type outside the table).
 bool fn_Write_Massive_Rock_Lines(int c) {
     const int k_Top = fn_Top_Point(c);
     const int k_Bot = fn_Bottom_Point(c);
@@ -345,8 +289,7 @@ bool fn_Write_Massive_Rock_Lines(int c) {
     }
     Files.Report.Line("            in massive rock.");
 
-    // mi comes only from the table: a type outside it has no constant, and
-    // taking whatever an earlier run left in the table would be a guess.
+    // mi comes only from the table: a type outside it has no constant.
     const int i_Rock_Type = S.i_Rock_Type(k_Top);
     if (fn_Hoek_Brown_mi(i_Rock_Type) == 0) {
         Raise_Run_Error(Message_Route::Both_Report_First, Properties_Echo_Message::Rock_Type_Unknown,
@@ -355,97 +298,54 @@ bool fn_Write_Massive_Rock_Lines(int c) {
         return false;
     }
     Files.Report.Line(fn_Rock_Type_Line(i_Rock_Type));
-    const double rd_mi = fn_Hoek_Brown_mi(i_Rock_Type);
-    S.rd_HB_mi(k_Top) = rd_mi;
-    S.rd_HB_mi(k_Bot) = rd_mi;
     return true;
 }
 
 // ---------------------------------------------------------------------------
-// Blocks by soil model code.
-
-enum class Soil_Block {
-    None, Soft_Clay, Soft_Clay_J, Stiff_Clay_Free_Water, Stiff_Clay_No_Free_Water, Stiff_Clay_k, Sand, API_Sand,
-    Liquefied_Sand, Hybrid_Liquefied_Sand, Weak_Rock, Vuggy_Limestone, Cemented_Silt, Loess, Piedmont,
-    Elastic_Subgrade, User_PY, Massive_Rock
-};
-
-struct Soil_Block_Row {
-    std::string_view c_Code;   // soil model code
-    Soil_Block i_Block;
-    std::string_view c_Title;  // after "Layer " and the layer number
-};
-
-constexpr std::array<Soil_Block_Row, 17> Soil_Block_Table = {{
-    {"SoftClay", Soil_Block::Soft_Clay, " is soft clay, p-y criteria by Matlock, 1970"},
-    {"SoftClyJ", Soil_Block::Soft_Clay_J, " is soft clay with user-defined J, p-y criteria by Matlock, 1970"},
-    {"StfClyBW", Soil_Block::Stiff_Clay_Free_Water, " is stiff clay with water-induced erosion"},
-    {"StfClyAW", Soil_Block::Stiff_Clay_No_Free_Water, " is stiff clay without free water"},
-    {"StfClyAK", Soil_Block::Stiff_Clay_k, " is stiff clay with user-defined k-value"},
-    {"Sand", Soil_Block::Sand, " is sand, p-y criteria by Reese et al., 1974"},
-    {"API Sand", Soil_Block::API_Sand, " is sand, p-y criteria by API RP-2A, 1987"},
-    {"Liq Sand", Soil_Block::Liquefied_Sand, " is liquefiable sand, by Rollins et al., 2004"},
-    {"HyLiqSnd", Soil_Block::Hybrid_Liquefied_Sand, " is hybrid liquefied sand, by Franke & Rollins, 2013"},
-    {"WeakRock", Soil_Block::Weak_Rock, " is weak rock, p-y criteria by Reese, 1997"},
-    {"Vuggy LS", Soil_Block::Vuggy_Limestone, " is strong rock (vuggy limestone)"},
-    {"Cem Silt", Soil_Block::Cemented_Silt, " is cemented silt with cohesion and friction"},
-    {"KS Loess", Soil_Block::Loess, " is loess silt"},
-    {"Piedmont", Soil_Block::Piedmont, " is Piedmont residual soil"},
-    {"Elast SG", Soil_Block::Elastic_Subgrade, " is modelled using an elastic subgrade modulus"},
-    {"User p-y", Soil_Block::User_PY, " is modelled using user-specified p-y curves"},
-    {"MassRock", Soil_Block::Massive_Rock, " is massive rock, p-y criteria by Liang et al., 2009"},
-}};
-
-const Soil_Block_Row* fn_Soil_Block_Row(int i_Type) {
-    const std::string_view c_Code = fn_Soil_Model_Code(i_Type);
-    for (const Soil_Block_Row& R : Soil_Block_Table) {
-        if (R.c_Code == c_Code) return &R;
-    }
-    return nullptr;
-}
+// Blocks by the echo block of the layer's catalogue row.
 
 // The model's own property lines after the four common lines.
-void Write_Model_Lines(Soil_Block i_Block, int c) {
+void Write_Model_Lines(Echo_Block i_Block, int c) {
     const std::string c_Stress = fn_Unit(S.c_Unit_Stress.View());
     switch (i_Block) {
-        case Soil_Block::Soft_Clay:
-        case Soil_Block::Stiff_Clay_No_Free_Water:
+        case Echo_Block::Soft_Clay:
+        case Echo_Block::Stiff_Clay_No_Free_Water:
             Write_Cohesion(c);
             Write_Epsilon_50(c);
             break;
-        case Soil_Block::Soft_Clay_J:
+        case Echo_Block::Soft_Clay_J:
             Write_Cohesion(c);
             Write_Epsilon_50(c);
             Write_Point_Pair("   p-y J factor", S.rd_J, c, "");
             break;
-        case Soil_Block::Stiff_Clay_Free_Water:
-        case Soil_Block::Stiff_Clay_k:
+        case Echo_Block::Stiff_Clay_Free_Water:
+        case Echo_Block::Stiff_Clay_k:
             Write_Cohesion(c);
             Write_Epsilon_50(c);
             Write_Subgrade_k(c);
             break;
-        case Soil_Block::Sand:
-        case Soil_Block::API_Sand:
+        case Echo_Block::Sand:
+        case Echo_Block::API_Sand:
             Write_Friction_Angle(c);
             Write_Subgrade_k(c);
             break;
-        case Soil_Block::Hybrid_Liquefied_Sand: Write_Hybrid_Sand_Lines(c); break;
-        case Soil_Block::Weak_Rock:
+        case Echo_Block::Hybrid_Liquefied_Sand: Write_Hybrid_Sand_Lines(c); break;
+        case Echo_Block::Weak_Rock:
             Write_Point_Pair("   Uniaxial compressive strength", S.rd_Cu, c, c_Stress);
             Write_Top_Bottom("   Initial modulus of rock", S.rd_k_Top(c), S.rd_k_Bot(c), c_Stress);
             Write_Point_Pair("   RQD of rock", S.rd_RQD, c, " %");
             Write_Point_Pair("   k rm of rock", S.rd_k_rm, c, "");
             break;
-        case Soil_Block::Vuggy_Limestone: Write_Point_Pair("   Uniaxial compressive strength", S.rd_Cu, c, c_Stress); break;
-        case Soil_Block::Cemented_Silt:
+        case Echo_Block::Vuggy_Limestone: Write_Point_Pair("   Uniaxial compressive strength", S.rd_Cu, c, c_Stress); break;
+        case Echo_Block::Cemented_Silt:
             Write_Cohesion(c);
             Write_Friction_Angle(c);
             Write_Epsilon_50(c);
             Write_Subgrade_k(c);
             break;
-        case Soil_Block::Loess: Write_Point_Pair("   Cone tip resistance", S.rd_qc, c, c_Stress); break;
-        case Soil_Block::Piedmont: Write_Piedmont_Lines(c); break;
-        case Soil_Block::Elastic_Subgrade:
+        case Echo_Block::Loess: Write_Point_Pair("   Cone tip resistance", S.rd_qc, c, c_Stress); break;
+        case Echo_Block::Piedmont: Write_Piedmont_Lines(c); break;
+        case Echo_Block::Elastic_Subgrade:
             Write_Point_Pair("   Elastic subgrade", S.rd_k_Elastic, c, fn_Unit(S.c_Unit_Subgrade.View()));
             break;
         default: break;
@@ -453,35 +353,35 @@ void Write_Model_Lines(Soil_Block i_Block, int c) {
 }
 
 // The notes and warnings that follow the empty line after the property lines.
-void Write_Model_Notes(Soil_Block i_Block, int c) {
+void Write_Model_Notes(Echo_Block i_Block, int c) {
     switch (i_Block) {
-        case Soil_Block::Soft_Clay:
-        case Soil_Block::Soft_Clay_J: Write_Epsilon_50_Note(c, true); break;
-        case Soil_Block::Stiff_Clay_Free_Water:
+        case Echo_Block::Soft_Clay:
+        case Echo_Block::Soft_Clay_J: Write_Epsilon_50_Note(c, true); break;
+        case Echo_Block::Stiff_Clay_Free_Water:
             Write_Epsilon_50_Note(c, true);
             Write_Subgrade_k_Note(c);
             break;
-        case Soil_Block::Stiff_Clay_No_Free_Water: Write_Epsilon_50_Note(c, false); break;
-        case Soil_Block::Stiff_Clay_k:
-        case Soil_Block::Cemented_Silt:
+        case Echo_Block::Stiff_Clay_No_Free_Water: Write_Epsilon_50_Note(c, false); break;
+        case Echo_Block::Stiff_Clay_k:
+        case Echo_Block::Cemented_Silt:
             Write_Epsilon_50_Note(c, false);
             Write_Subgrade_k_Note(c);
             break;
-        case Soil_Block::Sand:
-        case Soil_Block::API_Sand: Write_Subgrade_k_Note(c); break;
-        case Soil_Block::Liquefied_Sand: Write_Liquefied_Sand_Warning(c); break;
-        case Soil_Block::Hybrid_Liquefied_Sand: Write_Hybrid_Sand_Notes(c); break;
-        case Soil_Block::User_PY: Write_User_PY_Curves(c); break;
+        case Echo_Block::Sand:
+        case Echo_Block::API_Sand: Write_Subgrade_k_Note(c); break;
+        case Echo_Block::Liquefied_Sand: Write_Liquefied_Sand_Warning(c); break;
+        case Echo_Block::Hybrid_Liquefied_Sand: Write_Hybrid_Sand_Notes(c); break;
+        case Echo_Block::User_PY: Write_User_PY_Curves(c); break;
         default: break;
     }
 }
 
 // The block of layer c; false after an input error.
 bool fn_Write_Layer_Block(int c) {
-    const Soil_Block_Row* R = fn_Soil_Block_Row(S.i_SoilLayer_py_Type(c));
-    if (R == nullptr) return true;  // a code without a p-y model shows no block
+    const Soil_Model_Row* R = fn_Soil_Model_of_Layer(c);
+    if (R == nullptr || R->i_Echo_Block == Echo_Block::None) return true;  // a code without a p-y model shows no block
 
-    Files.Report.Line("Layer " + fn_Format_Integer(c, 0) + std::string(R->c_Title));
+    Files.Report.Line("Layer " + fn_Format_Integer(c, 0) + std::string(R->c_Echo_Title));
     Files.Report.End_Line();
     const std::string c_Depth = fn_Unit(S.c_Unit_Depth.View());
     const std::string c_Weight = fn_Unit(S.c_Unit_Weight.View());
@@ -490,28 +390,20 @@ bool fn_Write_Layer_Block(int c) {
     Write_Property_Line("   Effective unit weight at top of layer", S.rd_Gamma_Eff(fn_Top_Point(c)), c_Weight);
     Write_Property_Line("   Effective unit weight at bottom of layer", S.rd_Gamma_Eff(fn_Bottom_Point(c)), c_Weight);
 
-    if (R->i_Block == Soil_Block::Massive_Rock) {
+    if (R->i_Echo_Block == Echo_Block::Massive_Rock) {
         // The option text and the rock type come before the empty line here.
         if (!fn_Write_Massive_Rock_Lines(c)) return false;
         Files.Report.Empty_Lines(2);
         return true;
     }
-    Write_Model_Lines(R->i_Block, c);
+    Write_Model_Lines(R->i_Echo_Block, c);
     Files.Report.End_Line();
-    Write_Model_Notes(R->i_Block, c);
+    Write_Model_Notes(R->i_Echo_Block, c);
     Files.Report.End_Line();
     return true;
 }
 
 }  // namespace
-
-int fn_Hoek_Brown_mi(int i_Rock_Type) {
-    if (i_Rock_Type >= 1 && i_Rock_Type <= Num_Listed_Rock_Types) {
-        return Rock_Type_Table[static_cast<std::size_t>(i_Rock_Type - 1)].i_mi;
-    }
-    if (i_Rock_Type > Num_Listed_Rock_Types && i_Rock_Type <= Max_Rock_Type) return i_Rock_Type - i_User_mi_Offset;
-    return 0;
-}
 
 void Write_Soil_Layering_Echo() {
     if (Files.Report.Line_Is_Open()) Files.Report.End_Line();
@@ -528,7 +420,6 @@ void Write_Soil_Layering_Echo() {
     // The layer table holds Max_Layers layers; the reader accepts no more.
     const int Num_Blocks = std::min(N, Max_Layers);
     for (int c = 1; c <= Num_Blocks; ++c) {
-        S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
         if (!fn_Write_Layer_Block(c)) return;
     }
 

@@ -1,15 +1,17 @@
 // The end of the soil layering section. A plausibility check of the
 // effective unit weights, and the table of input soil properties with two
 // rows per layer (its top and its bottom) and only the property columns
-// that the profile's soil models use. Values are shown in input units.
+// that the profile's soil models fill, each model's name and cells taken
+// from its row of the soil model catalogue. Values are shown in input units.
 #include "report/soil_summary.h"
 
-#include "base/messages/properties_echo_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "soil/soil_model_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -26,43 +28,9 @@ constexpr double rd_Max_Unit_Weight_SI = 22.0;   // kN/m3
 constexpr int i_Generic_Units = 3;
 
 // ---------------------------------------------------------------------------
-// Soil model names by soil type 1..18 (the numbering of the model codes):
-// each text with the blanks that centre it in its field.
+// Soil model names, from the catalogue row of the soil type.
 constexpr int Name_Line_Width = 19;
 constexpr int Long_Name_Width = 34;
-
-struct Placed_Text {
-    int i_Blanks;  // leading blanks
-    std::string_view c_Text;
-};
-
-struct Soil_Name_Row {
-    Placed_Text Line1;
-    Placed_Text Line2;
-    Placed_Text Long_Name;
-};
-
-constexpr int Num_Named_Soil_Types = 18;
-constexpr std::array<Soil_Name_Row, Num_Named_Soil_Types> Soil_Name_Table = {{
-    {{7, "Soft"}, {7, "Clay"}, {12, "Soft Clay"}},
-    {{4, "Stiff Clay"}, {2, "with Free Water"}, {4, "Stiff Clay with Free Water"}},
-    {{4, "Stiff Clay"}, {2, "w/o Free Water"}, {4, "Stiff Clay w/o Free Water"}},
-    {{2, "Stiff Clay w/o"}, {0, "Free Water, using k"}, {0, "Stiff Clay w/o Free Water, using k"}},
-    {{7, "Sand"}, {2, "(Reese, et al.)"}, {7, "Sand (Reese, et al.)"}},
-    {{7, "API"}, {7, "Sand"}, {13, "API Sand"}},
-    {{5, "Liquefied"}, {7, "Sand"}, {10, "Liquefied Sand"}},
-    {{7, "Weak"}, {7, "Rock"}, {12, "Weak Rock"}},
-    {{7, "Vuggy"}, {5, "Limestone"}, {9, "Vuggy Limestone"}},
-    {{5, "Piedmont"}, {5, "Residual"}, {8, "Piedmont Residual"}},
-    {{5, "Cemented"}, {7, "Silt"}, {10, "Cemented Silt"}},
-    {{7, "Loess"}, {0, ""}, {14, "Loess"}},
-    {{6, "Elastic"}, {6, "Subgrade"}, {9, "Elastic Subgrade"}},
-    {{5, "User Input"}, {5, "p-y Curves"}, {6, "User Input p-y Curves"}},
-    {{5, "Soft Clay"}, {0, "with User-defined J"}, {2, "Soft Clay with User-defined J"}},
-    {{6, "Massive"}, {7, "Rock"}, {11, "Massive Rock"}},
-    {{1, "Hybrid Liquefied"}, {7, "Sand"}, {6, "Hybrid Liquefied Sand"}},
-    {{6, "Frozen"}, {7, "Soil"}, {11, "Frozen Soil"}},
-}};
 
 // The text placed in a field of w columns (cut when it would overflow).
 std::string fn_Field(const Placed_Text& T, int w) {
@@ -72,57 +40,33 @@ std::string fn_Field(const Placed_Text& T, int w) {
     return c_Field;
 }
 
-const Soil_Name_Row* fn_Soil_Name_Row(int i_Type) {
-    if (i_Type < 1 || i_Type > Num_Named_Soil_Types) return nullptr;
-    return &Soil_Name_Table[static_cast<std::size_t>(i_Type - 1)];
+const Soil_Model_Names* fn_Soil_Name_Row(int i_Type) {
+    const Soil_Model_Row* Row = fn_Soil_Model(i_Type);
+    return Row == nullptr ? nullptr : &Row->Names;
 }
 
 // ---------------------------------------------------------------------------
-// Optional columns of the summary table, in print order.
-enum Summary_Column : int {
-    Col_Cohesion = 1,
-    Col_Friction = 2,
-    Col_Uniaxial = 3,
-    Col_RQD = 4,
-    Col_E50_Or_krm = 5,
-    Col_J = 6,
-    Col_kpy = 7,
-    Col_Rock_Mass_Modulus = 8,
-    Col_GSI = 9,
-    Col_Test_Type = 10,
-    Col_Test_Property = 11,
-    Col_Elastic_Subgrade = 12,
-    Col_Intact_Modulus = 13,
-    Col_HB_mi = 14,
-    Col_Poisson = 15,
-};
-constexpr int Num_Summary_Columns = 15;
-
-struct Summary_Column_Row {
-    std::array<std::string_view, 4> c_Heading;  // row 1, row 2, row 3 US, row 3 SI
-    std::array<std::string_view, 7> c_Codes;    // soil model codes that switch the column on
-};
-
+// Headings of the optional columns of the summary table (Summary_Column
+// order): row 1, row 2, row 3 US, row 3 SI.
 constexpr std::string_view c_Blank10 = "          ";
 
-constexpr std::array<Summary_Column_Row, Num_Summary_Columns> Summary_Columns = {{
-    {{" Undrained", " Cohesion ", "    psf   ", "    kPa   "},
-     {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}},
-    {{" Angle of ", " Friction ", "    deg.  ", "   deg.   "}, {"Sand", "API Sand", "Cem Silt"}},
-    {{" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}, {"Vuggy LS", "WeakRock", "MassRock"}},
-    {{c_Blank10, "   RQD %  ", c_Blank10, c_Blank10}, {"WeakRock"}},
-    {{"    E50   ", "    or    ", "    krm   ", "    krm   "},
-     {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"}},
-    {{c_Blank10, "     J    ", "  Factor  ", "  Factor  "}, {"SoftClyJ"}},
-    {{c_Blank10, "    kpy   ", "    pci   ", "   kN/m3  "}, {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}},
-    {{" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "}, {"WeakRock", "MassRock"}},
-    {{" Geologic ", " Strength ", "   Index  ", "   Index  "}, {"MassRock"}},
-    {{"  In-situ ", "   Test   ", "   Type   ", "   Type   "}, {"Piedmont", "KS Loess", "HyLiqSnd"}},
-    {{"  In-situ ", "   Test   ", " Property ", " Property "}, {"Piedmont", "KS Loess", "HyLiqSnd"}},
-    {{"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"}, {"Elast SG"}},
-    {{" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}, {"MassRock"}},
-    {{"Hoek-Brown", " Material ", " Index, mi", " Index, mi"}, {"MassRock"}},
-    {{c_Blank10, " Poisson's", "   Ratio  ", "   Ratio  "}, {"MassRock"}},
+using Column_Heading = std::array<std::string_view, 4>;
+constexpr std::array<Column_Heading, Num_Summary_Columns> Summary_Headings = {{
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   "},
+    {" Angle of ", " Friction ", "    deg.  ", "   deg.   "},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "},
+    {c_Blank10, "   RQD %  ", c_Blank10, c_Blank10},
+    {"    E50   ", "    or    ", "    krm   ", "    krm   "},
+    {c_Blank10, "     J    ", "  Factor  ", "  Factor  "},
+    {c_Blank10, "    kpy   ", "    pci   ", "   kN/m3  "},
+    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "},
+    {" Geologic ", " Strength ", "   Index  ", "   Index  "},
+    {"  In-situ ", "   Test   ", "   Type   ", "   Type   "},
+    {"  In-situ ", "   Test   ", " Property ", " Property "},
+    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"},
+    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "},
+    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
+    {c_Blank10, " Poisson's", "   Ratio  ", "   Ratio  "},
 }};
 
 constexpr int Cell_Width = 10;
@@ -130,10 +74,10 @@ constexpr int Cell_Gap = 3;
 constexpr std::string_view c_No_Value = "    --    ";
 constexpr std::string_view c_Default = "  default ";
 
-bool fn_Column_Lists_Code(int i_Column, std::string_view c_Code) {
-    if (c_Code.empty()) return false;
-    const auto& c_Codes = Summary_Columns[static_cast<std::size_t>(i_Column - 1)].c_Codes;
-    return std::find(c_Codes.begin(), c_Codes.end(), c_Code) != c_Codes.end();
+// The property with which the row of layer c fills a column (None: it
+// leaves the column empty).
+Soil_Property fn_Cell_Property(const Soil_Model_Row* Row, int i_Column) {
+    return Row == nullptr ? Soil_Property::None : Row->Summary[static_cast<std::size_t>(i_Column)];
 }
 
 using Column_Switches = std::array<bool, Num_Summary_Columns + 1>;  // entry 0 unused
@@ -141,9 +85,9 @@ using Column_Switches = std::array<bool, Num_Summary_Columns + 1>;  // entry 0 u
 Column_Switches fn_Column_Switches(int N) {
     Column_Switches b_On{};
     for (int c = 1; c <= N; ++c) {
-        const std::string_view c_Code = fn_Soil_Model_Code(S.i_SoilLayer_py_Type(c));
+        const Soil_Model_Row* Row = fn_Soil_Model_of_Layer(c);
         for (int i = 1; i <= Num_Summary_Columns; ++i) {
-            if (fn_Column_Lists_Code(i, c_Code)) b_On[static_cast<std::size_t>(i)] = true;
+            if (fn_Cell_Property(Row, i) != Soil_Property::None) b_On[static_cast<std::size_t>(i)] = true;
         }
     }
     return b_On;
@@ -170,10 +114,10 @@ void Write_Headings(const Column_Switches& b_On) {
         Files.Report.Put(c_Lead_Ins[static_cast<std::size_t>(i_Row)]);
         for (int i = 1; i <= Num_Summary_Columns; ++i) {
             if (!fn_On(b_On, i)) continue;
-            const Summary_Column_Row& C = Summary_Columns[static_cast<std::size_t>(i - 1)];
+            const Column_Heading& C = Summary_Headings[static_cast<std::size_t>(i - 1)];
             std::string_view c_Cell = "----------";
-            if (i_Row < 2) c_Cell = C.c_Heading[static_cast<std::size_t>(i_Row)];
-            if (i_Row == 2) c_Cell = b_US ? C.c_Heading[2] : C.c_Heading[3];
+            if (i_Row < 2) c_Cell = C[static_cast<std::size_t>(i_Row)];
+            if (i_Row == 2) c_Cell = b_US ? C[2] : C[3];
             Write_Text10(c_Cell);
             Write_Blanks(Cell_Gap);
         }
@@ -199,67 +143,26 @@ void Write_Value_Or_Default_Cell(double x) {
     }
 }
 
-// The cells of the switched-on columns for layer c at soil point k (its
-// top when b_Top, else its bottom).
-void Write_Property_Cells(const Column_Switches& b_On, int c, int k, bool b_Top) {
-    const std::string_view c_Code = fn_Soil_Model_Code(S.i_SoilLayer_py_Type(c));
-    const int k_Layer_Top = 2 * c - 1;
-    const double rd_k_Layer = b_Top ? S.rd_k_Top(c) : S.rd_k_Bot(c);
-    auto is = [&c_Code](std::string_view c) { return c_Code == c; };
+// The cell of a column that the row fills with property P: the value, or
+// "default" for a property whose 0 asks the p-y criterion for its default.
+void Write_Property_Cell(Soil_Property P, int c, bool b_Top) {
+    const double x = *fn_Real_Property(P, c, !b_Top);
+    if (fn_Property_Info(P).b_Zero_Is_Default) {
+        Write_Value_Or_Default_Cell(x);
+    } else {
+        Write_Value_Cell(x);
+    }
+}
 
-    if (fn_On(b_On, Col_Cohesion)) {
-        fn_Column_Lists_Code(Col_Cohesion, c_Code) ? Write_Value_Cell(S.rd_Cu(k)) : Write_Text_Cell(c_No_Value);
-    }
-    if (fn_On(b_On, Col_Friction)) {
-        fn_Column_Lists_Code(Col_Friction, c_Code) ? Write_Value_Cell(S.rd_Phi(k)) : Write_Text_Cell(c_No_Value);
-    }
-    if (fn_On(b_On, Col_Uniaxial)) {
-        if (is("MassRock")) {
-            Write_Value_Cell(S.rd_qu_Rock(k));
-        } else if (is("Vuggy LS") || is("WeakRock")) {
-            Write_Value_Cell(S.rd_Cu(k));
-        } else {
-            Write_Text_Cell(c_No_Value);
-        }
-    }
-    if (fn_On(b_On, Col_RQD)) is("WeakRock") ? Write_Value_Cell(S.rd_RQD(k)) : Write_Text_Cell(c_No_Value);
-    if (fn_On(b_On, Col_E50_Or_krm)) {
-        if (is("WeakRock")) {
-            Write_Value_Cell(S.rd_k_rm(k));
-        } else if (fn_Column_Lists_Code(Col_E50_Or_krm, c_Code)) {
-            Write_Value_Or_Default_Cell(S.rd_Eps50(k));
-        } else {
-            Write_Text_Cell(c_No_Value);
-        }
-    }
-    if (fn_On(b_On, Col_J)) is("SoftClyJ") ? Write_Value_Cell(S.rd_J(k)) : Write_Text_Cell(c_No_Value);
-    if (fn_On(b_On, Col_kpy)) {
-        fn_Column_Lists_Code(Col_kpy, c_Code) ? Write_Value_Or_Default_Cell(rd_k_Layer) : Write_Text_Cell(c_No_Value);
-    }
-    if (fn_On(b_On, Col_Rock_Mass_Modulus)) {
-        if (is("WeakRock")) {
-            Write_Value_Or_Default_Cell(rd_k_Layer);
-        } else if (is("MassRock")) {
-            // The modulus of the layer's top holds for the layer; the bottom
-            // row only completes the "Internally Computed" mark.
-            const double rd_Em_Top = S.rd_Em(k_Layer_Top);
-            if (b_Top) {
-                rd_Em_Top > 0.0 ? Write_Value_Cell(rd_Em_Top) : Write_Text_Cell("Internally");
-            } else {
-                Write_Text_Cell(rd_Em_Top > 0.0 ? c_Blank10 : " Computed ");
-            }
-        } else {
-            Write_Text_Cell(c_No_Value);
-        }
-    }
-    if (fn_On(b_On, Col_GSI)) is("MassRock") ? Write_Value_Cell(S.rd_GSI(k)) : Write_Text_Cell(c_No_Value);
-    if (fn_On(b_On, Col_Test_Type)) {
-        // The test type and its property form one 26-character pair.
-        auto Write_Test = [](std::string_view c_Test, double x) {
-            Files.Report.Put(c_Test);
-            Write_Value_Cell(x);
-        };
-        if (is("Piedmont")) {
+// The field test and its value as one 26-character pair (the test-type and
+// test-property columns).
+void Write_Test_Pair(Soil_Property P, int k) {
+    auto Write_Test = [](std::string_view c_Test, double x) {
+        Files.Report.Put(c_Test);
+        Write_Value_Cell(x);
+    };
+    switch (P) {
+        case Soil_Property::Field_Test_Type:
             switch (S.i_Field_Test_Type(k)) {
                 case 1: Write_Test("    SPT      ", S.rd_SPT_N(k)); break;
                 case 2: Write_Test("    CPT      ", S.rd_qc(k)); break;
@@ -267,18 +170,46 @@ void Write_Property_Cells(const Column_Switches& b_On, int c, int k, bool b_Top)
                 case 4: Write_Test("    PMT      ", S.rd_E_Pressuremeter(k)); break;
                 default: Write_Blanks(Cell_Gap); break;
             }
-        } else if (is("KS Loess")) {
-            Write_Test("    CPT      ", S.rd_qc(k));
-        } else if (is("HyLiqSnd")) {
-            Write_Test(" (N1)60-cs   ", S.rd_SPT_N(k));
+            break;
+        case Soil_Property::Cone_Resistance: Write_Test("    CPT      ", S.rd_qc(k)); break;
+        case Soil_Property::SPT_N: Write_Test(" (N1)60-cs   ", S.rd_SPT_N(k)); break;
+        default:
+            Write_Text_Cell(c_No_Value);
+            Write_Text_Cell(c_No_Value);
+            break;
+    }
+}
+
+// The rock mass modulus of the layer's top holds for the layer; the bottom
+// row only completes the "Internally Computed" mark.
+void Write_Rock_Mass_Modulus_Cell(int c, bool b_Top) {
+    const double rd_Em_Top = S.rd_Em(2 * c - 1);
+    if (b_Top) {
+        rd_Em_Top > 0.0 ? Write_Value_Cell(rd_Em_Top) : Write_Text_Cell("Internally");
+    } else {
+        Write_Text_Cell(rd_Em_Top > 0.0 ? c_Blank10 : " Computed ");
+    }
+}
+
+// The cells of the switched-on columns for layer c at soil point k (its
+// top when b_Top, else its bottom).
+void Write_Property_Cells(const Column_Switches& b_On, int c, int k, bool b_Top) {
+    const Soil_Model_Row* Row = fn_Soil_Model_of_Layer(c);
+    for (int i = 1; i <= Col_Elastic_Subgrade; ++i) {
+        if (!fn_On(b_On, i) || i == Col_Test_Property) continue;
+        const Soil_Property P = fn_Cell_Property(Row, i);
+        if (i == Col_Test_Type) {
+            Write_Test_Pair(P, k);
+        } else if (P == Soil_Property::None) {
+            Write_Text_Cell(c_No_Value);
+        } else if (P == Soil_Property::Rock_Mass_Modulus) {
+            Write_Rock_Mass_Modulus_Cell(c, b_Top);
         } else {
-            Write_Text_Cell(c_No_Value);
-            Write_Text_Cell(c_No_Value);
+            Write_Property_Cell(P, c, b_Top);
         }
     }
-    if (fn_On(b_On, Col_Elastic_Subgrade)) {
-        is("Elast SG") ? Write_Value_Cell(S.rd_k_Elastic(k)) : Write_Text_Cell(c_No_Value);
-    }
+    // The intact modulus, mi and Poisson's ratio are shown for every layer
+    // once a layer fills them; the last column ends without a gap.
     if (fn_On(b_On, Col_Intact_Modulus)) {
         Write_Value_Cell(S.rd_Ei(k));
         Write_Value_Cell(S.rd_HB_mi(k));
@@ -289,17 +220,17 @@ void Write_Property_Cells(const Column_Switches& b_On, int c, int k, bool b_Top)
 }  // namespace
 
 void Write_Soil_Type_Line1(int i_Type) {
-    const Soil_Name_Row* R = fn_Soil_Name_Row(i_Type);
+    const Soil_Model_Names* R = fn_Soil_Name_Row(i_Type);
     Files.Report.Put(R == nullptr ? std::string(Name_Line_Width, ' ') : fn_Field(R->Line1, Name_Line_Width));
 }
 
 void Write_Soil_Type_Line2(int i_Type) {
-    const Soil_Name_Row* R = fn_Soil_Name_Row(i_Type);
+    const Soil_Model_Names* R = fn_Soil_Name_Row(i_Type);
     Files.Report.Put(R == nullptr ? std::string(Name_Line_Width, ' ') : fn_Field(R->Line2, Name_Line_Width));
 }
 
 void Write_Soil_Model_Long_Name(int i_Type) {
-    const Soil_Name_Row* R = fn_Soil_Name_Row(i_Type);
+    const Soil_Model_Names* R = fn_Soil_Name_Row(i_Type);
     Files.Report.Put(R == nullptr ? std::string(Long_Name_Width, ' ') : fn_Field(R->Long_Name, Long_Name_Width));
 }
 

@@ -3,6 +3,7 @@
 // ends the run (a deflection-and-moment case only drops out).
 #include "run/load_case_road.h"
 
+#include "analysis/case_results.h"
 #include "analysis/load_case.h"
 #include "analysis/py_output_depths.h"
 #include "analysis/solution_iteration.h"
@@ -14,6 +15,7 @@
 #include "base/run_files.h"
 #include "report/load_case_progress.h"
 #include "report/load_case_results.h"
+#include "report/py_curves_report.h"
 
 namespace {
 // A dropped case has no results, but the plot output file is read by
@@ -27,6 +29,23 @@ void Write_Plot_Records_Of_Dropped_Case(int L) {
                       "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
 }
 
+// The p-y curves at the output depths: each curve is computed, then its
+// report block and plot records are written, layer by layer.
+void Report_PY_Curves_At_Output_Depths() {
+    Write_PY_Output_Depths_Heading();
+    Place_PY_Output_Depths();
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+        if (!fn_Start_PY_Output_Layer(c)) continue;
+        for (int k = S.i_TopNodeInLayer(c); k <= S.i_BottomNodeInLayer(c); ++k) {
+            Compute_PY_Output_Curve(c, k);
+            if (S.IERR > 0) return;
+            Write_Printed_PY_Curve(k);
+        }
+        Write_PY_Output_Layer_End();
+    }
+    Restore_Nodes_After_PY_Output();
+}
+
 // Reports a converged case and runs what follows it.
 void Finish_Converged_Case(int L) {
     Files.Message.End_Line();
@@ -36,13 +55,14 @@ void Finish_Converged_Case(int L) {
         if (S.i_PrintPYCurves == 0) {
             Write_Plot_Record("    0", "Line 6 : number of output p-y curves");
         } else {
-            Compute_PY_at_Output_Depths();
+            Report_PY_Curves_At_Output_Depths();
             if (S.IERR > 0) return;
             S.i_PrintPYCurves = 0;
         }
     }
     S.b_Kmatrix_Run = false;
     for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
+    Compute_Load_Case_Results(L);
     Write_Load_Case_Results(L, S.i_Iteration);
     if (S.b_Compute_Ytop_vs_Length(L)) {
         Files.Message.End_Line();

@@ -4,8 +4,8 @@
 #include "base/number_format.h"
 #include "base/platform.h"
 #include "base/run_files.h"
-#include "run/run_road.h"
 #include "base/warning_log.h"
+#include "run/run_road.h"
 
 #include <string>
 

@@ -4,16 +4,11 @@
 // of IERR; a failure goes straight to the end block.
 #include "run/run_road.h"
 
-#include "analysis/pile_head_studies.h"
-#include "run/load_case_road.h"
+#include "analysis/case_results.h"
 #include "analysis/node_model.h"
-#include "base/messages/input_reader_messages.h"
-#include "input/input_reader.h"
-#include "input/unit_conversion.h"
-#include "input/unit_labels.h"
-#include "report/input_echo.h"
-#include "report/pile_head_summary.h"
+#include "analysis/pile_head_studies.h"
 #include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
 #include "base/number_format.h"
@@ -21,7 +16,16 @@
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
-#include "section/section_driver.h"
+#include "input/input_defaults.h"
+#include "input/input_reader.h"
+#include "input/soil_layer_reader.h"
+#include "input/unit_conversion.h"
+#include "input/unit_labels.h"
+#include "report/input_echo.h"
+#include "report/layering_correction_report.h"
+#include "report/pile_head_summary.h"
+#include "run/load_case_road.h"
+#include "run/section_road.h"
 #include "soil/layering_correction.h"
 
 #include <string>
@@ -56,55 +60,12 @@ void Read_Input_Tag() {
     }
 }
 
-// The layers follow each other without gaps: each top is the bottom of the
-// layer above, the first top is the ground surface.
-void Make_Soil_Layers_Contiguous() {
-    for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
-    S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
-}
-
 void Write_Plot_Line_1() {
     Write_Plot_Fields(fn_Plot_I5(S.i_Analysis_Type) + fn_Plot_I5(S.IUNITS) +
                       fn_Plot_I5(S.b_ComputeKmatrix ? 1 : 0));
 }
 
 void Write_Plot_Line_2() { Write_Plot_Record(fn_Plot_I5(S.Num_Sections), "Line 2 : Total number of sections"); }
-
-std::string_view fn_Thrust_Source_Line() {
-    if (S.b_ComputeInteraction) return "Axial thrust force values were determined from input values";
-    if (S.b_UseLRFD) return "Axial thrust force values were determined from LRFD load combinations";
-    return "Axial thrust force values were determined from pile-head loading conditions";
-}
-
-// Moment-curvature analysis of every section, before (or instead of) the
-// load cases.
-void Section_Prepass(bool b_EI_Only) {
-    for (S.i_Section = 1; S.i_Section <= S.Num_Sections; ++S.i_Section) {
-        const std::string c_Number = fn_Format_Integer(S.i_Section, 0);
-        if (b_EI_Only) {
-            Files.Message.Line("Start computing nonlinear bending stiffness of EI only section " + c_Number);
-        }
-        if (S.i_Section == 1) {
-            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-            Files.Report.Line(fn_Thrust_Source_Line());
-            Files.Report.End_Line();
-            Files.Report.Line("Number of Pile Sections Analyzed = " + fn_Format_Integer(S.Num_Sections, 0));
-            Files.Report.End_Line();
-        }
-        Files.Report.Line("Pile Section No. " + c_Number + ":");
-        Files.Report.Line("-------------------");
-        if (!b_EI_Only) {
-            Files.Message.Line("Starting computation of nonlinear bending stiffness for section " + c_Number);
-            Files.Message.End_Line();
-        }
-        Compute_Section_Nonlinear_EI();
-        if (S.IERR > 0) return;
-        Files.Message.Line((b_EI_Only ? "Completed computing nonlinear bending stiffness of EI only section "
-                                      : "Completed computation of nonlinear bending stiffness for section ") +
-                           c_Number);
-        Files.Message.End_Line();
-    }
-}
 
 bool fn_Has_User_Curve_Section() {
     for (int s = 1; s <= S.Num_Sections && s <= Max_Sections; ++s) {
@@ -126,6 +87,7 @@ void Write_Zero_Plot_Line_18() {
 // The summary and the studies after the load cases. Errors raised here
 // surface in the end block.
 void Post_Case_Analyses() {
+    Compute_Pile_Head_Maxima();
     Write_Pile_Head_Summary();
     Files.Message.Line("Completed analysis of all pile loading cases");
     if (S.b_ComputeKmatrix) {
@@ -167,7 +129,7 @@ void Lateral_Analysis() {
     S.i_PrintPYCurves = 0;
     S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
     if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
-    Compute_Layering_Correction();
+    if (fn_Compute_Layering_Correction()) Write_Layering_Correction_Table();
     if (S.IERR > 0) return;
     S.i_Load_Case = 1;
     if (S.Num_Cases_To_Run >= 1) {
@@ -212,6 +174,7 @@ void Input_Phase() {
     Files.Report.Rewind();
     Write_Plot_Line_1();
     Make_Soil_Layers_Contiguous();
+    Apply_Input_Defaults();
 }
 
 int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {

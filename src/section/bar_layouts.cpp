@@ -3,9 +3,10 @@
 // the grades 250, 270 and 300 and of smooth and deformed prestressing bars.
 #include "section/bar_layouts.h"
 
-#include "base/messages/section_reader_messages.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_reader_messages.h"
+#include "base/run_errors.h"
 #include "base/unit_factors.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double rd_Two_Pi = 6.283185307179586;
+constexpr double rd_Two_Pi = 2.0 * rd_Pi;
 constexpr double rd_Sin_60 = 0.8660254037844386;  // third bar of a bundle of three sits d sin 60 inside the other two
 constexpr double rd_Largest_Bar_Diameter = 100.0; // a bar diameter beyond this is taken as 0
 constexpr int Max_Bars_Per_Bundle = 3;
@@ -65,7 +66,7 @@ constexpr std::array<Tendon_Type, Num_Tendon_Types> Tendon_Table = {{
 
 void Raise_Layout_Error(Message_Key key) {
     Write_Message(Message_Route::Report, key);
-    S.IERR = key.i_Stop_Code;
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
 }
 
 void Place_Bar(Bar_Coordinates& X, Bar_Coordinates& Y, int k, double rd_Radius, double rd_Angle) {

@@ -4,13 +4,9 @@
 #include "section/elastic_sections.h"
 
 #include "base/analysis_state.h"
-#include "base/number_format.h"
-#include "base/plot_record.h"
-#include "base/run_files.h"
 #include "base/unit_factors.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 constexpr double rd_Elastic_Phi_Step = 10.0;    // curvature step of the elastic line (table units)
@@ -20,27 +16,8 @@ constexpr double rd_Plastic_Step_Ratio = 20.0;  // elastic-plastic: curvature st
 constexpr double rd_Plastic_Hardening = 2.0e-8; // elastic-plastic: rise of the flat branch per point
 constexpr double rd_Smallest_Moment = 9.9999e-99;
 
-// Tables in kips in US customary section units; labels of the plot records
-// by the unit system of the run.
+// Tables in kips in US customary section units.
 double fn_Table_Factor() { return S.i_Sect_Units == i_Sect_USCS ? rd_Pounds_Per_Kip : 1.0; }
-bool fn_US() { return S.IUNITS == i_USCS; }
-
-void Write_Level_Record(std::string_view c_US_Label, std::string_view c_SI_Label, int s, int l) {
-    Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
-                          fn_Plot_ES15_7(S.rd_Thrust_Level(l)) +
-                          fn_Plot_ES15_7(S.Mn_Table(s, l) / fn_Table_Factor()),
-                      fn_US() ? c_US_Label : c_SI_Label);
-}
-
-void Write_Point_Records(std::string_view c_US_Label, std::string_view c_SI_Label, std::string_view c_Point_Word,
-                         int s, int l) {
-    for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {
-        Write_Plot_Record(fn_Plot_ES15_7(S.M_Table(s, l)(k)) + fn_Plot_ES15_7(S.EI_Table(s, l)(k)) +
-                              fn_Plot_ES15_7(S.Phi_Table(s, l)(k)),
-                          std::string(fn_US() ? c_US_Label : c_SI_Label) + fn_Format_Integer(s, 0) + ", AxLd#=" +
-                              fn_Format_Integer(l, 0) + std::string(c_Point_Word) + fn_Format_Integer(k, 0));
-    }
-}
 
 // Linear interpolation of a dimension between the top and the bottom of the
 // section at depth x.
@@ -67,27 +44,12 @@ void Compute_Elastic_Section_Curves(int s) {
         S.Num_Mphi_Points(s, l) = i_Elastic_Points;
         S.Mn_Table(s, l) = S.M_Table(s, l)(i_Elastic_Points) * f;
     }
-    if (s == 1) Write_Plot_Record(fn_Plot_I5(S.Num_Thrust_Levels), "Line 3e : Number of axial thrusts for elastic section");
-    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
-        Write_Level_Record("Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
-                           "for linear EI pile at top of section",
-                           "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) "
-                           "for linear EI pile at top of section",
-                           s, l);
-        Write_Point_Records("Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
-                            "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=", ", CurvPnt#=",
-                            s, l);
-    }
-    Files.Report.Line("Moment-curvature properties were derived from elastic section properties");
-    Files.Report.Empty_Lines(2);
 }
 
 void Compute_Elastic_Plastic_Section(int s) {
     const Section_Data& D = S.Section(s);
     const double f = fn_Table_Factor();
     const double Mp = D.rd_Plastic_Moment_Top;
-    Files.Message.Line("Start of computing elastic-plastic stiffness and moment capacity of Section " +
-                       fn_Format_Integer(s, 0));
 
     // Plastic moments of the nodes: the yield stress of the top section
     // applied to the elastic section modulus at the node's depth.
@@ -120,6 +82,7 @@ void Compute_Elastic_Plastic_Section(int s) {
             default: return Mp;
         }
     };
+    S.Num_Plastic_Nodes = 0;
     for (int i = S.i_First_Node_of_Section(s); i >= 1 && i <= S.i_Last_Node_of_Section(s); ++i) {
         const double x = S.X_bph(i);
         double rd_EI_Node = D.rd_Elastic_E * fn_Along_Section(D.rd_Elastic_I_Top, D.rd_Elastic_I_Bot, x, D);
@@ -133,9 +96,9 @@ void Compute_Elastic_Plastic_Section(int s) {
         } else {
             continue;
         }
-        Files.Message.Line("Node " + fn_Format_Integer(i, 3) + "   Mom. Cap. = " +
-                           fn_Format_Fixed(S.M_Plastic(i), 15, 1, Files.Message.Decimal_Symbol()) + "   EI = " +
-                           fn_Format_Scientific(rd_EI_Node, 15, 6, Files.Message.Decimal_Symbol()));
+        ++S.Num_Plastic_Nodes;
+        S.i_Plastic_Node(S.Num_Plastic_Nodes) = i;
+        S.rd_Plastic_Node_EI(S.Num_Plastic_Nodes) = rd_EI_Node;
     }
 
     const double EI0 = D.rd_Elastic_E * D.rd_Elastic_I_Top / f;
@@ -161,20 +124,4 @@ void Compute_Elastic_Plastic_Section(int s) {
         S.Num_Mphi_Points(s, l) = i_Elastic_Points;
         S.Mn_Table(s, l) = S.M_Table(s, l)(i_Elastic_Points) * f;
     }
-    if (s == 1) {
-        Write_Plot_Record(fn_Plot_I5(S.Num_Thrust_Levels), "Line 3f : Number of axial thrusts for elastic-plastic section");
-    }
-    for (int l = 1; l <= S.Num_Thrust_Levels; ++l) {
-        Write_Level_Record("Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top "
-                           "of section",
-                           "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of "
-                           "section",
-                           s, l);
-        Write_Point_Records("Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
-                            "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=", ", Pnt#=",
-                            s, l);
-    }
-    Files.Report.Line("Moment-curvature properties were derived from elastic-plastic section properties");
-    Files.Report.Empty_Lines(2);
-    Files.Message.Line("Completed computing elastic-plastic stiffness of Section " + fn_Format_Integer(s, 0));
 }

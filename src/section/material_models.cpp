@@ -10,9 +10,8 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/run_files.h"
 #include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
 
 #include <cmath>
 
@@ -84,7 +83,7 @@ void Set_Concrete_Parameters(int i_Model) {
         if (!(rd_Fc_ksi > 0.0) || !(rd_Fr_Factor * std::sqrt(1000.0 * rd_Fc_ksi) < rd_Fc_ksi)) {
             Raise_Run_Error(Message_Route::Report, Section_Analysis_Message::Concrete_Too_Weak,
                             {fn_Format_Integer(S.i_Section, 0),
-                             fn_Format_Fixed(S.rd_Fc_Work, 0, 4, Files.Report.Decimal_Symbol())});
+                             fn_Format_Fixed(S.rd_Fc_Work, 0, 4, fn_Message_Decimal_Symbol())});
             return;
         }
     }

@@ -13,18 +13,15 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/report_line.h"
-#include "base/run_files.h"
-#include "base/warning_log.h"
 #include "base/messages/mphi_messages.h"
-#include "section/mphi_report_tables.h"
+#include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
+#include "base/unit_factors.h"
+#include "base/warning_log.h"
 #include "section/mphi_results.h"
 #include "section/neutral_axis.h"
-#include "base/messages/section_analysis_messages.h"
 #include "section/section_moment.h"
 #include "section/section_setup.h"
-#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +56,7 @@ constexpr double rd_Tension_Control_Strain = -0.005;
 constexpr double rd_Shallow_NA_Fraction = 0.1;
 
 bool fn_US() { return S.i_Sect_Units == i_Sect_USCS; }
-char fn_Dec() { return Files.Report.Decimal_Symbol(); }
+char fn_Dec() { return fn_Message_Decimal_Symbol(); }
 
 double fn_Initial_Curvature_Step(double D) {
     if (fn_US()) return rd_Initial_Step_US / std::max(1.0, std::round(D / rd_Step_Width_in));
@@ -109,22 +106,9 @@ void Keep_Thrusts_Within_Capacity() {
         const double T = S.rd_Sect_Thrust(j);
         if (S.rd_Pn_Tension < T && T < S.rd_Pn_Compression) rd_Kept(++n) = T;
     }
-    if (n < N) {
-        Write_Line_End();
-        Write_Text_Line(
-            "The following computations were performed only for the axial thrust values in the valid range.");
-    }
+    S.b_Sect_Thrusts_Pruned = n < N;
     S.rd_Sect_Thrust = rd_Kept;
     S.Num_Sect_Thrusts = n;
-
-    Write_Line_End();
-    Write_Line_End();
-    Write_Text_Line("Input Axial Thrust Forces:");
-    Write_Text_Line(std::string(26, '-'));
-    Write_Line_End();
-    Write_Text_Line("Number of Axial Thrust Force Values Determined from Input Data = " + fn_Format_Integer(n, 0));
-    Write_Line_End();
-    if (S.i_Section == 1) Write_Thrust_Count_Record(Thrust_Count_Record::EI_Only, n);
 }
 
 // EI then load cases: every level must lie within the axial capacities.
@@ -146,28 +130,6 @@ void Check_Thrusts_Against_Capacity() {
                             {c_Level, fn_Force_Value(T), c_Force, fn_Force_Value(S.rd_Pn_Tension), c_Force});
             return;
         }
-    }
-    Write_Line_End();
-    Write_Line_End();
-    if (S.b_UseLRFD) {
-        Write_Text_Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " +
-                        fn_Format_Integer(S.Num_Sect_Thrusts, 0));
-        if (S.i_Section == 1) Write_Thrust_Count_Record(Thrust_Count_Record::LRFD, S.Num_Sect_Thrusts);
-    } else {
-        Write_Text_Line("Number of Axial Thrust Force Values Determined from Pile-head Loadings = " +
-                        fn_Format_Integer(S.Num_Sect_Thrusts, 0));
-        if (S.i_Section == 1) Write_Thrust_Count_Record(Thrust_Count_Record::Conventional, S.Num_Thrust_Levels);
-    }
-    Write_Line_End();
-}
-
-void Write_Thrust_List() {
-    Write_Text_Line("   Number     Axial Thrust Force");
-    Write_Text_Line(std::string(19, ' ') + std::string(S.c_Label_Force.Trimmed()));
-    Write_Text_Line("   ------     ------------------");
-    for (int j = 1; j <= S.Num_Sect_Thrusts; ++j) {
-        Write_Text_Line(fn_Format_Integer(j, 7) + std::string(9, ' ') +
-                        fn_Format_Fixed(S.rd_Sect_Thrust(j), 12, 3, fn_Dec()));
     }
 }
 
@@ -347,30 +309,20 @@ void Check_Bending_Resistance(int j, double T) {
                      fn_Format_Fixed(rd_Mn, 0, 3, c), fn_Format_Scientific(rd_EI0, 0, 6, c)});
 }
 
-void Write_Too_Many_Points_Warning(int j) {
-    Write_Line_End();
-    Write_Text_Line("Warning: " + fn_Format_Integer(S.i_Max_Curve_Points, 0) +
-                    " values were calculated for moment-curvature for axial thrust " + fn_Format_Integer(j, 0) + ".");
-    Write_Line_End();
-    Write_Text_Line("This usually indicates that the pile is too weak or is under-reinforced,");
-    Write_Text_Line("where all reinforcing steel has yielded.");
-    Write_Text_Line("The input data should be examined and the amount of steel reinforcement ");
-    Write_Text_Line("should be increased if necessary.");
-    Write_Line_End();
-    Record_Warning(-305);
+// First curvature step of level j.
+double fn_Level_Initial_Step(int j) {
+    if (S.i_Shape_Code == i_Shape_Steel_Pipe) return fn_Pipe_Initial_Step(S.rd_Sect_Thrust(j));
+    return fn_Initial_Curvature_Step(S.Section(S.i_Section).rd_Diameter);
 }
 
 }  // namespace
 
-void Compute_Moment_Curvature(int /*i_Mode*/) {
+void Start_Moment_Curvature() {
     const int s = S.i_Section;
-    const bool b_Pipe = S.i_Shape_Code == i_Shape_Steel_Pipe;
-    if (b_Pipe) {
+    if (S.i_Shape_Code == i_Shape_Steel_Pipe) {
         Check_Pipe_Is_Analysable();
         if (S.IERR > 0) return;
     }
-    const double rd_Initial_Step = fn_Initial_Curvature_Step(S.Section(s).rd_Diameter);
-
     S.i_Thrust_Level = 1;
     Initialize_EI_Vars(0.0, false, 0.0, S.i_Conc_Model, S.i_Core_Conc_Model);
     if (S.IERR > 0) return;
@@ -380,46 +332,61 @@ void Compute_Moment_Curvature(int /*i_Mode*/) {
         S.Section(s).rd_Sect_Axial_Capacity = S.rd_Pn_Compression * f;
         S.Section(s).rd_Sect_Tensile_Capacity = S.rd_Pn_Tension * f;
     }
-    if (!b_Pipe) Write_Concrete_Properties();
+}
 
+void Apply_Section_Thrust_Limits() {
+    S.b_Sect_Thrusts_Pruned = false;
     if (S.i_Analysis_Type == i_EI_Only) {
         Keep_Thrusts_Within_Capacity();
     } else if (S.i_Analysis_Type == i_EI_And_Lateral) {
         Check_Thrusts_Against_Capacity();
         if (S.IERR > 0) return;
     }
-    Check_MvsEI_Report_Names();
+    S.rd_Max_Bar_Stress.Fill(0.0);
+}
+
+void Prepare_Thrust_Level(int j) {
+    const double T = S.rd_Sect_Thrust(j);
+    S.i_Thrust_Level = j;
+    if (j > 1 && T != S.rd_Sect_Thrust(j - 1)) {
+        Initialize_EI_Vars(0.0, false, 0.0, S.i_Conc_Model, S.i_Core_Conc_Model);
+        if (S.IERR > 0) return;
+    }
+    Check_Curvature_Step(fn_Level_Initial_Step(j), j);
     if (S.IERR > 0) return;
 
-    Write_Thrust_List();
-    Write_Run_Message_Legend(1);
-    S.rd_Max_Bar_Stress.Fill(0.0);
+    Set_Axial_Tension_State(T);
+    S.rd_NA_Start = S.rd_Depth / 2.0;
+    S.rd_NA_Depth(1, j) = 0.0;
+}
 
+void Compute_Thrust_Level(int j) {
+    const double T = S.rd_Sect_Thrust(j);
+    Compute_Level_Curve(j, fn_Level_Initial_Step(j), T);
+    if (S.IERR > 0) return;
+    Compute_Nominal_Moment(j, T);
+    Check_Bending_Resistance(j, T);
+    if (S.IERR > 0) return;
+    if (fn_Curve_Used_All_Points(j)) Record_Warning(-305);
+}
+
+bool fn_Curve_Used_All_Points(int j) {
+    return S.i_Shape_Code != i_Shape_Steel_Pipe && S.Num_Curve_Points(j) == S.i_Max_Curve_Points &&
+           S.rd_Sect_Thrust(j) >= 0.0;
+}
+
+void Compute_Moment_Curvature(int /*i_Mode*/) {
+    Start_Moment_Curvature();
+    if (S.IERR > 0) return;
+    Apply_Section_Thrust_Limits();
+    if (S.IERR > 0) return;
+    Check_MvsEI_Report_Names();
+    if (S.IERR > 0) return;
     for (int j = 1; j <= S.Num_Sect_Thrusts; ++j) {
-        const double T = S.rd_Sect_Thrust(j);
-        S.i_Thrust_Level = j;
-        if (j > 1 && T != S.rd_Sect_Thrust(j - 1)) {
-            Initialize_EI_Vars(0.0, false, 0.0, S.i_Conc_Model, S.i_Core_Conc_Model);
-            if (S.IERR > 0) return;
-        }
-        const double rd_Step = b_Pipe ? fn_Pipe_Initial_Step(T) : rd_Initial_Step;
-        Check_Curvature_Step(rd_Step, j);
+        Prepare_Thrust_Level(j);
         if (S.IERR > 0) return;
-
-        Set_Axial_Tension_State(T);
-        S.rd_NA_Start = S.rd_Depth / 2.0;
-        S.rd_NA_Depth(1, j) = 0.0;
-        Write_Mphi_Table_Heading(1);
-
-        Compute_Level_Curve(j, rd_Step, T);
+        Compute_Thrust_Level(j);
         if (S.IERR > 0) return;
-        Compute_Nominal_Moment(j, T);
-        Check_Bending_Resistance(j, T);
-        if (S.IERR > 0) return;
-
-        if (!S.b_PrintSummaryOnly) Write_Mphi_Level_Rows(j);
-        if (!b_Pipe && S.Num_Curve_Points(j) == S.i_Max_Curve_Points && T >= 0.0) Write_Too_Many_Points_Warning(j);
     }
-
-    Store_Mphi_Results();
+    Store_Mphi_Tables();
 }

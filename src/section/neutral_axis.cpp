@@ -11,10 +11,9 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/run_files.h"
-#include "section/axial_thrust.h"
 #include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
+#include "section/axial_thrust.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +88,7 @@ void Find_Neutral_Axis(int j) {
     // A start left over from another section, or not a number, restarts at mid-depth.
     if (!std::isfinite(S.rd_NA_Start) || std::fabs(S.rd_NA_Start) > D) S.rd_NA_Start = D / 2.0;
 
-    const char c_Dec = Files.Report.Decimal_Symbol();
+    const char c_Dec = fn_Message_Decimal_Symbol();
     const std::string c_Section = fn_Format_Integer(S.i_Section, 0);
     const std::string c_Level = fn_Format_Integer(S.i_Thrust_Level, 0);
     const std::string c_Point = fn_Format_Integer(k, 0);

@@ -1,23 +1,22 @@
 // Section analysis driver: turns the input record of the section in process
 // into the work record of the section analysis (codes of shape, concrete and
 // reinforcement, dimensions and materials in the work units, bars placed on
-// their circle, the outline of square and octagonal piles), writes its
-// dimensions and properties, and hands it to the analysis of its type.
+// their circle, the outline of square and octagonal piles, the axial
+// capacities or the strand table), and hands it to the analysis of its type.
 // Work units: in, kips, ksi in US customary runs (input psi divided by
 // 1000), m, kN, kPa in SI runs.
 #include "section/section_driver.h"
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_report_messages.h"
 #include "base/number_format.h"
+#include "base/unit_factors.h"
 #include "section/bar_layouts.h"
-#include "section/bar_positions_report.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
-#include "section/section_report.h"
-#include "base/messages/section_report_messages.h"
+#include "section/section_properties.h"
 #include "section/user_mei_curves.h"
-#include "base/unit_factors.h"
 
 #include <algorithm>
 #include <array>
@@ -81,13 +80,6 @@ std::string fn_Value(double x) {
     return c.substr(c.find_first_not_of(' '));
 }
 
-double fn_Circle_Area(double D) { return rd_Pi / 4.0 * D * D; }
-double fn_Ring_Area(double D, double t) { return rd_Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
-double fn_Ring_Inertia(double D, double t) {
-    const double d = D - 2.0 * t;
-    return rd_Pi / 64.0 * (D * D * D * D - d * d * d * d);
-}
-
 // ---------------------------------------------------------------------------
 // Sections refused before they are set up.
 
@@ -145,7 +137,6 @@ void Set_Fixed_Values(const Section_Data& D) {
     S.Num_Slices = Max_Slices;
     S.rd_Num_Slices = static_cast<double>(Max_Slices);
     S.i_Max_Curve_Points = Max_Mphi_Points;
-    S.rd_Pi = rd_Pi;
     S.b_Prestress_Report_Done = false;
     S.Num_Sections = std::max(S.Num_Sections, 1);
     S.b_Bars_In_Circle_Work = D.b_Rebar_In_Circle;
@@ -369,8 +360,8 @@ void Set_Eight_Point_Outline(double h, double a) {
     S.Num_Outline_Points = Num_Outline_Vertices;
 }
 
-// Types 5 to 10: concrete with strands; the strands and their materials
-// come with the strand block of the report.
+// Types 5 to 10: concrete with strands, with the strand table and the
+// strand materials.
 void Set_Prestressed_Section(const Section_Data& D) {
     const int i_Type = D.i_Section_Type;
     const double W = D.rd_Diameter;
@@ -424,6 +415,7 @@ void Set_Prestressed_Section(const Section_Data& D) {
             Set_Central_Void(D.rd_Void_Diameter, 0.0);
             break;
     }
+    Set_Strand_Work_Record();
 }
 
 // The capacities of a section of types 0 to 4 for the rest of the run, in
@@ -440,42 +432,11 @@ void Set_Thrust_List() {
     for (int j = 1; j <= Max_Mphi_Levels; ++j) S.rd_Sect_Thrust(j) = S.rd_Thrust_Level(j);
 }
 
-// The thrusts at which the tables of section s were made.
-void Keep_Section_Thrust_List(int s) {
-    const int n = std::clamp(S.Num_Thrust_Levels, 0, Max_Mphi_Levels);
-    S.Num_Section_Thrusts(s) = n;
-    for (int l = 1; l <= Max_Mphi_Levels; ++l) S.rd_Section_Thrust(s, l) = l <= n ? S.rd_Thrust_Level(l) : 0.0;
-}
-
 // The thrust list of the run, as a section of user curves found it.
 struct Run_Thrust_List {
     int Num_Levels;
     Table<double, Max_Thrust_Levels> rd_Level;
 };
-
-void Dispatch_Section_Analysis(int s) {
-    switch (S.Section(s).i_Section_Type) {
-        case i_Type_Elastic: Compute_Elastic_Section_Curves(s); break;
-        case i_Type_Elastic_Plastic: Compute_Elastic_Plastic_Section(s); break;
-        case i_Type_User_Curves: {
-            // In a run of the bending stiffness only, the user's thrusts are
-            // this section's own: the sections after it are analysed at the
-            // run's thrusts, not at these.
-            const Run_Thrust_List Saved{S.Num_Thrust_Levels, S.rd_Thrust_Level};
-            Build_User_MEI_Tables();
-            if (S.IERR > 0) return;
-            Keep_Section_Thrust_List(s);
-            if (S.i_Analysis_Type == i_EI_Only) {
-                S.Num_Thrust_Levels = Saved.Num_Levels;
-                S.rd_Thrust_Level = Saved.rd_Level;
-            }
-            return;
-        }
-        default: Compute_Moment_Curvature(i_Moment_Curvature_Mode); break;
-    }
-    if (S.IERR > 0) return;
-    Keep_Section_Thrust_List(s);
-}
 
 }  // namespace
 
@@ -497,15 +458,51 @@ void Set_Up_Section_Analysis() {
         Set_Prestressed_Section(D);
     }
 
-    Write_Section_Properties_Block();
-    if (fn_Is_Type(i_Type, i_Type_Rect_Concrete, i_Type_Steel_Pipe)) Keep_Axial_Capacities(D);
-    if (fn_Is_Type(i_Type, i_Type_Drilled_Shaft, i_Type_Casing_And_Core)) Write_Bar_Positions();
-
+    if (fn_Is_Type(i_Type, i_Type_Rect_Concrete, i_Type_Steel_Pipe)) {
+        Compute_Axial_Capacity();
+        Compute_Tensile_Capacity();
+        Keep_Axial_Capacities(D);
+    }
+    if (fn_Is_Type(i_Type, i_Type_Drilled_Shaft, i_Type_Casing_And_Core) && S.Num_Bars_Work > 1) {
+        Find_Min_Bar_Spacing(S.rd_Min_Bar_Spacing, S.i_Min_Spacing_Bar_1, S.i_Min_Spacing_Bar_2);
+    }
     Set_Thrust_List();
+}
+
+// The thrusts at which the tables of section s were made.
+void Keep_Section_Thrust_List(int s) {
+    const int n = std::clamp(S.Num_Thrust_Levels, 0, Max_Mphi_Levels);
+    S.Num_Section_Thrusts(s) = n;
+    for (int l = 1; l <= Max_Mphi_Levels; ++l) S.rd_Section_Thrust(s, l) = l <= n ? S.rd_Thrust_Level(l) : 0.0;
+}
+
+void Compute_User_Curve_Section(int s) {
+    // In a run of the bending stiffness only, the user's thrusts are this
+    // section's own: the sections after it are analysed at the run's
+    // thrusts, not at these.
+    const Run_Thrust_List Saved{S.Num_Thrust_Levels, S.rd_Thrust_Level};
+    Build_User_MEI_Tables();
+    if (S.IERR > 0) return;
+    Keep_Section_Thrust_List(s);
+    if (S.i_Analysis_Type == i_EI_Only) {
+        S.Num_Thrust_Levels = Saved.Num_Levels;
+        S.rd_Thrust_Level = Saved.rd_Level;
+    }
+}
+
+void Compute_Section_Curves(int s) {
+    switch (S.Section(s).i_Section_Type) {
+        case i_Type_Elastic: Compute_Elastic_Section_Curves(s); break;
+        case i_Type_Elastic_Plastic: Compute_Elastic_Plastic_Section(s); break;
+        case i_Type_User_Curves: Compute_User_Curve_Section(s); return;
+        default: Compute_Moment_Curvature(i_Moment_Curvature_Mode); break;
+    }
+    if (S.IERR > 0) return;
+    Keep_Section_Thrust_List(s);
 }
 
 void Compute_Section_Nonlinear_EI() {
     Set_Up_Section_Analysis();
     if (S.IERR > 0) return;
-    Dispatch_Section_Analysis(S.i_Section);
+    Compute_Section_Curves(S.i_Section);
 }

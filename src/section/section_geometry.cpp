@@ -137,9 +137,9 @@ double fn_Clamped_Arc_Cosine(double b) {
         if (b > 0.99) b = 1.0;
         if (b < -0.99) b = -1.0;
     }
-    if (std::fabs(b) < rd_Zero_Cosine) return rd_Section_Pi / 2.0;
+    if (std::fabs(b) < rd_Zero_Cosine) return rd_Pi / 2.0;
     const double s = std::sqrt(std::fabs(1.0 - b * b)) / b;
-    return b > 0.0 ? std::atan(s) : std::atan(s) + rd_Section_Pi;
+    return b > 0.0 ? std::atan(s) : std::atan(s) + rd_Pi;
 }
 
 double Circle_Segment_Area(double rd_D, double rd_H) {

@@ -7,10 +7,7 @@
 
 #include "base/analysis_state.h"
 
-// pi of the section analysis (the value the driver also puts in rd_Pi).
 #include "base/unit_factors.h"
-
-constexpr double rd_Section_Pi = rd_Pi;  // pi of the section geometry
 
 // rd_Rotation of the section in process for bending in the direction a
 // (radians): (1,1) cos a, (2,1) sin a, (1,2) -sin a, (2,2) cos a.

@@ -5,8 +5,8 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
 #include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
 
 #include <cmath>
 

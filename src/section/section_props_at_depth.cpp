@@ -4,13 +4,14 @@
 #include "section/section_props_at_depth.h"
 
 #include "base/analysis_state.h"
+#include "base/unit_factors.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double rd_Pi_Over_4 = 0.7853981633974483;
-constexpr double rd_Pi_Over_64 = 0.04908738521234052;
+constexpr double rd_Pi_Over_4 = rd_Pi / 4.0;    // circle area over D^2
+constexpr double rd_Pi_Over_64 = rd_Pi / 64.0;  // circle moment of inertia over D^4
 
 // Value at the fraction t of a straight line from its top to its bottom
 // value; a line with equal ends is constant.

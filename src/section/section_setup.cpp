@@ -5,19 +5,18 @@
 // strains of the prestress after losses: the concrete is compressed by
 // Pe / (Ac Ec) and the strands stretched by Pe / (As Es), with the PCI
 // estimates of the axial capacities and the nominal moment (PCI Design
-// Handbook) reported once per section.
+// Handbook).
 #include "section/section_setup.h"
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/run_files.h"
-#include "section/material_models.h"
 #include "base/messages/mphi_messages.h"
-#include "section/section_geometry.h"
 #include "base/messages/section_analysis_messages.h"
-#include "section/section_slicing.h"
+#include "base/number_format.h"
 #include "base/unit_factors.h"
+#include "section/material_models.h"
+#include "section/section_geometry.h"
+#include "section/section_slicing.h"
 
 #include <array>
 #include <cmath>
@@ -29,7 +28,6 @@ constexpr double rd_Pn_Concrete_Factor = 0.85;       // Pn = (0.85 f'c - 0.60 f_
 constexpr double rd_Pn_Prestress_Factor = 0.60;
 constexpr double rd_N_Concrete_Factor = 0.33;        // N = (0.33 f'c - 0.27 f_pc) Ag, unfactored service load
 constexpr double rd_N_Prestress_Factor = 0.27;
-constexpr int i_Value_Column = 56;                   // column of "= " in the label lines of the block
 
 bool fn_US() { return S.i_Sect_Units == i_Sect_USCS; }
 
@@ -118,83 +116,6 @@ void Place_Section_Objects() {
     }
 }
 
-// The label from column 1, blanks up to i_Value_Column, "= ".
-void Put_Label(std::string_view c_Label) {
-    Files.Report.Put(c_Label);
-    const int i_Pad = i_Value_Column - Files.Report.Next_Column();
-    if (i_Pad > 0) Files.Report.Put(std::string(static_cast<std::size_t>(i_Pad), ' '));
-    Files.Report.Put("= ");
-}
-
-std::string fn_F12(double x, int d) { return fn_Format_Fixed(x, 12, d, Files.Report.Decimal_Symbol()); }
-
-// A label line: the value in F12.d and, when given, a blank and the unit.
-void Write_Label_Value(std::string_view c_Label, double x, int d, std::string_view c_Unit) {
-    Put_Label(c_Label);
-    Files.Report.Put(fn_F12(x, d));
-    if (!c_Unit.empty()) {
-        Files.Report.Put(" ");
-        Files.Report.Put(c_Unit);
-    }
-    Files.Report.End_Line();
-}
-
-// The prestress values reported once per section, in work units.
-struct Prestress_Values {
-    double rd_Pi;              // initial prestressing force, lb or kN
-    double rd_Loss;            // fraction of loss of prestress
-    double rd_Ac;              // concrete area
-    double rd_As;              // strand area
-    double rd_Fpc;             // concrete stress after losses
-    double rd_Mn_Estimate;     // PCI estimate of the nominal moment, kip-in or kN-m
-};
-
-void Write_Prestress_Block(const Prestress_Values& V) {
-    const std::string_view c_Force = S.c_Label_Force.Trimmed();
-    const std::string_view c_Stress = S.c_Label_Stress.Trimmed();
-    const std::string c_Area = "sq. " + std::string(S.c_Label_Length.Trimmed());
-    const double rd_Force_Shown = fn_US() ? 1.0 / rd_Pounds_Per_Kip : 1.0;
-    const int i_Area_Decimals = fn_US() ? 3 : 6;
-    const double fc = S.rd_Fc_Work;
-    const double Ag = V.rd_As + V.rd_Ac;
-
-    Files.Report.End_Line();
-    Files.Report.Line("Computation of Loss of Prestress:");
-    Files.Report.Line(std::string(33, '-'));
-    Files.Report.End_Line();
-    Write_Label_Value("Initial Prestressing Force", V.rd_Pi * rd_Force_Shown, 3, c_Force);
-    Write_Label_Value("Fraction of Loss of Prestress", V.rd_Loss, 3, "");
-    Write_Label_Value("Effective Prestressing Force After Losses", V.rd_Pi * (1.0 - V.rd_Loss) * rd_Force_Shown, 3,
-                      c_Force);
-    Write_Label_Value("Area of Concrete, Ac      ", V.rd_Ac, i_Area_Decimals, c_Area);
-    Write_Label_Value("Area of Steel, As         ", V.rd_As, i_Area_Decimals, c_Area);
-    Write_Label_Value("Stress in Concrete After Losses, f_pc", V.rd_Fpc, 3, c_Stress);
-    Write_Label_Value("Stress in Steel After Losses", S.rd_Steel_Prestrain * S.rd_Rebar_E_Work, 3, c_Stress);
-    Write_Label_Value("Compressive Strain in Concrete After Losses", S.PrestressingStrainInConcrete, 7, "");
-    Write_Label_Value("Tensile Strain in Steel After Losses", S.rd_Steel_Prestrain, 7, "");
-    Write_Label_Value("Axial Tension Load for Cracking of Concrete", S.rd_P_Cracking, 3, c_Force);
-    Files.Report.End_Line();
-
-    Files.Report.Line("Estimated Structural Capacities Computed Using PCI Equations:");
-    Files.Report.Line(std::string(61, '-'));
-    Files.Report.End_Line();
-    Write_Label_Value("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", S.rd_Pn_Compression, 3, c_Force);
-    Write_Label_Value("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
-                      (rd_N_Concrete_Factor * fc - rd_N_Prestress_Factor * V.rd_Fpc) * Ag, 3, c_Force);
-    Write_Label_Value("Axial Capacity in Tension, Nt = As fpu", S.rd_Pn_Tension, 3, c_Force);
-    Write_Label_Value("Nom. Moment Capacity, " + std::string(S.c_Mn_Estimate_Label.View()), V.rd_Mn_Estimate, 3,
-                      S.c_Unit_Moment8.Trimmed());
-    Files.Report.End_Line();
-
-    Files.Report.Line("Note:  The estimate of nominal moment capacity is based on equations that    ");
-    Files.Report.Line("assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");
-    Files.Report.Line("of prestress after losses is 700 psi (4.83 MPa), and axial thrust force is   ");
-    Files.Report.Line("zero. When input values for these factors are different, the estimated value ");
-    Files.Report.Line("of nominal moment capacity will differ from the capacity computed by Ketra   ");
-    Files.Report.Line("and should be considered only as an approximate check.");
-    Files.Report.End_Line();
-}
-
 }  // namespace
 
 PCI_Moment_Estimate fn_PCI_Moment_Estimate(int i_Section_Type) {
@@ -211,7 +132,7 @@ PCI_Moment_Estimate fn_PCI_Moment_Estimate(int i_Section_Type) {
 
 void Calc_Bending_Strains_Due_To_Prestressing() {
     const Section_Data& D = S.Section(S.i_Section);
-    const char c_Dec = Files.Report.Decimal_Symbol();
+    const char c_Dec = fn_Message_Decimal_Symbol();
 
     double Ac = 0.0;
     double As = 0.0;
@@ -255,14 +176,13 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     S.rd_P_Cracking = Ac * Ec * et + (et + S.rd_Steel_Prestrain) * As * Es;
     S.rd_Pn_Tension = -As * S.rd_Rebar_Fy_Work;
 
+    S.rd_Prestress_Conc_Area = Ac;
+    S.rd_Prestress_Conc_Stress = rd_Fpc;
+    S.rd_PCI_Service_Load = (rd_N_Concrete_Factor * S.rd_Fc_Work - rd_N_Prestress_Factor * rd_Fpc) * Ag;
+
     const PCI_Moment_Estimate E = fn_PCI_Moment_Estimate(D.i_Section_Type);
     S.c_Mn_Estimate_Label = E.c_Label;
-    const double rd_Mn_Estimate = E.rd_Coefficient * S.rd_Depth * As * S.rd_Rebar_Fy_Work;
-
-    if (!S.b_Prestress_Report_Done) {
-        Write_Prestress_Block({Pi, rd_Loss, Ac, As, rd_Fpc, rd_Mn_Estimate});
-        S.b_Prestress_Report_Done = true;
-    }
+    S.rd_PCI_Mn_Estimate = E.rd_Coefficient * S.rd_Depth * As * S.rd_Rebar_Fy_Work;
 }
 
 void Initialize_EI_Vars(double /*rd_Station*/, bool b_Tapered, double rd_Direction, int i_Model_1, int /*i_Model_2*/) {

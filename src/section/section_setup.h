@@ -3,7 +3,7 @@
 // bending frame, the 100 slice boundaries, the slice areas, the concrete
 // parameters and, for a prestressed section, the effect of the prestress
 // after losses (uniform prestrains, axial capacities, cracking load and the
-// PCI estimate of the nominal moment, reported once per section).
+// PCI estimate of the nominal moment).
 #pragma once
 
 #include <string_view>
@@ -17,7 +17,8 @@ void Initialize_EI_Vars(double rd_Station, bool b_Tapered, double rd_Direction, 
 // Prestress after losses of a prestressed section whose slices are cut and
 // whose concrete parameters are set: PrestressingStrainInConcrete,
 // rd_Steel_Prestrain, rd_Prestress_Steel_Area, rd_Pn_Compression,
-// rd_Pn_Tension, rd_P_Cracking and c_Mn_Estimate_Label. Refuses (Runtime
+// rd_Pn_Tension, rd_P_Cracking, the concrete area and stress after losses,
+// the PCI service load and moment estimate and c_Mn_Estimate_Label. Refuses (Runtime
 // Errors 14 and 15) a section without concrete or without strands.
 void Calc_Bending_Strains_Due_To_Prestressing();
 

@@ -7,10 +7,9 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/run_files.h"
-#include "section/section_geometry.h"
 #include "base/messages/section_analysis_messages.h"
+#include "base/number_format.h"
+#include "section/section_geometry.h"
 
 #include <cmath>
 #include <string>
@@ -18,9 +17,9 @@
 namespace {
 
 std::string fn_Section_Number() { return fn_Format_Integer(S.i_Section, 0); }
-std::string fn_Length_Value(double x) { return fn_Format_Fixed(x, 0, 4, Files.Report.Decimal_Symbol()); }
+std::string fn_Length_Value(double x) { return fn_Format_Fixed(x, 0, 4, fn_Message_Decimal_Symbol()); }
 
-double fn_Disc_Area(double d) { return rd_Section_Pi * 0.25 * d * d; }
+double fn_Disc_Area(double d) { return rd_Pi * 0.25 * d * d; }
 
 // rd_Cum_Area := the part inside each slice of a circle of diameter d whose
 // top and bottom are at y_top and y_bottom; rd_Whole is the area given to
@@ -159,7 +158,7 @@ void Compute_Rebar_Slice_Areas() {
         if (!(A > 0.0)) continue;  // a bar of no area holds no steel
         // The extent of the bar comes from its diameter, the split between
         // slices from the circle of its nominal area.
-        const double rd_Dbar = std::sqrt(4.0 * A / rd_Section_Pi);
+        const double rd_Dbar = std::sqrt(4.0 * A / rd_Pi);
         const double rd_Y_Bar_Top = S.rd_Bar_XY_Rot(i, 2) + S.rd_Bar_Dia_Work(i) / 2.0;
         const double rd_Y_Bar_Bottom = rd_Y_Bar_Top - S.rd_Bar_Dia_Work(i);
         Fill_Circle_Slice_Parts(rd_Dbar, rd_Y_Bar_Top, rd_Y_Bar_Bottom, A);

@@ -7,10 +7,8 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
-#include "base/number_format.h"
-#include "base/plot_record.h"
-#include "base/run_files.h"
 #include "base/messages/section_report_messages.h"
+#include "base/number_format.h"
 #include "base/unit_factors.h"
 
 #include <algorithm>
@@ -112,34 +110,6 @@ void Build_Level(const Section_Data& D, int s, int l) {
     S.Mn_Table(s, l) = rd_M_Largest * f;
 }
 
-void Write_Report_Note(int s) {
-    Files.Report.Line("Moment-Curvature properties for Section " + fn_Int(s) + " were determined from input nonlinear ");
-    Files.Report.Line("M-EI properties. Bending stiffness values for computations will be determined by ");
-    Files.Report.Line("interpolation along and in between curves using curvature and axial thrust values. ");
-    Files.Report.End_Line();
-}
-
-void Write_Level_Records(int s, int l) {
-    const double f = fn_US() ? rd_Pounds_Per_Kip : 1.0;
-    const std::string c_Section = fn_Int(s);
-    Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
-                          fn_Plot_ES15_7(S.rd_Thrust_Level(l)) + fn_Plot_ES15_7(S.Mn_Table(s, l) / f),
-                      (fn_US() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-                                 "Cap. (in-kips), Section "
-                               : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
-                                 "Cap. (kN-m), Section ") +
-                          c_Section);
-    const std::string c_Label =
-        std::string(fn_US() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
-                            : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=") +
-        c_Section + ", AxLd#=" + fn_Int(l) + ", CurvPnt#=";
-    for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {
-        Write_Plot_Record(fn_Plot_ES15_7(S.M_Table(s, l)(k)) + fn_Plot_ES15_7(S.EI_Table(s, l)(k)) +
-                              fn_Plot_ES15_7(S.Phi_Table(s, l)(k)),
-                          c_Label + fn_Int(k));
-    }
-}
-
 }  // namespace
 
 void Build_User_MEI_Tables() {
@@ -148,7 +118,6 @@ void Build_User_MEI_Tables() {
     if (!fn_User_Curves_Accepted(D, s)) return;
 
     const int T = D.Num_User_Thrusts;
-    if (s == 1) Write_Plot_Record(fn_Plot_I5(T), "Line 3b : Number of axial thrusts for input M-EI section");
     S.Num_Thrust_Levels = T;
     if (T < 1) return;
 
@@ -156,7 +125,5 @@ void Build_User_MEI_Tables() {
     for (int l = 1; l <= T; ++l) {
         S.rd_Thrust_Level(l) = D.rd_User_Thrust(l) / f;
         Build_Level(D, s, l);
-        if (l == 1) Write_Report_Note(s);
     }
-    for (int l = 1; l <= T; ++l) Write_Level_Records(s, l);
 }

@@ -5,28 +5,27 @@
 #include "soil/py_clay_slope.h"
 
 #include "base/analysis_state.h"
-#include "base/unit_factors.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
-#include "base/messages/py_messages.h"
+#include "base/unit_factors.h"
+#include "soil/py_units.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 constexpr double rd_Level_Ground_Angle = 1.0e-20;   // smaller slope magnitudes are level ground, radians
 constexpr double rd_No_Deflection = 1.0e-20;        // smaller deflection magnitudes use the factor 1 (a zero test)
 constexpr double rd_Cos_45_Degrees = 0.70710678119; // cos(pi/4) of the up-slope factor
-constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
 }  // namespace
 
-double fn_Max_Clay_Slope_Angle() { return std::numbers::pi / 4.0; }
+double fn_Max_Clay_Slope_Angle() { return rd_Pi / 4.0; }
 
 Clay_Slope_Factors fn_Sloping_Ground_Factors_Clay(double rd_Theta) {
     const double a = std::abs(rd_Theta);
     const double rd_Down = 1.0 / (1.0 + std::tan(a));
-    const double rd_Up = std::cos(a) * rd_Cos_45_Degrees / std::cos(std::numbers::pi / 4.0 + a);
+    const double rd_Up = std::cos(a) * rd_Cos_45_Degrees / std::cos(rd_Pi / 4.0 + a);
     if (rd_Theta > rd_Level_Ground_Angle) return {rd_Down, rd_Up};
     return {rd_Up, rd_Down};
 }
@@ -42,9 +41,9 @@ bool fn_Clay_Slope_Accepted(std::string_view c_Model, int i_Layer) {
     if (std::abs(S.rd_Slope_Minus_Batter) < fn_Max_Clay_Slope_Angle()) return true;
     Write_Message(Message_Route::Both_Report_First, PY_Message::Clay_Slope_Too_Steep,
                   {c_Model, fn_Format_Integer(i_Layer, 0),
-                   fn_Format_Fixed(S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 0, 2),
-                   fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
-                   fn_Format_Fixed(S.rd_Pile_Batter * rd_Degrees_per_Radian, 0, 2)});
+                   fn_Format_Fixed(fn_Degrees(S.rd_Slope_Minus_Batter), 0, 2),
+                   fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
+                   fn_Format_Fixed(fn_Degrees(S.rd_Pile_Batter), 0, 2)});
     Log_Input_Error(73);
     return false;
 }

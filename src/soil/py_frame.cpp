@@ -2,14 +2,14 @@
 // relative deflection, secant modulus and the load of moving soil.
 #include "soil/py_frame.h"
 
-#include "base/distributed_load.h"
-#include "section/section_props_at_depth.h"
 #include "base/analysis_state.h"
+#include "base/distributed_load.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
+#include "section/section_props_at_depth.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
 
 #include <cmath>
 #include <string>
@@ -52,6 +52,20 @@ PY_Point_Depths fn_PY_Point_Depths(int i) {
     D.x = fn_PY_Print_Mode() ? S.X_Vert_PY(i) : S.X_Vert_bph(i);
     D.z = D.x - S.X_Ground_Surface_bph;
     return D;
+}
+
+PY_Printed_Curve& fn_Start_Printed_Curve(int k, PY_Printed_Form Form, int i_Layer, const PY_Point_Depths& D, double b,
+                                         double pm, double ym) {
+    PY_Printed_Curve& R = S.PY_Printed(k);
+    R = PY_Printed_Curve{};
+    R.Form = Form;
+    R.i_Layer = i_Layer;
+    R.x = D.x;
+    R.z = D.z;
+    R.b = b;
+    R.p_Multiplier = pm;
+    R.y_Multiplier = ym;
+    return R;
 }
 
 double fn_Pile_Width_at_Depth(double X) {

@@ -5,6 +5,8 @@
 // generator loops over its node range and takes all of these from here.
 #pragma once
 
+#include "base/state_py.h"
+
 #include <string_view>
 
 // Group-effect multipliers at the vertical depth x below the pile head: 1.0
@@ -13,8 +15,8 @@
 double fn_p_Multiplier_at_Depth_X(double x);
 double fn_y_Multiplier_at_Depth_X(double x);
 
-// True while the generators print their curves at the output depths instead
-// of giving the nodes their moduli.
+// True while the generators compute their printed curves at the output
+// depths instead of giving the nodes their moduli.
 bool fn_PY_Print_Mode();
 
 // Depths of point i of the node range (in print mode, of printed curve i).
@@ -24,6 +26,12 @@ struct PY_Point_Depths {
     double z;  // depth below the ground surface, x - X_Ground_Surface_bph
 };
 PY_Point_Depths fn_PY_Point_Depths(int i);
+
+// Printed curve k of the form's criterion in layer i_Layer at the depths D,
+// with the pile width and the multipliers there: cleared, its common part
+// filled. The generator fills the part of its criterion and the points.
+PY_Printed_Curve& fn_Start_Printed_Curve(int k, PY_Printed_Form Form, int i_Layer, const PY_Point_Depths& D, double b,
+                                         double pm, double ym);
 
 // Pile width b at the depth X along the pile (Section_Props_at_Depth).
 double fn_Pile_Width_at_Depth(double X);

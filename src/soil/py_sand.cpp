@@ -8,19 +8,18 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
-#include "base/report_line.h"
 #include "base/run_errors.h"
+#include "base/unit_factors.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
-#include "soil/py_print.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
+#include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -39,7 +38,7 @@ constexpr double rd_R_Usable = 1.0e-20;              // smaller R keeps the leve
 constexpr double rd_R_Vanishing = 1.0e-10;           // smaller R on a slope: the wedge is the flow-around value
 constexpr double rd_Zero_Deflection_in = 1.0e-14;    // smaller relative deflections use kx, in
 constexpr int i_Friction_Warning = -302;
-constexpr double rd_Degrees_per_Radian = 180.0 / std::numbers::pi;
+constexpr double rd_Plateau_Offset_yu = 1.025;       // the last printed point lies at 1.025 yu beyond pu/kx
 
 // Coefficients of Reese, Cox and Koop (1974) against z/b.
 constexpr std::array<double, 10> Ratio_Points = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
@@ -48,179 +47,15 @@ constexpr std::array<double, 10> B_Static = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86,
 constexpr std::array<double, 10> A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
 constexpr std::array<double, 10> B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
 
-// Everything computed at one point of the range, for the analysis and the
-// printed block.
-struct Sand_Point {
-    PY_Point_Depths D;
-    double b, gamma, phi_deg, pm, ym, k, z, Pst, Psd, Ps, A, B;
-    bool b_Default_k;
-    Sand_Angles G;
-    Sand_Curve Curve;
-};
-
-std::string fn_Label(const Text<2>& c) { return std::string(c.Trimmed()); }
-
-bool fn_Slope_Above_Friction(double rd_Phi_Deg) { return S.rd_Ground_Slope * rd_Degrees_per_Radian > rd_Phi_Deg; }
-
-void Raise_Es_Not_A_Number(int i, int i_Layer, const Sand_Point& P, bool b_Initial) {
-    const std::string c_Depth = fn_Format_Fixed(fn_Depth_for_Print(P.D.x), 0, 3);
-    const std::string c_Unit = fn_Is_SI_Run() ? std::string(S.c_Unit_Length.Trimmed()) : fn_Label(S.c_Unit_Depth);
-    const std::string c_Node = fn_Format_Integer(i, 0);
-    if (fn_Slope_Above_Friction(P.phi_deg)) {
-        Write_Message(Message_Route::Report,
-                      b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number_Slope
-                                : PY_Message::Sand_Es_Not_A_Number_Slope,
-                      {c_Node, c_Depth, c_Unit, fn_Format_Integer(i_Layer, 0),
-                       fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
-                       fn_Format_Fixed(P.phi_deg, 0, 2)});
-    } else {
-        Write_Message(Message_Route::Report,
-                      b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number : PY_Message::Sand_Es_Not_A_Number,
-                      {c_Node, c_Depth, c_Unit});
-    }
-    S.IERR = b_Initial ? 232 : 231;
-}
-
-void Raise_Unstable_Slope(int i_Layer, double rd_Phi_Deg) {
-    Write_Message(Message_Route::Both, PY_Message::Sand_Unstable_Slope, {fn_Format_Integer(i_Layer, 0)});
-    if (fn_Slope_Above_Friction(rd_Phi_Deg)) {
-        Write_Message(Message_Route::Both_Report_First, PY_Message::Sand_Slope_Above_Friction,
-                      {fn_Format_Integer(i_Layer, 0), fn_Format_Fixed(S.rd_Ground_Slope * rd_Degrees_per_Radian, 0, 2),
-                       fn_Format_Fixed(rd_Phi_Deg, 0, 2)});
-    }
-    Log_Input_Error(9);
-}
-
-// Abscissae of the printed curve by its shape.
-std::array<double, Num_Printed_PY_Points> fn_Printed_Abscissae(const Sand_Curve& C) {
-    std::array<double, Num_Printed_PY_Points> y{};
-    auto at = [&y](int j) -> double& { return y[static_cast<std::size_t>(j - 1)]; };
-    switch (C.i_Shape) {
-        case 1:
-            at(2) = C.yk;
-            for (int j = 3; j <= 12; ++j) at(j) = C.yk + (j - 2) * (C.ym - C.yk) / 11.0;
-            at(13) = C.ym;
-            at(14) = (C.ym + C.yu) / 2.0;
-            at(15) = C.yu;
-            at(16) = 1.2 * C.yu;
-            at(17) = 1.4 * C.yu;
-            break;
-        case 2: {
-            const double s = (C.pu - C.pk) / (C.yu - C.yk);
-            const double y_int = (C.pu - C.yu * s) / (C.kx - s);
-            at(2) = y_int;
-            for (int j = 3; j <= 14; ++j) at(j) = y_int + (j - 2) * (C.yu - y_int) / 13.0;
-            at(15) = C.yu;
-            at(16) = 1.2 * C.yu;
-            at(17) = 1.4 * C.yu;
-            break;
-        }
-        case 3: {
-            const double y_pu = C.pu / C.kx;
-            for (int j = 2; j <= 15; ++j) at(j) = (j - 1) * y_pu / 14.0;
-            at(16) = 1.2 * y_pu;
-            at(17) = 1.4 * y_pu;
-            break;
-        }
-        default: break;  // no shape: every point stays at the origin
-    }
-    return y;
-}
-
-void Print_PY_Sand(int i, int i_Layer, const Sand_Point& P) {
-    const std::string c_Depth = fn_Label(S.c_Unit_Depth);
-    const std::string c_Length(S.c_Unit_Length.Trimmed());
-    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
-    const Sand_Curve& C = P.Curve;
-    Write_PY_Title(S.b_Cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-                              : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
-    Write_PY_Integer_Line("Soil Layer Number", i_Layer, 12);
-    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head",
-                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(P.D.x), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(P.D.z), 3, c_Depth);
-    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(P.z), 3, c_Depth);
-    Write_PY_Value_Line("Ground slope angle", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Pile batter angle", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Effective slope angle", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3, "degrees");
-    if (fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Pile Diameter", P.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
-    } else {
-        Write_PY_Value_Line("Pile Diameter", P.b, 3, c_Length);
-    }
-    Write_PY_Value_Line("Angle of Friction", P.phi_deg, 3, "degrees");
-    Write_PY_Value_Line("Average Effective Unit Weight",
-                        fn_Is_SI_Run() ? P.gamma : P.gamma * Soil_Units::rd_pcf_per_pci, 3,
-                        S.c_Unit_Weight.Trimmed());
-    Write_PY_Value_Line("k_py", P.k, 3, S.c_Unit_Subgrade.Trimmed());
-    Write_PY_Value_Line("K active", P.G.Ka, 3);
-    Write_PY_Value_Line("K passive", P.G.Kp, 3);
-    Write_PY_Value_Line("K0", P.G.K0, 3);
-    Write_PY_Value_Line("Pst", P.Pst, 3, c_Line_Load);
-    Write_PY_Value_Line("Psd", P.Psd, 3, c_Line_Load);
-    Write_PY_Value_Line(P.Psd > P.Pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", P.Ps, 3,
-                        c_Line_Load);
-    Write_PY_Value_Line(S.b_Cyclic ? "A (cyclic)" : "A (static)", P.A, 4);
-    Write_PY_Value_Line(S.b_Cyclic ? "B (cyclic)" : "B (static)", P.B, 4);
-    Write_PY_Value_Line("C = Pm/(Ym^(1/n))", C.C, 4);
-    Write_PY_Value_Line("n = Pm/(m Ym)", C.n, 4);
-    Write_PY_Value_Line("m = (Pu-Pm)/(Yu-Ym)", C.m, 4);
-    Write_PY_Value_Line("Yk = [c/(kx)]^(n/(n-1))", C.yk, 4, c_Length);
-    Write_PY_Value_Line("Pk", C.pk, 3, c_Line_Load);
-    Write_PY_Value_Line("Ym = b/60", C.ym, 4, c_Length);
-    Write_PY_Value_Line("Pm = B ps", C.pm, 3, c_Line_Load);
-    Write_PY_Value_Line("Yu = 3b/80", C.yu, 4, c_Length);
-    Write_PY_Value_Line("Pu = A Ps", C.pu, 3, c_Line_Load);
-    Write_PY_Value_Line("Maximum Es value", C.kx, 3, c_Line_Load + "/" + c_Length);
-    Write_PY_Value_Line("p-multiplier", P.pm, 5);
-    Write_PY_Value_Line("y-multiplier", P.ym, 5);
-    Write_Text_Line("");
-    if (S.Num_Layers_Done > 0) {
-        Write_Text_Line("This layer is below one or more layers of rock. In this case, the layering ");
-        Write_Text_Line("correction is not used and the true depth below the ground surface is used ");
-        Write_Text_Line("when computing the p-y curve. ");
-    } else {
-        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
-    }
-    Write_Text_Line("");
-    if (C.i_Shape == 1) Write_Text_Line("This curve has the normal shape where Yk < Ym < Yu.");
-    if (C.i_Shape == 2) Write_Text_Line("This curve has a tri-linear shape because Ym < Yk < Yu.");
-    if (C.i_Shape == 3) Write_Text_Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
-
-    Write_PY_Table_Heading(S.IUNITS);
-    Write_PY_Line_7(i, P.D.x,
-                    fn_Unit_Text("Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. "));
-    const std::array<double, Num_Printed_PY_Points> y = fn_Printed_Abscissae(C);
-    PY_Printed_Curve Points{};
-    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
-        const double yj = y[static_cast<std::size_t>(j - 1)];
-        PY_Print_Point Q{yj, fn_p_Sand(C, yj)};
-        // Where the initial line cuts the last points off, they are placed
-        // on the plateau instead.
-        if (fn_p_Sand_Unlimited(C, yj) > C.kx * yj) {
-            if (j == 16) Q = {C.pu / C.kx, C.pu};
-            if (j == 17) Q = {1.025 * C.yu + C.pu / C.kx, C.pu};
-        }
-        Points[static_cast<std::size_t>(j - 1)] = {Q.y * P.ym, Q.p * P.pm};
-    }
-    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for sand", "y(m),  p(kN/m),  for sand"));
-    if (P.b_Default_k) {
-        Write_Text_Line("");
-        Write_Text_Line("The above p-y curve was computed using internal default values of k.");
-    }
-    Write_Text_Line("");
-}
-
 }  // namespace
 
 Sand_Angles fn_Sand_Angles(double rd_Phi_Radians) {
     Sand_Angles G{};
     G.phi = rd_Phi_Radians;
     G.alpha = rd_Phi_Radians / 2.0;
-    G.beta = std::numbers::pi / 4.0 + rd_Phi_Radians / 2.0;
+    G.beta = rd_Pi / 4.0 + rd_Phi_Radians / 2.0;
     G.K0 = rd_K0;
-    const double rd_Tan_Active = std::tan(std::numbers::pi / 4.0 - rd_Phi_Radians / 2.0);
+    const double rd_Tan_Active = std::tan(rd_Pi / 4.0 - rd_Phi_Radians / 2.0);
     G.Ka = rd_Tan_Active * rd_Tan_Active;
     G.Kp = std::tan(G.beta) * std::tan(G.beta);
     return G;
@@ -297,6 +132,132 @@ double fn_p_Sand(const Sand_Curve& C, double y) {
     return p > C.kx * y ? C.kx * y : p;
 }
 
+namespace {
+
+// Everything computed at one point of the range, for the analysis and the
+// printed block.
+struct Sand_Point {
+    PY_Point_Depths D;
+    double b, gamma, phi_deg, pm, ym, k, z, Pst, Psd, Ps, A, B;
+    bool b_Default_k;
+    Sand_Angles G;
+    Sand_Curve Curve;
+};
+
+bool fn_Slope_Above_Friction(double rd_Phi_Deg) { return fn_Degrees(S.rd_Ground_Slope) > rd_Phi_Deg; }
+
+void Raise_Es_Not_A_Number(int i, int i_Layer, const Sand_Point& P, bool b_Initial) {
+    const std::string c_Depth = fn_Format_Fixed(fn_Depth_for_Print(P.D.x), 0, 3);
+    const std::string c_Unit(fn_Is_SI_Run() ? S.c_Unit_Length.Trimmed() : S.c_Unit_Depth.Trimmed());
+    const std::string c_Node = fn_Format_Integer(i, 0);
+    if (fn_Slope_Above_Friction(P.phi_deg)) {
+        Raise_PY_Error(Message_Route::Report,
+                       b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number_Slope
+                                 : PY_Message::Sand_Es_Not_A_Number_Slope,
+                       {c_Node, c_Depth, c_Unit, fn_Format_Integer(i_Layer, 0),
+                        fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
+                        fn_Format_Fixed(P.phi_deg, 0, 2)});
+    } else {
+        Raise_PY_Error(Message_Route::Report,
+                       b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number : PY_Message::Sand_Es_Not_A_Number,
+                       {c_Node, c_Depth, c_Unit});
+    }
+}
+
+void Raise_Unstable_Slope(int i_Layer, double rd_Phi_Deg) {
+    Write_Message(Message_Route::Both, PY_Message::Sand_Unstable_Slope, {fn_Format_Integer(i_Layer, 0)});
+    if (fn_Slope_Above_Friction(rd_Phi_Deg)) {
+        Write_Message(Message_Route::Both_Report_First, PY_Message::Sand_Slope_Above_Friction,
+                      {fn_Format_Integer(i_Layer, 0), fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
+                       fn_Format_Fixed(rd_Phi_Deg, 0, 2)});
+    }
+    Log_Input_Error(9);
+}
+
+// Abscissae of the printed curve by its shape.
+std::array<double, Num_Printed_PY_Points> fn_Printed_Abscissae(const Sand_Curve& C) {
+    std::array<double, Num_Printed_PY_Points> y{};
+    auto at = [&y](int j) -> double& { return y[static_cast<std::size_t>(j - 1)]; };
+    switch (C.i_Shape) {
+        case 1:
+            at(2) = C.yk;
+            for (int j = 3; j <= 12; ++j) at(j) = C.yk + (j - 2) * (C.ym - C.yk) / 11.0;
+            at(13) = C.ym;
+            at(14) = (C.ym + C.yu) / 2.0;
+            at(15) = C.yu;
+            at(16) = 1.2 * C.yu;
+            at(17) = 1.4 * C.yu;
+            break;
+        case 2: {
+            const double s = (C.pu - C.pk) / (C.yu - C.yk);
+            const double y_int = (C.pu - C.yu * s) / (C.kx - s);
+            at(2) = y_int;
+            for (int j = 3; j <= 14; ++j) at(j) = y_int + (j - 2) * (C.yu - y_int) / 13.0;
+            at(15) = C.yu;
+            at(16) = 1.2 * C.yu;
+            at(17) = 1.4 * C.yu;
+            break;
+        }
+        case 3: {
+            const double y_pu = C.pu / C.kx;
+            for (int j = 2; j <= 15; ++j) at(j) = (j - 1) * y_pu / 14.0;
+            at(16) = 1.2 * y_pu;
+            at(17) = 1.4 * y_pu;
+            break;
+        }
+        default: break;  // no shape: every point stays at the origin
+    }
+    return y;
+}
+
+// The printed curve k: the values its report block states and the curve at
+// the abscissae of its shape, multiplied.
+void Store_Printed_Curve_Sand(int k, int i_Layer, const Sand_Point& P) {
+    PY_Printed_Curve& R = fn_Start_Printed_Curve(k, PY_Printed_Form::Sand, i_Layer, P.D, P.b, P.pm, P.ym);
+    const Sand_Curve& C = P.Curve;
+    PY_Printed_Sand& V = R.Sand;
+    V.z_e = P.z;
+    V.gamma = P.gamma;
+    V.phi_deg = P.phi_deg;
+    V.k = P.k;
+    V.Ka = P.G.Ka;
+    V.Kp = P.G.Kp;
+    V.K0 = P.G.K0;
+    V.Pst = P.Pst;
+    V.Psd = P.Psd;
+    V.Ps = P.Ps;
+    V.A = P.A;
+    V.B = P.B;
+    V.C = C.C;
+    V.n = C.n;
+    V.m = C.m;
+    V.y_k = C.yk;
+    V.p_k = C.pk;
+    V.y_m = C.ym;
+    V.p_m = C.pm;
+    V.y_u = C.yu;
+    V.p_u = C.pu;
+    V.kx = C.kx;
+    V.i_Shape = C.i_Shape;
+    V.b_Default_k = P.b_Default_k;
+    V.b_True_Depth = S.Num_Layers_Done > 0;
+
+    const std::array<double, Num_Printed_PY_Points> y = fn_Printed_Abscissae(C);
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        const double yj = y[static_cast<std::size_t>(j - 1)];
+        PY_Printed_Point Q{yj, fn_p_Sand(C, yj)};
+        // Where the initial line cuts the last points off, they are placed
+        // on the plateau instead.
+        if (fn_p_Sand_Unlimited(C, yj) > C.kx * yj) {
+            if (j == 16) Q = {C.pu / C.kx, C.pu};
+            if (j == 17) Q = {rd_Plateau_Offset_yu * C.yu + C.pu / C.kx, C.pu};
+        }
+        R.Points[static_cast<std::size_t>(j - 1)] = {Q.y * P.ym, Q.p * P.pm};
+    }
+}
+
+}  // namespace
+
 void Compute_PY_Sand(int i_Layer) {
     const int c = i_Layer;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
@@ -309,13 +270,11 @@ void Compute_PY_Sand(int i_Layer) {
         if (S.IERR > 0) return;
         P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
         P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        const double phi = std::numbers::pi * P.phi_deg / 180.0;
+        const double phi = rd_Pi * P.phi_deg / 180.0;
 
         // Subgrade modulus: the layer's own, or the default of the criteria
-        // (the layer keeps 0, so that every later curve takes the default).
+        // for the whole layer when its top value is not positive.
         if (S.rd_k_Top(c) <= 0.0) {
-            S.rd_k_Top(c) = 0.0;
-            S.rd_k_Bot(c) = 0.0;
             P.b_Default_k = true;
             P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
             if (S.IERR > 0) return;
@@ -376,11 +335,11 @@ void Compute_PY_Sand(int i_Layer) {
         P.Curve = fn_Sand_Curve(P.A, P.B, P.Ps, P.b, kx, z_t);
 
         if (fn_PY_Print_Mode()) {
-            Print_PY_Sand(i, c, P);
+            Store_Printed_Curve_Sand(i, c, P);
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);
-        const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in);
+        const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in, S.IUNITS);
         S.Es(i) = b_Initial ? kx : fn_Secant_Modulus(fn_p_Sand(P.Curve, y), y, P.pm, P.ym);
         if (!std::isfinite(S.Es(i))) {
             Raise_Es_Not_A_Number(i, c, P, b_Initial);
@@ -389,3 +348,24 @@ void Compute_PY_Sand(int i_Layer) {
         Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of sand; the F1 integrand is the layering correction's.
+constinit const Soil_Model_Row Row_Sand = {
+    .c_Code = "Sand",
+    .i_Code = 5,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_Sand,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Sand,
+    .pu_Layering = fn_pu_Layering_Sand,
+    .i_Class = Soil_Class::Cohesionless,
+    .i_Class_No_Strength = Soil_Class::Cohesionless,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Friction_Angle, Soil_Property::Subgrade_k}),
+    .i_Echo_Block = Echo_Block::Sand,
+    .c_Echo_Title = " is sand, p-y criteria by Reese et al., 1974",
+    .Names = {{7, "Sand"}, {2, "(Reese, et al.)"}, {7, "Sand (Reese, et al.)"}},
+    .Summary = fn_Summary_Cells({{Col_Friction, Soil_Property::Friction_Angle}, {Col_kpy, Soil_Property::Subgrade_k}}),
+};

@@ -8,14 +8,14 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
 #include "base/warning_log.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
-#include "soil/py_print.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
+#include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>
@@ -35,7 +35,8 @@ constexpr double rd_Cyclic_Start_y50 = 3.0;              // y/y50 where the cycl
 constexpr double rd_Cyclic_End_y50 = 15.0;               // y/y50 where the cyclic curve reaches p15
 constexpr double rd_Static_Plateau_y50 = 8.0;            // y/y50 where the static curve reaches p_u
 constexpr double rd_Strength_Given = 1.0e-10;            // smaller strengths count as zero, psi or kPa
-constexpr double rd_Cycles_For_Cyclic_Title = 2.0;       // from this number of cycles the title says cyclic
+constexpr double rd_Printed_Static_Last_y50 = 8.5;       // y/y50 of the last printed point, static curve
+constexpr double rd_Printed_Cyclic_Last_y50 = 16.0;      // y/y50 of the last printed point, cyclic curve
 
 // Default epsilon-50 against the undrained strength (psf limits).
 constexpr double rd_Eps50_Limit_1_psf = 500.0;
@@ -44,87 +45,6 @@ constexpr double rd_Eps50_Limit_3_psf = 2000.0;
 constexpr double rd_Eps50_Limit_4_psf = 4000.0;
 // Strength above which a clay is not soft, for the warning (psf).
 constexpr double rd_Soft_Clay_Strength_Limit_psf = 1250.0;
-
-constexpr int i_Unknown_Units_Error = 237;               // no default epsilon-50 without a unit system
-constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;
-
-// Everything computed at one point of the range.
-struct Soft_Clay_Point {
-    PY_Point_Depths D;
-    double b, c, gamma, pm, ym, eps50, J, Xr, z_e, Np;
-    Clay_Slope_Factors Factors;
-    double F;
-    Soft_Clay_Curve Curve;
-};
-
-void Print_PY_SoftClay(int i, int i_Layer, const Soft_Clay_Point& P) {
-    const bool b_Cyclic_Title = S.rd_Num_Cycles >= rd_Cycles_For_Cyclic_Title;
-    Write_PY_Title(b_Cyclic_Title ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                                  : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    const std::string_view c_Depth = fn_Unit_Text("ft", "m");
-    const std::string_view c_Line_Load = fn_Unit_Text("lb/in", "kN/m");
-    Write_PY_Integer_Line("Soil Layer Number        ", i_Layer, 12);
-    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(i_Layer) + " below pile head  ",
-                        fn_Depth_for_Print(S.X_Layer_Top_bph(i_Layer)), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below pile head     ", fn_Depth_for_Print(P.D.x), 3, c_Depth);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(P.D.z), 3, c_Depth);
-    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(P.z_e), 3, c_Depth);
-    Write_PY_Value_Line("Ground slope angle             ", S.rd_Ground_Slope * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Pile batter angle              ", S.rd_Pile_Batter * rd_Degrees_per_Radian, 3, "degrees");
-    Write_PY_Value_Line("Effective slope angle          ", S.rd_Slope_Minus_Batter * rd_Degrees_per_Radian, 3,
-                        "degrees");
-    if (fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Pile diameter                  ", P.b * Soil_Units::rd_mm_per_m, 3, "mm");
-    } else {
-        Write_PY_Value_Line("Pile diameter                  ", P.b, 3, "in");
-    }
-    Write_PY_Value_Line("Average effective unit weight  ", P.gamma, 5, fn_Unit_Text("pci", "kN/m3"));
-    if (!fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Average effective unit weight", P.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
-    }
-    Write_PY_Value_Line("Undrained cohesion             ", P.c, 3, fn_Unit_Text("psi", "kPa"));
-    if (!fn_Is_SI_Run()) {
-        Write_PY_Value_Line("Undrained cohesion           ", P.c * Soil_Units::rd_psf_per_psi, 3, "psf");
-    }
-    Write_PY_Value_Line("Epsilon_50               ", P.eps50, 4);
-    Write_PY_Value_Line("J (default value)              ", P.J, 4);
-    Write_PY_Value_Line("Transition depth Xr          ", fn_Depth_for_Print(P.Xr), 3, c_Depth);
-    Write_PY_Value_Line("Static pu_s for flat ground    ", P.c * P.b * P.Np, 3, c_Line_Load);
-    Write_PY_Value_Line("Static pu_d for flat ground    ", rd_Np_Flow_Around * P.c * P.b, 3, c_Line_Load);
-    Write_PY_Value_Line("y_50                           ", P.Curve.rd_y50, 5, fn_Unit_Text("in", "m"));
-    Write_PY_Value_Line("p-multiplier                   ", P.pm, 3);
-    Write_PY_Value_Line("y-multiplier                   ", P.ym, 3);
-    if (b_Cyclic_Title) {
-        Write_PY_Value_Line("Number of cycles of loading  ", std::trunc(S.rd_Num_Cycles), 0, "cycles");
-    }
-    Write_PY_Line_7(i, P.D.x,
-                    fn_Unit_Text("Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-                                 "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. "));
-    Write_PY_Value_Line("Positive-y Sloping Ground Factor", P.Factors.rd_Positive_y, 3);
-    Write_PY_Value_Line("Negative-y Sloping Ground Factor", P.Factors.rd_Negative_y, 3);
-    Write_PY_Value_Line("Sloping Ground Factor", P.F, 3);
-    Write_PY_Value_Line("Positive-y, static pu           ", P.Curve.rd_pu, 3, c_Line_Load);
-    if (b_Cyclic_Title) Write_PY_Value_Line("Positive-y, cyclic pu        ", P.Curve.rd_p3, 3, c_Line_Load);
-    Write_PY_Table_Heading(S.IUNITS);
-
-    const double y50 = P.Curve.rd_y50;
-    PY_Printed_Curve Points{};
-    for (int k = 1; k <= Num_Printed_PY_Points; ++k) {
-        double y = 0.0;
-        if (!S.b_Cyclic) {
-            if (k >= 2 && k <= 15) y = y50 * std::pow(2.0 * (k - 1) / 15.0, 3);
-            if (k == 16) y = rd_Static_Plateau_y50 * y50;
-            if (k == 17) y = 8.5 * y50;
-        } else {
-            if (k >= 2 && k <= 14) y = rd_Cyclic_Start_y50 * y50 * std::pow((k - 1) / 14.0, 3);
-            if (k == 15) y = rd_Cyclic_Start_y50 * y50;
-            if (k == 16) y = rd_Cyclic_End_y50 * y50;
-            if (k == 17) y = 16.0 * y50;
-        }
-        Points[static_cast<std::size_t>(k - 1)] = {y * P.ym, fn_p_SoftClay(P.Curve, y) * P.pm};
-    }
-    Write_PY_Curve_Points(Points, fn_Unit_Text("y(in), p(lb/in), for soft clay", "y(m),  p(kN/m),  for soft clay"));
-}
 
 }  // namespace
 
@@ -140,11 +60,11 @@ double fn_pu_SoftClay(double c, double b, double Np) {
     return Np < rd_Np_Flow_Around ? c * b * Np : rd_Np_Flow_Around * c * b;
 }
 
-double fn_Default_Eps50_SoftClay(double c) {
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_1_psf)) return 0.02;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_2_psf)) return 0.01;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_3_psf)) return 0.005;
-    if (c < fn_Stress_from_psf(rd_Eps50_Limit_4_psf)) return 0.005;
+double fn_Default_Eps50_SoftClay(double c, int i_Units) {
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_1_psf, i_Units)) return 0.02;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_2_psf, i_Units)) return 0.01;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_3_psf, i_Units)) return 0.005;
+    if (c < fn_Stress_from_psf(rd_Eps50_Limit_4_psf, i_Units)) return 0.005;
     return 0.004;
 }
 
@@ -176,6 +96,58 @@ double fn_p_SoftClay(const Soft_Clay_Curve& C, double y) {
                          ((rd_Cyclic_End_y50 - rd_Cyclic_Start_y50) * y50);
 }
 
+namespace {
+
+// Everything computed at one point of the range.
+struct Soft_Clay_Point {
+    PY_Point_Depths D;
+    double b, c, gamma, pm, ym, eps50, J, Xr, z_e, Np;
+    Clay_Slope_Factors Factors;
+    double F;
+    Soft_Clay_Curve Curve;
+};
+
+// The printed curve k: the values its report block states and the curve at
+// deflections that crowd towards the origin, y = y50 (2(j - 1)/15)^3 up to
+// 8 y50 for static loading and y = 3 y50 ((j - 1)/14)^3 up to 3 y50 for
+// cyclic loading, then the breakpoints and one point beyond.
+void Store_Printed_Curve_SoftClay(int k, int i_Layer, const Soft_Clay_Point& P) {
+    PY_Printed_Curve& R = fn_Start_Printed_Curve(k, PY_Printed_Form::Soft_Clay, i_Layer, P.D, P.b, P.pm, P.ym);
+    PY_Printed_Soft_Clay& V = R.Soft_Clay;
+    V.z_e = P.z_e;
+    V.gamma = P.gamma;
+    V.c = P.c;
+    V.eps50 = P.eps50;
+    V.J = P.J;
+    V.Xr = P.Xr;
+    V.pu_s = P.c * P.b * P.Np;
+    V.pu_d = rd_Np_Flow_Around * P.c * P.b;
+    V.y50 = P.Curve.rd_y50;
+    V.F_Positive = P.Factors.rd_Positive_y;
+    V.F_Negative = P.Factors.rd_Negative_y;
+    V.F = P.F;
+    V.pu = P.Curve.rd_pu;
+    V.p3 = P.Curve.rd_p3;
+
+    const double y50 = P.Curve.rd_y50;
+    for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+        double y = 0.0;
+        if (!S.b_Cyclic) {
+            if (j >= 2 && j <= 15) y = y50 * std::pow(2.0 * (j - 1) / 15.0, 3);
+            if (j == 16) y = rd_Static_Plateau_y50 * y50;
+            if (j == 17) y = rd_Printed_Static_Last_y50 * y50;
+        } else {
+            if (j >= 2 && j <= 14) y = rd_Cyclic_Start_y50 * y50 * std::pow((j - 1) / 14.0, 3);
+            if (j == 15) y = rd_Cyclic_Start_y50 * y50;
+            if (j == 16) y = rd_Cyclic_End_y50 * y50;
+            if (j == 17) y = rd_Printed_Cyclic_Last_y50 * y50;
+        }
+        R.Points[static_cast<std::size_t>(j - 1)] = {y * P.ym, fn_p_SoftClay(P.Curve, y) * P.pm};
+    }
+}
+
+}  // namespace
+
 void Compute_PY_SoftClay(int i_Layer) {
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
         Soft_Clay_Point P{};
@@ -191,17 +163,13 @@ void Compute_PY_SoftClay(int i_Layer) {
         if (S.IERR > 0) return;
         P.J = rd_J_Default;
 
-        if (P.eps50 <= 0.0) {
-            if (S.IUNITS != i_USCS && S.IUNITS != i_SI) {
-                S.IERR = i_Unknown_Units_Error;
-                return;
-            }
-            P.eps50 = fn_Default_Eps50_SoftClay(P.c);
-        }
+        if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
         if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
             Record_Warning(fn_Is_SI_Run() ? -3042 : -3041);
         }
-        if (i > S.i_Layer_First_Node && P.c < rd_Strength_Given) {
+        // A zero strength is accepted only at the top point of the layer,
+        // where a soft clay at the ground surface may start without strength.
+        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
             Write_Message(Message_Route::Message, PY_Message::Soft_Clay_Zero_Cohesion_Message);
             Write_Message(Message_Route::Report, PY_Message::Soft_Clay_Zero_Cohesion_Report);
             Log_Input_Error(12);
@@ -223,19 +191,62 @@ void Compute_PY_SoftClay(int i_Layer) {
         P.Curve = fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
 
         if (fn_PY_Print_Mode()) {
-            Print_PY_SoftClay(i, i_Layer, P);
+            Store_Printed_Curve_SoftClay(i, i_Layer, P);
             continue;
         }
         const double y = fn_Relative_Deflection(i, P.ym);
         const bool b_Limiting = fn_In_Limiting_Range_SoftClay(P.Curve, y);
         S.Es(i) = b_Limiting ? P.Curve.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(P.Curve, y), y, P.pm, P.ym);
         if (!std::isfinite(S.Es(i))) {
-            Write_Message(Message_Route::Report, b_Limiting ? PY_Message::Soft_Clay_Es_Max_Not_A_Number
-                                                            : PY_Message::Soft_Clay_Es_Not_A_Number,
-                          {fn_Format_Integer(i, 0)});
-            S.IERR = b_Limiting ? 233 : 234;
+            Raise_PY_Error(Message_Route::Report,
+                           b_Limiting ? PY_Message::Soft_Clay_Es_Max_Not_A_Number
+                                      : PY_Message::Soft_Clay_Es_Not_A_Number,
+                           {fn_Format_Integer(i, 0)});
             return;
         }
         Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
+
+// The catalogue row of soft clay; the F1 integrand is the layering correction's.
+constinit const Soil_Model_Row Row_Soft_Clay = {
+    .c_Code = "SoftClay",
+    .i_Code = 1,
+    .b_Has_PY_Criterion = true,
+    .Generator = Compute_PY_SoftClay,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Soft_Clay,
+    .pu_Layering = fn_pu_Layering_Soft_Clay,
+    .i_Class = Soil_Class::Cohesive,
+    .i_Class_No_Strength = Soil_Class::Cohesive,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Undrained_Strength, Soil_Property::Eps50}),
+    .i_Echo_Block = Echo_Block::Soft_Clay,
+    .c_Echo_Title = " is soft clay, p-y criteria by Matlock, 1970",
+    .Names = {{7, "Soft"}, {7, "Clay"}, {12, "Soft Clay"}},
+    .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_E50_Or_krm, Soil_Property::Eps50}}),
+};
+
+// Soft clay with a J factor given per soil point: the same criterion, whose
+// generator is not part of this build.
+constinit const Soil_Model_Row Row_Soft_Clay_User_J = {
+    .c_Code = "SoftClyJ",
+    .i_Code = 15,
+    .b_Has_PY_Criterion = true,
+    .Generator = nullptr,
+    .b_Layers_Below_True_Depth = false,
+    .b_Layering_Rock_Group = false,
+    .i_Deposit = Layering_Deposit::Soft_Clay_User_J,
+    .pu_Layering = fn_pu_Layering_Soft_Clay_User_J,
+    .i_Class = Soil_Class::Cohesive,
+    .i_Class_No_Strength = Soil_Class::Cohesive,
+    .b_User_Curves = false,
+    .b_Starts_Own_Moduli = false,
+    .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Undrained_Strength, Soil_Property::Eps50, Soil_Property::J_Factor}),
+    .i_Echo_Block = Echo_Block::Soft_Clay_J,
+    .c_Echo_Title = " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
+    .Names = {{5, "Soft Clay"}, {0, "with User-defined J"}, {2, "Soft Clay with User-defined J"}},
+    .Summary = fn_Summary_Cells({{Col_Cohesion, Soil_Property::Undrained_Strength}, {Col_J, Soil_Property::J_Factor}}),
+};

@@ -20,8 +20,9 @@ double fn_Transition_Depth_SoftClay(double c, double rd_Gamma, double J, double 
 double fn_Np_SoftClay(double c, double rd_Gamma, double J, double z, double z_e, double b);
 // Ultimate resistance c b Np, at most the flow-around value 9 c b.
 double fn_pu_SoftClay(double c, double b, double Np);
-// Default epsilon-50 for the strength c (psi or kPa).
-double fn_Default_Eps50_SoftClay(double c);
+// Default epsilon-50 for the strength c in the analysis unit (psi or kPa) of
+// the unit system i_Units.
+double fn_Default_Eps50_SoftClay(double c, int i_Units);
 // The curve at one depth.
 Soft_Clay_Curve fn_Soft_Clay_Curve(double rd_pu, double rd_y50, double z_e, double Xr, bool b_Cyclic);
 // Resistance at the deflection y >= 0, without multipliers; below 1e-5 y50

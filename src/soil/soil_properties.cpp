@@ -6,14 +6,15 @@
 
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_errors.h"
+#include "base/unit_factors.h"
 #include "soil/py_units.h"
-#include "base/messages/py_messages.h"
+#include "soil/soil_model_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -73,10 +74,10 @@ void Raise_Strength_Without_Thickness(Strength_Kind i_Kind, double x) {
     Log_Input_Error(60);
 }
 
-// The layer code text of layer c ("" outside the profile).
-std::string_view fn_Layer_Code(int c) {
-    if (c < 1 || c > S.i_Number_of_Layers) return {};
-    return fn_Soil_Model_Code(S.i_SoilLayer_py_Type(c));
+// The catalogue row of layer c (nullptr outside the profile).
+const Soil_Model_Row* fn_Layer_Row(int c) {
+    if (c < 1 || c > S.i_Number_of_Layers) return nullptr;
+    return fn_Soil_Model_of_Layer(c);
 }
 
 // Resolution of a depth on the interface of an upper and a lower layer.
@@ -111,8 +112,8 @@ bool fn_Interface_Value(Strength_Kind i_Kind, double x, const Interface_Search& 
     }
 
     // The strength column decides whether cemented silt acts as a clay.
-    const Soil_Class i_Upper = fn_Soil_Class(fn_Layer_Code(KTOP), S.rd_Cu(JBOT));
-    const Soil_Class i_Lower = fn_Soil_Class(fn_Layer_Code(KBOT), S.rd_Cu(JBOT + 1));
+    const Soil_Class i_Upper = fn_Soil_Class(fn_Layer_Row(KTOP), S.rd_Cu(JBOT));
+    const Soil_Class i_Lower = fn_Soil_Class(fn_Layer_Row(KBOT), S.rd_Cu(JBOT + 1));
     if (F.b_At_Tip) {
         rd_Value = H;
         return true;
@@ -282,21 +283,6 @@ Depth_Mean fn_Mean_Down_To(double x, double z, int m, const Depth_Column& Xw, co
 
 }  // namespace
 
-Soil_Class fn_Soil_Class(std::string_view c_Code, double rd_Strength_at_Interface) {
-    if (c_Code == "SoftClay" || c_Code == "StfClyBW" || c_Code == "StfClyAW" || c_Code == "StfClyAK" ||
-        c_Code == "SoftClyJ") {
-        return Soil_Class::Cohesive;
-    }
-    if (c_Code == "Cem Silt") return rd_Strength_at_Interface > 0.0 ? Soil_Class::Cohesive : Soil_Class::Cohesionless;
-    if (c_Code == "Sand" || c_Code == "API Sand" || c_Code == "Liq Sand" || c_Code == "KS Loess") {
-        return Soil_Class::Cohesionless;
-    }
-    if (c_Code == "WeakRock" || c_Code == "Vuggy LS" || c_Code == "MassRock") return Soil_Class::Rock;
-    if (c_Code == "User p-y") return Soil_Class::User_Input;
-    if (c_Code == "Elast SG") return Soil_Class::Elastic;
-    return Soil_Class::None;
-}
-
 double fn_c(double x) { return fn_Strength_at_Depth(Strength_Kind::Soil, x); }
 
 double fn_HB_qu_at_Depth_X(double x) { return fn_Strength_at_Depth(Strength_Kind::Rock, x); }
@@ -383,7 +369,7 @@ double fn_Default_k_Sand(double rd_Phi_Radians, double rd_Gamma, int i_Unit_Code
     }
     if (S.IUNITS != i_USCS && S.IUNITS != i_SI) return 0.0;
 
-    const double phi = rd_Phi_Radians * 180.0 / std::numbers::pi;
+    const double phi = rd_Phi_Radians * 180.0 / rd_Pi;
     const bool b_Below_Water = rd_Gamma <= fn_Force_per_Volume_from_pci(rd_Gamma_Submerged_pci);
     double k_pci = 0.0;
     if (b_Below_Water) {

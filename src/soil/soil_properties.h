@@ -8,18 +8,11 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
-// Soil classes of the interface rules.
-enum class Soil_Class { None = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, User_Input = 4, Elastic = 5 };
-
-// Class of a soil model code text; "Cem Silt" is cohesive when its strength
-// at the interface is greater than 0.
-Soil_Class fn_Soil_Class(std::string_view c_Code, double rd_Strength_at_Interface);
 
 // Strength at a depth from rd_Cu (undrained shear strength; the rock's
-// compressive strength in "WeakRock" and "Vuggy LS" layers). Sets
-// b_At_Layer_Interface.
+// compressive strength in weak-rock and vuggy-limestone layers). At a layer
+// interface the soil classes of the two layers' catalogue rows decide the
+// value. Sets b_At_Layer_Interface.
 double fn_c(double x);
 // Compressive strength of massive rock at a depth from rd_qu_Rock, with the
 // same interface rules. Sets b_At_Layer_Interface.

@@ -3,9 +3,9 @@
 // movement at the nodes and the node ranges of sections and soil layers.
 // Expected values are worked out by hand in each row's comment.
 #include "analysis/node_model.h"
+#include "base/analysis_state.h"
 #include "base/distributed_load.h"
 #include "section/section_props_at_depth.h"
-#include "base/analysis_state.h"
 
 #include <gtest/gtest.h>
 

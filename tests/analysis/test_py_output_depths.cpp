@@ -3,8 +3,11 @@
 // (Reese, Cox and Koop 1974 for sand; Matlock 1970 for soft clay), curves at
 // the ground surface and at the pile tip, a layer without output depths, the
 // plot records "Line 6" to "Line 8" and their place, and the node mesh and
-// results of load case 1 left as they were.
+// results of load case 1 left as they were; one curve computed into the
+// state without any output.
+#include "analysis/py_output_depths.h"
 #include "base/analysis_state.h"
+#include "soil/test_soil_profile.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +328,39 @@ TEST(PY_At_Output_Depths, Soft_Clay_In_SI_Units) {
         SCOPED_TRACE("1.5 m");
         Expect_Curve(P[1], fn_Matlock_Clay(1.5, 14.0, 8.0, b, 0.01));
     }
+}
+
+TEST(PY_At_Output_Depths, One_Curve_Is_Computed_Into_The_State) {
+    // Soft clay over frozen soil (no p-y curves); printed curve 1 at 120 in
+    // in the clay, curve 2 at 420 in in the frozen soil.
+    soil_test::Start(i_USCS);
+    const soil_test::Point_Values V{50.0 / 1728.0, 800.0 / 144.0, 0.0, 0.01};
+    soil_test::Add_Layer(1, 0.0, 300.0, V, V);
+    soil_test::Add_Layer(18, 300.0, 600.0, V, V);
+    soil_test::Set_Pile(600.0, 24.0);
+    S.i_PrintPYCurves = 1;
+    S.Num_PY_Output_Depths = 2;
+    S.X_PY_Output_bph(1) = 120.0;
+    S.X_PY_Output_bph(2) = 420.0;
+    Place_PY_Output_Depths();
+    ASSERT_EQ(S.i_TopNodeInLayer(1), 1);
+    ASSERT_EQ(S.i_TopNodeInLayer(2), 2);
+    S.PY_Printed(2).Form = PY_Printed_Form::Sand;
+
+    soil_test::Captured_Files F("py_depths_state");
+    ASSERT_TRUE(fn_Start_PY_Output_Layer(1));
+    Compute_PY_Output_Curve(1, 1);
+    ASSERT_TRUE(fn_Start_PY_Output_Layer(2));
+    Compute_PY_Output_Curve(2, 2);
+    F.Close();
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_TRUE(F.Report().empty());
+    EXPECT_TRUE(F.Plot().empty());
+    EXPECT_EQ(S.PY_Printed(1).Form, PY_Printed_Form::Soft_Clay);
+    EXPECT_EQ(S.PY_Printed(1).x, 120.0);
+    // pu = c b Np at 120 in = 816.667 lb/in (the soft clay hand computation).
+    EXPECT_NEAR(S.PY_Printed(1).Soft_Clay.pu, 816.6666666666666, 1e-9);
+    EXPECT_EQ(S.PY_Printed(2).Form, PY_Printed_Form::None);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 // eleventh pass, the passes allowed, the tests for values that are not a
 // number, and the progress lines of the load cases (the heading and the
 // last five passes in the report).
-#include "base/messages/iteration_messages.h"
 #include "analysis/load_case.h"
-#include "report/load_case_progress.h"
 #include "analysis/solution_iteration.h"
 #include "base/analysis_state.h"
+#include "base/messages/iteration_messages.h"
 #include "base/run_files.h"
+#include "report/load_case_progress.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -138,6 +138,16 @@ TEST_F(RunErrors, InternalErrorOfTheStrengthLookupsOnlySetsTheStopCode) {
     EXPECT_EQ(fn_Message(), "");
 }
 
+TEST_F(RunErrors, StopWithoutTheStopLineOnlySetsTheStopCode) {
+    for (const int i_Stop : {128, 228}) {
+        SCOPED_TRACE(i_Stop);
+        Log_Run_Error_Without_Stop_Line(i_Stop);
+        EXPECT_EQ(S.IERR, i_Stop);
+    }
+    EXPECT_EQ(fn_Report(), "");
+    EXPECT_EQ(fn_Message(), "");
+}
+
 TEST_F(RunErrors, TheCodeTextIsPrintedInEightCharacters) {
     Log_Run_Error("INP53", 153);
     Log_Run_Error("RUN000110", 211);

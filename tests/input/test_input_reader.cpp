@@ -4,10 +4,10 @@
 // every numbered input error of the reader, its options and small sections.
 // Fixtures are hand-written input texts; expected values are worked out from
 // the grammar of the input data file (feet times 12, millimetres / 1000).
-#include "input/input_reader.h"
-#include "input/thrust_levels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
+#include "input/thrust_levels.h"
 #include "support/reader_harness.h"
 #include "support/run_folder.h"
 

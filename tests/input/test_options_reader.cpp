@@ -1,9 +1,9 @@
 // The OPTIONS section: every option line and the variables it sets, the range
 // tests of the mesh and iteration limits with their exact message blocks, and
 // the options a run cannot do without. Fixtures are hand-written input texts.
-#include "input/input_reader.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
 
 #include "support/reader_harness.h"
 

@@ -1,9 +1,9 @@
 // The SECTIONS reader and its sub-readers: the fields stored for every
 // section type, SI scaling, the end points and the pile length, and every
 // numbered error with its exact title and stop code.
-#include "input/section_reader.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/section_reader.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

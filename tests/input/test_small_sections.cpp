@@ -2,10 +2,10 @@
 // SHEAR, PILE BATTER AND SLOPE, GROUP EFFECT FACTORS, LRFD LOADS, LRFD
 // FACTORS AND CASES) read field by field from hand-written fixtures, and the
 // thrust levels built from the axial loads.
-#include "input/input_reader.h"
-#include "input/thrust_levels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
+#include "input/thrust_levels.h"
 
 #include "support/reader_harness.h"
 

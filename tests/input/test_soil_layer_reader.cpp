@@ -1,12 +1,12 @@
 // The reader of the soil profile: what each soil model's property lines fill,
 // the layer and soil-point tables, and every input error of the section.
-#include "input/soil_layer_reader.h"
-#include "base/messages/soil_reader_messages.h"
-#include "input/value_reader.h"
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
+#include "base/messages/soil_reader_messages.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "input/soil_layer_reader.h"
+#include "input/value_reader.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -284,7 +284,8 @@ std::vector<Stored> fn_Massive_Rock_Fields() {
         {"rd_GSI(2): replaced by the top's 60", S.rd_GSI(2), 60.0},
         {"rd_Ei(2)", S.rd_Ei(2), 2500000.0},
         {"rd_Em(2)", S.rd_Em(2), 900000.0},
-        {"rd_HB_mi(1): written by the echo, not the reader", S.rd_HB_mi(1), 0.0},
+        {"rd_HB_mi(1): mi of rock type 5 (conglomerates)", S.rd_HB_mi(1), 21.0},
+        {"rd_HB_mi(2): the top's mi", S.rd_HB_mi(2), 21.0},
     };
 }
 

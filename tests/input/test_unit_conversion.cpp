@@ -6,10 +6,10 @@
 // pound-force (0.0254 m/in, 4.4482216152605 N/lbf), within 1e-9 relative.
 // The conversion itself is checked entry by entry on hand-filled tables:
 // every entry once, only the tables it owns, nothing twice.
-#include "input/input_reader.h"
-#include "input/unit_conversion.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
+#include "input/unit_conversion.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

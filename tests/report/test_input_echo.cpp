@@ -2,11 +2,12 @@
 // of the input groups with their message blocks and stop codes, and whole
 // runs of a US and an SI example whose echoed blocks are compared line by
 // line with text written by hand from the report layouts.
+#include "base/analysis_state.h"
+#include "base/run_files.h"
+#include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/unit_labels.h"
 #include "report/input_echo.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ protected:
         Set_Unit_Labels(S.IUNITS);
         for (int c = 1; c <= S.i_Number_of_Layers; ++c) S.X_Layer_Top_bph(c + 1) = S.X_Layer_Bot_bph(c);
         S.X_Layer_Top_bph(1) = S.X_Ground_Surface_bph;
+        Apply_Input_Defaults();
         Files.Report.Rewind();
         Files.Message.Rewind();
     }
@@ -253,6 +255,7 @@ TEST_F(Echo_State, ConsistencyChecks) {
         {"p-y curve asked for above the ground surface",
          [] {
              S.i_PrintPYCurves = 1;
+             S.b_PrintPYCurves = true;
              S.Num_PY_Output_Depths = 1;
              S.X_PY_Output_bph(1) = -1.0;
          },
@@ -266,6 +269,7 @@ TEST_F(Echo_State, ConsistencyChecks) {
         {"p-y curve asked for below the pile tip",
          [] {
              S.i_PrintPYCurves = 1;
+             S.b_PrintPYCurves = true;
              S.Num_PY_Output_Depths = 1;
              S.X_PY_Output_bph(1) = 61.0;
          },
@@ -300,6 +304,7 @@ TEST_F(Echo_State, ConsistencyChecks) {
         SCOPED_TRACE(C.c_Why);
         Load(c_US_Example);
         C.Change();
+        Apply_Input_Defaults();  // the change is input: settled as the reader settles it
         Write_Input_Echo();
         EXPECT_EQ(S.IERR, C.i_Stop);
         const Lines r = Report();

@@ -1,23 +1,16 @@
-// Results of one load case: the report block (both report widths, US and
-// SI), the plot records Line 9 and Line 10, the stored results, the maxima,
-// the equilibrium check and the pile-head stiffness values.
-//
-// The pile of most tests has five nodes 12 in apart and the deflected shape
-// y(x) = 0.5 - 0.05 x + 0.0005 x^2 (in), so that every second difference is
-// 2 * 0.0005 * h^2 and the moments are M_i = EI_i * 0.001 exactly:
-//   EI = 1e9, 1e9, 3e9, 2e9, 1e9  ->  M = 1e6, 1e6, 3e6, 2e6, and 0 at the tip.
-// Slopes are y' = -0.05 + 0.001 x: -0.05, -0.038, -0.026, -0.014 (the tip
-// takes the backward difference, -0.008). With P = 1000 lb the shears are
-// V_1 = EI y''' + P y' = -50 and V_i = (M_{i+1} - M_{i-1}) / 2h + P y'_i:
-//   V_2 = 2e6/24 - 38 = 83295.333, V_3 = 1e6/24 - 26 = 41640.667,
-//   V_4 = (1e6 - 3e6)/24 - 14 = -83347.333 (the moment below node 4 is that of
-//   the point y(60) kept below the tip), V_5 = the tip shear force, 0.
-// Deflections 0.5, -0.028, -0.412, -0.652, -0.748: one sign change.
-// Es = 0, 100, 200, 300, 400 give p = -Es y = 0, 2.8, 82.4, 195.6, 299.2.
-#include "analysis/fd_solver.h"
-#include "report/load_case_results.h"
+// Report of one load case: the report block (both report widths, US and
+// SI), the plot records Line 9 and Line 10, and the pile-head stiffness
+// report, written after the results are computed as a run computes them.
+// The quadratic pile of most tests is described in
+// tests/analysis/quadratic_pile_fixture.h: moments M = 1e6, 1e6, 3e6, 2e6, 0,
+// shears V = -50, 83295.333, 41640.667, -83347.333, 0, slopes -0.05, -0.038,
+// -0.026, -0.014, -0.008, deflections 0.5, -0.028, -0.412, -0.652, -0.748
+// and soil reactions p = 0, 2.8, 82.4, 195.6, 299.2.
+#include "analysis/case_results.h"
+#include "analysis/quadratic_pile_fixture.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/load_case_results.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +55,15 @@ private:
     ketra_test::Run_Folder Folder_{"load_case_results"};
 };
 
+using ketra_test::Set_Quadratic_Pile;
+using ketra_test::Y_Shape;
+
+// Case L computed and reported, in the order of a run.
+void Compute_And_Write_Case(int L, int i_Iterations) {
+    Compute_Load_Case_Results(L);
+    Write_Load_Case_Results(L, i_Iterations);
+}
+
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const std::string Rule80(80, '-');
 
@@ -77,57 +79,10 @@ std::string Cells(std::initializer_list<std::string_view> c_Cells, int i_Gap) {
     return c_Line;
 }
 
-double Y_Shape(double x) { return 0.5 - 0.05 * x + 0.0005 * x * x; }
-
-// The five-node pile of the file comment, load case 1 of type 1, US units,
-// wide report with node tables, print increment 2.
-void Set_Quadratic_Pile() {
-    Clear_Analysis_State();
-    S.b_PrintAll = true;
-    S.IUNITS = i_USCS;
-    S.i_Analysis_Type = i_EI_And_Lateral;
-    S.i_Print_Increment = 2;
-    S.Num_Load_Cases = 3;
-    S.i_Load_Type(1) = 1;
-    S.rd_Load_Cond1(1) = 1500.0;
-    S.rd_Load_Cond2(1) = 250000.5;
-    S.rd_Load_Axial(1) = 1000.0;
-
-    S.Num_Sections = 1;
-    S.Section(1).i_Section_Type = i_Type_Elastic;
-    S.Num_Section_End_Points = 2;
-    S.X_Section_Point_bph(1) = 0.0;
-    S.X_Section_Point_bph(2) = 48.0;
-    for (int k = 1; k <= 2; ++k) {
-        S.D_Section_Point(k) = 12.0;
-        S.I_Section_Point(k) = 1000.0;
-        S.A_Section_Point(k) = 100.0;
-        S.E_Section_Point(k) = 1.0e6;
-    }
-
-    const double EI[] = {1e9, 1e9, 3e9, 2e9, 1e9};
-    const double Es[] = {0.0, 100.0, 200.0, 300.0, 400.0};
-    S.Num_Nodes = 5;
-    S.rd_Increment = 12.0;
-    for (int i = 1; i <= 5; ++i) {
-        S.X_bph(i) = 12.0 * (i - 1);
-        S.Y(i) = Y_Shape(S.X_bph(i));
-        S.EI(i) = EI[i - 1];
-        S.Es(i) = Es[i - 1];
-        S.q(i) = i == 3 ? 2.5 : 0.0;
-        S.i_Section_of_Node(i) = 1;
-    }
-    S.Y(6) = Y_Shape(60.0);
-    S.rd_Y_Phantom0 = Y_Shape(-12.0);
-    S.rd_Y_Phantom1 = Y_Shape(-24.0);
-    S.rd_Axial_Load = 1000.0;
-    S.i_Head_BC_Type = 1;
-}
-
 // The report lines of case L of the quadratic pile.
 std::vector<std::string> fn_Case_Report(int L = 1, int i_Iterations = 7) {
     Files_Capture F;
-    Write_Load_Case_Results(L, i_Iterations);
+    Compute_And_Write_Case(L, i_Iterations);
     return F.Report_Lines();
 }
 
@@ -244,7 +199,7 @@ TEST(Load_Case_Results, Narrow_SI_Node_Table_And_Summary) {
 TEST(Load_Case_Results, Decimal_Comma_In_Report_Point_In_Plot) {
     Set_Quadratic_Pile();
     Files_Capture F(',');
-    Write_Load_Case_Results(1, 7);
+    Compute_And_Write_Case(1, 7);
     const std::vector<std::string> P = F.Plot_Lines();
     ASSERT_FALSE(P.empty());
     EXPECT_EQ(P[1].substr(0, 30), "  0.0000000E+00  5.0000000E-01");
@@ -253,7 +208,7 @@ TEST(Load_Case_Results, Decimal_Comma_In_Report_Point_In_Plot) {
 TEST(Load_Case_Results, Decimal_Comma_Head_Conditions) {
     Set_Quadratic_Pile();
     Files_Capture F(',');
-    Write_Load_Case_Results(1, 7);
+    Compute_And_Write_Case(1, 7);
     const std::vector<std::string> R = F.Report_Lines();
     ASSERT_GE(R.size(), 10u);
     EXPECT_EQ(R[9], "Shear force at pile head" + Blanks(31) + "=       1500,0 lbs");
@@ -262,7 +217,7 @@ TEST(Load_Case_Results, Decimal_Comma_Head_Conditions) {
 TEST(Load_Case_Results, Plot_Line_9_And_Line_10) {
     Set_Quadratic_Pile();
     Files_Capture F;
-    Write_Load_Case_Results(1, 7);
+    Compute_And_Write_Case(1, 7);
     const std::vector<std::string> P = F.Plot_Lines();
     ASSERT_EQ(P.size(), 6u);  // Line 9 and one Line 10 per node, whatever the print increment
     EXPECT_EQ(P[0], "    3    5    1" + Blanks(89) + "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
@@ -278,7 +233,7 @@ TEST(Load_Case_Results, Plot_Line_10_SI_Label_And_No_Line_9_After_Case_1) {
     S.IUNITS = i_SI;
     S.b_PrintSummaryOnly = true;
     Files_Capture F;
-    Write_Load_Case_Results(2, 7);
+    Compute_And_Write_Case(2, 7);
     const std::vector<std::string> P = F.Plot_Lines();
     ASSERT_EQ(P.size(), 5u);
     EXPECT_EQ(P[2].substr(104), "Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
@@ -288,7 +243,7 @@ TEST(Load_Case_Results, Summary_Only_Writes_No_Report_Lines_But_Stores_Everythin
     Set_Quadratic_Pile();
     S.b_PrintSummaryOnly = true;
     Files_Capture F;
-    Write_Load_Case_Results(1, 7);
+    Compute_And_Write_Case(1, 7);
     EXPECT_TRUE(F.Report_Lines().empty());
     EXPECT_TRUE(S.b_Head_Results_Stored(1));
     EXPECT_DOUBLE_EQ(S.Sum_Y_Top(1), 0.5);
@@ -309,27 +264,6 @@ TEST(Load_Case_Results, Summary_Only_Writes_No_Report_Lines_But_Stores_Everythin
     EXPECT_EQ(S.Num_Zero_Deflection_Points, 1);
 }
 
-TEST(Load_Case_Results, Section_Envelopes_Per_Section) {
-    // Nodes 1-2 in section 1, nodes 3-5 in section 2.
-    Set_Quadratic_Pile();
-    S.Num_Sections = 2;
-    S.Section(2).i_Section_Type = i_Type_Elastic;
-    S.i_Section_of_Node(3) = 2;
-    S.i_Section_of_Node(4) = 2;
-    S.i_Section_of_Node(5) = 2;
-    S.b_PrintSummaryOnly = true;
-    Files_Capture F;
-    Write_Load_Case_Results(2, 7);
-    // Section 1: M 1e6 at nodes 1 and 2 (the first wins), V 83295.333 at node 2.
-    EXPECT_NEAR(S.M_Max_Sec(1, 2), 1.0e6, 1e-3);
-    EXPECT_EQ(S.i_Node_M_Max_Sec(1, 2), 1);
-    EXPECT_NEAR(S.V_Max_Sec(1, 2), 83295.0 + 1.0 / 3.0, 1e-3);
-    // Section 2: M 3e6 at node 3, V -83347.333 at node 4.
-    EXPECT_NEAR(S.M_Max_Sec(2, 2), 3.0e6, 1e-3);
-    EXPECT_EQ(S.i_Node_M_Max_Sec(2, 2), 3);
-    EXPECT_NEAR(S.V_Max_Sec(2, 2), -83347.0 - 1.0 / 3.0, 1e-3);
-    EXPECT_EQ(S.i_Node_M_Max_Sec(3, 2), 0);
-}
 
 TEST(Load_Case_Results, Maxima_And_Their_Depths_Are_Cleared_For_Every_Case) {
     // Case 1 has its largest moment at node 3; case 2 has no deflection at
@@ -338,7 +272,7 @@ TEST(Load_Case_Results, Maxima_And_Their_Depths_Are_Cleared_For_Every_Case) {
     S.b_PrintSummaryOnly = true;
     {
         Files_Capture F;
-        Write_Load_Case_Results(1, 7);
+        Compute_And_Write_Case(1, 7);
     }
     EXPECT_DOUBLE_EQ(S.X_M_Max_Case, 24.0);
     S.Y.Fill(0.0);
@@ -488,92 +422,10 @@ TEST(Load_Case_Results, LRFD_Heading_With_Combination_Name) {
     EXPECT_EQ(R[10], "");
 }
 
-TEST(Load_Case_Results, Zero_Deflection_Points) {
-    struct Case {
-        std::vector<double> Y;
-        int i_Expected;
-        const char* c_Source;
-    };
-    const Case Cases[] = {
-        {{1.0, 0.5, 0.4, 0.3, 0.1}, 1, "0.3, 0.1 at the last two nodes: -0.1 below the tip"},
-        {{1.0, -0.5, 0.4, -0.3, -0.4}, 3, "three changes along the pile, none below the tip"},
-        {{1.0, -0.5, 0.4, -0.3, -0.1}, 4, "-0.3, -0.1 give +0.1 below the tip: a fourth change"},
-        {{1.0, 0.0, -1.0, -2.0, -3.0}, 0, "a node at exactly 0 is never counted"},
-        {{0.0, 0.0, 0.0, 0.0, 0.0}, 0, "no deflection"},
-    };
-    for (const Case& c : Cases) {
-        SCOPED_TRACE(c.c_Source);
-        Clear_Analysis_State();
-        S.Num_Nodes = static_cast<int>(c.Y.size());
-        for (int i = 1; i <= S.Num_Nodes; ++i) S.Y(i) = c.Y[static_cast<std::size_t>(i - 1)];
-        EXPECT_EQ(fn_Count_Zero_Deflection_Points(), c.i_Expected);
-    }
-}
 
-TEST(Load_Case_Results, Equilibrium_Check_By_Hand) {
-    // Moments from y: M = EI 0.001 = 1e6, 1e6, 3e6, 2e6, 1e6 (node 5 with the
-    // point y(60) below it, which is not the solver's moment-free tip).
-    // Node 3: (1e6 - 6e6 + 2e6)/144 + 1000 * 0.001 + 200 * (-0.412) - 2.5
-    //       = -20833.333 + 1 - 82.4 - 2.5 = -20917.233.
-    // Node 4: (3e6 - 4e6 + 1e6)/144 + 1 + 300 * (-0.652) - 0 = -194.6.
-    Set_Quadratic_Pile();
-    Check_Case_Equilibrium();
-    EXPECT_EQ(S.i_Node_Equilibrium_Residual_Max, 3);
-    EXPECT_NEAR(S.rd_Equilibrium_Residual_Max, 20833.0 + 1.0 / 3.0 - 1.0 + 82.4 + 2.5, 1e-6);
-    EXPECT_NEAR(S.rd_Equilibrium_Term_Max, 20833.0 + 1.0 / 3.0, 1e-6);
-}
 
-TEST(Load_Case_Results, Equilibrium_Check_Of_A_Solver_Solution) {
-    // A 41-node pile on springs solved by the finite-difference solver: the
-    // residual of every checked node is round-off against the terms.
-    Clear_Analysis_State();
-    S.Num_Sections = 1;
-    S.Section(1).i_Section_Type = i_Type_Elastic;
-    S.Num_Nodes = 41;
-    S.rd_Increment = 6.0;
-    for (int i = 1; i <= S.Num_Nodes; ++i) {
-        S.X_bph(i) = 6.0 * (i - 1);
-        S.EI(i) = i < 20 ? 4.0e10 : 2.5e10;
-        S.Es(i) = 50.0 * i;
-        S.q(i) = i < 5 ? 10.0 : 0.0;
-        S.i_Section_of_Node(i) = 1;
-    }
-    S.i_Head_BC_Type = 1;
-    S.rd_Head_V = 20000.0;
-    S.rd_Head_M = 1.0e6;
-    S.rd_Axial_Load = 150000.0;
-    Solve_FD_Pass(1);
-    ASSERT_EQ(S.IERR, 0);
-    Check_Case_Equilibrium();
-    EXPECT_GT(S.i_Node_Equilibrium_Residual_Max, 2);
-    EXPECT_LT(S.i_Node_Equilibrium_Residual_Max, 41);
-    EXPECT_GT(S.rd_Equilibrium_Term_Max, 1.0);
-    EXPECT_LT(S.rd_Equilibrium_Residual_Max, 1e-8 * S.rd_Equilibrium_Term_Max);
-}
 
-TEST(Load_Case_Results, Equilibrium_Check_Needs_Four_Nodes) {
-    Clear_Analysis_State();
-    S.Num_Nodes = 3;
-    S.rd_Increment = 1.0;
-    Check_Case_Equilibrium();
-    EXPECT_EQ(S.i_Node_Equilibrium_Residual_Max, 0);
-    EXPECT_EQ(S.rd_Equilibrium_Residual_Max, 0.0);
-}
 
-TEST(Load_Case_Results, Case_Numbers_Beyond_The_Tables_Store_Nothing_There) {
-    // Case 150 is beyond the 100 cases of the node and section tables but
-    // within the 204 head entries; case 300 is beyond both.
-    Set_Quadratic_Pile();
-    S.b_PrintSummaryOnly = true;
-    Files_Capture F;
-    Write_Load_Case_Results(150, 7);
-    EXPECT_EQ(S.IERR, 0);
-    EXPECT_TRUE(S.b_Head_Results_Stored(150));
-    EXPECT_DOUBLE_EQ(S.Sum_Y_Top(150), 0.5);
-    Write_Load_Case_Results(300, 7);
-    EXPECT_EQ(S.IERR, 0);
-    EXPECT_NEAR(S.rd_M_Max_Case, 3.0e6, 1e-3);
-}
 
 // Stiffness study with n = 2: steps 1 and 2 of zero rotation and 3 and 4 of
 // zero deflection. Steps 1..3 are stored by hand; step 4 comes from the
@@ -600,7 +452,7 @@ void Set_Stiffness_Steps() {
 TEST(Load_Case_Results, Stiffness_Values_From_Head_Responses) {
     Set_Stiffness_Steps();
     Files_Capture F;
-    Write_Load_Case_Results(4, 9);
+    Compute_And_Write_Case(4, 9);
     struct Case {
         double rd_Got;
         double rd_Expected;
@@ -634,7 +486,7 @@ TEST(Load_Case_Results, Stiffness_Report) {
     Set_Stiffness_Steps();
     S.IUNITS = i_SI;
     Files_Capture F;
-    Write_Load_Case_Results(4, 9);
+    Compute_And_Write_Case(4, 9);
     const std::vector<std::string> R = F.Report_Lines();
     const std::vector<std::string> Expected = {
         "",
@@ -696,7 +548,7 @@ TEST(Load_Case_Results, Stiffness_Report) {
 TEST(Load_Case_Results, Stiffness_Values_Only_On_The_Last_Step) {
     Set_Stiffness_Steps();
     Files_Capture F;
-    Write_Load_Case_Results(3, 9);
+    Compute_And_Write_Case(3, 9);
     EXPECT_TRUE(F.Report_Lines().empty());
     EXPECT_EQ(S.rd_K22(1), 0.0);
     // Stiffness steps record head results but leave the load cases' node and
@@ -706,45 +558,5 @@ TEST(Load_Case_Results, Stiffness_Values_Only_On_The_Last_Step) {
     EXPECT_EQ(S.M_Max_Sec(1, 3), 0.0);
 }
 
-// A whole run of one load case: a 24-in steel pipe pile, 60 ft long, in soft
-// clay under 10 kips of head shear and 50 kips of axial load.
-constexpr std::string_view Pipe_In_Soft_Clay =
-    "ZIRUVU8\n"
-    "TITLE\nPipe pile in soft clay\n\n\n\n\n"
-    "OPTIONS\nUnits USCS\nUseLRFD NO\nLoading STATIC\n"
-    "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100.0\n"
-    "ConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
-    "END OPTIONS\n"
-    "LOADING\n1\n1  1  10000.0  0.0  50000.0  1\n"
-    "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
-    "SOIL LAYERS\n1\n1  0.0  70.0\n50.0   400.0  0.02\n50.0  1500.0  0.01\n"
-    "END\n";
-
-TEST(Load_Case_Results, Whole_Run_Results_And_Equilibrium) {
-    ketra_test::Run_Folder D("load_case_run");
-    D.Write_Standard_Names();
-    D.Write(ketra_test::Run_Folder::Input, Pipe_In_Soft_Clay);
-    D.Run();
-    ASSERT_TRUE(S.b_Head_Results_Stored(1));
-    // Head condition type 1: the head shear and moment are the given ones.
-    EXPECT_NEAR(S.Sum_V_Top(1), 10000.0, 1e-6);
-    EXPECT_NEAR(S.M_Top_Case(1), 0.0, 1e-6);
-    EXPECT_GT(S.Sum_Y_Top(1), 0.0);
-    // The beam-column equation holds at every node of the converged solution.
-    EXPECT_GT(S.i_Node_Equilibrium_Residual_Max, 2);
-    EXPECT_LT(S.rd_Equilibrium_Residual_Max, 1e-6 * S.rd_Equilibrium_Term_Max);
-    const std::vector<std::string> P = D.Lines(ketra_test::Run_Folder::Plot);
-    std::size_t i_Line_10 = 0;
-    std::size_t i_Line_13 = 0;
-    for (const std::string& c : P) {
-        if (c.size() > 104 && c.compare(104, 8, "Line 10(") == 0) ++i_Line_10;
-        if (c.size() > 104 && c.compare(104, 8, "Line 13:") == 0) ++i_Line_13;
-    }
-    EXPECT_EQ(i_Line_10, 101u);
-    EXPECT_EQ(i_Line_13, 1u);
-    EXPECT_NE(std::find(P.begin(), P.end(),
-                        "    1  101    1" + Blanks(89) + "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"),
-              P.end());
-}
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The pile-head loading table, the tip shear curve with its check, the
 // depths of printed p-y curves with their checks, and the buckling control
 // data of the input echo.
-#include "report/loading_echo.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_defaults.h"
+#include "report/loading_echo.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,13 @@ namespace {
 const std::string c_Rule(80, '-');
 
 std::string fn_Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// The depths of printed p-y curves as a run has them: selected when the input
+// is read, then echoed.
+void Select_And_Write_PY_Output_Depths() {
+    Select_PY_Output_Depths();
+    Write_PY_Output_Depths();
+}
 
 class Loading_Echo : public ::testing::Test {
 protected:
@@ -215,7 +223,7 @@ TEST_F(Loading_Echo, CountsBeyondTheTablesAreHeldToTheirCapacity) {
     S.Num_PY_Output_Y(1) = 70;
     Write_Pile_Head_Loading();
     Write_Tip_Shear_Curve();
-    Write_PY_Output_Depths();
+    Select_And_Write_PY_Output_Depths();
     const std::vector<std::string> v = Report();
     auto fn_Count_Starting = [&v](const std::string& c_Start) {
         int n = 0;
@@ -349,7 +357,7 @@ TEST_F(Loading_Echo, PYOutputDepthsFromGroundToTip) {
     S.rd_PY_Output_Y(2, 1) = 0.1;
     S.rd_PY_Output_Y(2, 2) = 1.5;
     Open_Files(',');
-    Write_PY_Output_Depths();
+    Select_And_Write_PY_Output_Depths();
     const std::vector<std::string> expected = fn_Join(fn_Title("Specified Depths for Output of p-y Curves"), {
         "Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
         "(Note that load-transfer values are computeded at the specified depths and ",
@@ -387,7 +395,7 @@ TEST_F(Loading_Echo, PYOutputDepthsWithoutDepths) {
     S.i_PrintPYCurves = 1;
     S.X_Ground_Surface_bph = 0.0;
     S.rd_Pile_Length = 60.0;
-    Write_PY_Output_Depths();
+    Select_And_Write_PY_Output_Depths();
     const std::vector<std::string> v = Report();
     EXPECT_EQ(S.i_PrintPYCurves, 0);  // no p-y curves are printed during the load cases
     ASSERT_GE(v.size(), 14u);
@@ -427,7 +435,7 @@ TEST_F(Loading_Echo, PYOutputDepthChecks) {
         S.i_PrintPYCurves = 1;
         S.Num_PY_Output_Depths = static_cast<int>(C.X.size());
         for (int k = 1; k <= S.Num_PY_Output_Depths; ++k) S.X_PY_Output_bph(k) = C.X[static_cast<std::size_t>(k - 1)];
-        Write_PY_Output_Depths();
+        Select_And_Write_PY_Output_Depths();
         const std::vector<std::string> v = Report();
         const std::vector<std::string> m = Messages();
         EXPECT_EQ(S.IERR, C.i_Stop);
@@ -453,7 +461,7 @@ TEST_F(Loading_Echo, PYDepthAboveGroundBlocksDifferByFile) {
     S.i_PrintPYCurves = 1;
     S.Num_PY_Output_Depths = 1;
     S.X_PY_Output_bph(1) = -1.0;  // above the pile head
-    Write_PY_Output_Depths();
+    Select_And_Write_PY_Output_Depths();
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "**** Input Data Error No. 29 ****",
                               "",
@@ -485,7 +493,7 @@ TEST_F(Loading_Echo, PYDepthBelowTipBlock) {
     S.i_PrintPYCurves = 1;
     S.Num_PY_Output_Depths = 1;
     S.X_PY_Output_bph(1) = 65.125;
-    Write_PY_Output_Depths();
+    Select_And_Write_PY_Output_Depths();
     const std::vector<std::string> c_Block = {
         "**** Input Data Error No. 30 ****",
         "",

@@ -1,8 +1,9 @@
 // The program options section: its lines for the switches of the OPTIONS
 // section, and the default convergence tolerance.
-#include "report/options_echo.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_defaults.h"
+#include "report/options_echo.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@ using ketra_test::Run_Folder;
 namespace {
 
 const std::string c_Rule(80, '-');
+
+// The options as a run echoes them: the default tolerance applied when the
+// input is read, then the echo.
+void Settle_And_Write_Options() {
+    Apply_Default_Tolerance();
+    Write_Program_Options();
+}
 
 class Options_Echo : public ::testing::Test {
 protected:
@@ -54,7 +62,7 @@ bool fn_Has_Line(const std::vector<std::string>& v, const std::string& c) {
 // Hand-written from the layout: label, "= " in column 56, I12 / ES12.4 /
 // F12.4 / I0 values, units after one blank.
 TEST_F(Options_Echo, ConventionalUsRun) {
-    Write_Program_Options();
+    Settle_And_Write_Options();
     const std::vector<std::string> expected = {
         "",
         c_Rule,
@@ -115,10 +123,11 @@ TEST_F(Options_Echo, SiRunWithEveryStudyAndCyclicLoading) {
     S.b_ComputePileBuckling = true;
     S.b_PrintSummaryOnly = true;
     S.i_PrintPYCurves = 1;
+    S.b_PrintPYCurves = true;
     S.b_NarrowReport = true;
     S.c_Decimal_Mode = "COMMA";
     Open_Report(',');
-    Write_Program_Options();
+    Settle_And_Write_Options();
     const std::vector<std::string> v = Report();
     const std::vector<std::string> expected_tail = {
         "Computational Options:",
@@ -161,7 +170,7 @@ TEST_F(Options_Echo, SiRunWithEveryStudyAndCyclicLoading) {
 TEST_F(Options_Echo, EiOnlyRunListsUnitsAndOutputOptionsOnly) {
     S.i_Analysis_Type = i_EI_Only;
     S.ConvergenceTolerance = -1.0;
-    Write_Program_Options();
+    Settle_And_Write_Options();
     const std::vector<std::string> v = Report();
     const std::vector<std::string> expected = {
         "Computational Options:",
@@ -213,7 +222,7 @@ TEST_F(Options_Echo, NegativeToleranceIsReplacedByTheDefaultOfTheUnitSystem) {
         S.IUNITS = C.i_Units;
         S.c_Unit_Length = C.i_Units == i_USCS ? "in " : "m  ";
         S.ConvergenceTolerance = C.rd_Tolerance;
-        Write_Program_Options();
+        Settle_And_Write_Options();
         const std::vector<std::string> v = Report();
         EXPECT_TRUE(fn_Has_Line(v, C.c_Tolerance_Line));
         const bool b_Note = std::string(C.c_Note).size() > 0;
@@ -235,7 +244,7 @@ TEST_F(Options_Echo, NegativeToleranceIsReplacedByTheDefaultOfTheUnitSystem) {
 
 TEST_F(Options_Echo, PerCaseDistributedLoadsWithoutSoilMovements) {
     S.b_UseDistributedLoading_ALL = true;
-    Write_Program_Options();
+    Settle_And_Write_Options();
     const std::vector<std::string> v = Report();
     EXPECT_TRUE(fn_Has_Line(v, " - Analysis includes loading by multiple distributed lateral loads acting on pile"));
     EXPECT_FALSE(fn_Has_Line(v, " - No distributed lateral loads are entered"));

@@ -10,9 +10,10 @@
 //      Mmax -5e5, Vmax 2000.
 // Largest |y| is case 3's -0.75, largest |S| case 1's -0.05 rad,
 // -0.05 * 180 / 3.141592654 = -2.864789 degrees.
-#include "report/pile_head_summary.h"
+#include "analysis/case_results.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/pile_head_summary.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +57,16 @@ struct Summary_Output {
 
 Summary_Output fn_Run_Summary(char c_Decimal = '.') {
     Files_Capture F(c_Decimal);
+    Compute_Pile_Head_Maxima();  // as the road does before the summary
     Write_Pile_Head_Summary();
     F.Close();
     return {F.Lines("report.txt"), F.Lines("plot.txt")};
+}
+
+void fn_Run_Summary_Without_Maxima() {
+    Files_Capture F('.');
+    Write_Pile_Head_Summary();
+    F.Close();
 }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -165,7 +173,6 @@ TEST(Pile_Head_Summary, Wide_US_Table_Maxima_And_Plot_Records) {
     EXPECT_EQ(O.Plot, Expected_Plot);
     EXPECT_DOUBLE_EQ(S.rd_Max_Top_Deflection, -0.75);
     EXPECT_DOUBLE_EQ(S.rd_Max_Top_Rotation, -0.05);
-    EXPECT_EQ(S.i_Head_BC_Type, 2);  // the last case's type is left behind
     EXPECT_EQ(S.IERR, 0);
 }
 
@@ -304,7 +311,19 @@ TEST(Pile_Head_Summary, LRFD_Narrow_Table_Then_Performance_Tables) {
     // The LRFD performance tables follow; this build stops there with its
     // missing-step error instead of printing partial verdicts.
     EXPECT_EQ(S.IERR, 290);
-    EXPECT_EQ(S.i_Head_BC_Type, 1);
+}
+
+TEST(Pile_Head_Summary, Leaves_The_Head_Condition_And_Maxima_Alone) {
+    // The summary only reads: the head condition of the last case solved and
+    // the maxima computed after the load cases stay as they were.
+    Set_Three_Cases();
+    S.i_Head_BC_Type = 5;
+    S.rd_Max_Top_Deflection = 1.25;
+    S.rd_Max_Top_Rotation = -0.125;
+    fn_Run_Summary_Without_Maxima();
+    EXPECT_EQ(S.i_Head_BC_Type, 5);
+    EXPECT_EQ(S.rd_Max_Top_Deflection, 1.25);
+    EXPECT_EQ(S.rd_Max_Top_Rotation, -0.125);
 }
 
 TEST(Pile_Head_Summary, LRFD_Wide_Heading_And_Result_Columns) {

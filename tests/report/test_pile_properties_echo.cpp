@@ -7,11 +7,11 @@
 // value lines carry "= " in column 56 and the value in a 12-column field
 // (a blank and 11 columns: 0 as 0.0000, magnitudes up to 1000 with 6
 // decimals, larger ones up to 1e9 with none, beyond that E-form).
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "input/input_reader.h"
 #include "input/unit_labels.h"
 #include "report/pile_properties_echo.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"
@@ -146,9 +146,10 @@ std::vector<std::string> fn_Pipe_Example_Section() {
 TEST_F(Pile_Properties_Echo, PipePileExampleUS) {
     Start(i_USCS);
     Read_Input_File(KETRA_FIXTURE_DIR "/input/pipe_in_soft_clay.inp");
+    const int i_Section_Read = S.i_Section;
     Write_Pile_Properties();
     EXPECT_EQ(S.IERR, 0);
-    EXPECT_EQ(S.i_Section, 2);
+    EXPECT_EQ(S.i_Section, i_Section_Read);  // the echo only reads
     Expect_Lines(Report_Lines(), fn_Pipe_Example_Section());
 }
 
@@ -204,7 +205,7 @@ TEST_F(Pile_Properties_Echo, DiameterTableSI) {
     S.Section(2).rd_Diameter = 0.508;
     S.Section(2).rd_Shear_Capacity = 750.0;
     Write_Pile_Properties();
-    EXPECT_EQ(S.i_Section, 3);
+    EXPECT_EQ(S.i_Section, 0);  // the echo only reads
     const std::vector<std::string> c_Lines = Report_Lines();
     const std::vector<std::string> c_Expected = {
         fn_Pad55("Number of pile sections defined ") + "=            2",
@@ -763,20 +764,16 @@ TEST_F(Pile_Properties_Echo, UserCurvesMomentAndCurvature_SI) {
                   ""});
 }
 
-// The section counter is left one past the last section, and at 1 without
-// sections.
-TEST_F(Pile_Properties_Echo, SectionCounterLeftPastTheLastSection) {
-    struct Case {
-        int Num_Sections;
-        int i_Expected;
-    };
-    for (const Case& C : {Case{0, 1}, Case{1, 2}, Case{3, 4}, Case{20, 21}}) {
-        SCOPED_TRACE(C.Num_Sections);
+// The echo only reads: the section in process (set by the section reader and
+// the moment-curvature pre-pass) is left as it was, whatever the count.
+TEST_F(Pile_Properties_Echo, SectionCounterIsLeftAlone) {
+    for (const int Num_Sections : {0, 1, 3, 20}) {
+        SCOPED_TRACE(Num_Sections);
         Start(i_USCS);
-        S.Num_Sections = C.Num_Sections;
+        S.Num_Sections = Num_Sections;
         S.i_Section = 99;
         Write_Pile_Properties();
-        EXPECT_EQ(S.i_Section, C.i_Expected);
+        EXPECT_EQ(S.i_Section, 99);
     }
 }
 

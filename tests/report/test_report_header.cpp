@@ -1,8 +1,8 @@
 // The banner, the file list and the date line that open the report.
-#include "report/report_header.h"
 #include "base/analysis_state.h"
 #include "base/platform.h"
 #include "base/run_files.h"
+#include "report/report_header.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

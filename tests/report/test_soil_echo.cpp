@@ -10,12 +10,13 @@
 // to 1e9 without decimals); summary cells are 10 columns (0 as 0.00, above
 // 0.1 up to 1000 with 4 decimals, above 1000 up to 1e7 without decimals,
 // beyond that E-form with 2 decimals).
+#include "base/analysis_state.h"
+#include "base/run_files.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"
 #include "input/unit_labels.h"
 #include "report/soil_echo.h"
-#include "base/analysis_state.h"
-#include "base/run_files.h"
+#include "soil/py_massive_rock.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"
@@ -712,8 +713,8 @@ TEST_F(Soil_Echo, UserPYCurvesSI_DecimalComma) {
                           {"", ""}}));
 }
 
-// Massive rock: the rock-type line and the constant mi stored at both
-// points of the layer; mi comes from the table, not from an earlier value.
+// Massive rock: the rock-type line; the constant mi of the table, which the
+// reader stores at both points of the layer.
 TEST_F(Soil_Echo, MassiveRockTypesGiveMi) {
     struct Case {
         int i_Rock_Type;
@@ -740,7 +741,6 @@ TEST_F(Soil_Echo, MassiveRockTypesGiveMi) {
         S.rd_Pile_Length = 10.0;
         S.i_Rock_Type(1) = C.i_Rock_Type;
         S.i_Rock_Type(2) = C.i_Rock_Type;
-        S.rd_HB_mi(1) = 99.0;  // an earlier run's value must not survive
         S.rd_qu_Rock(1) = 8000.0;
         S.rd_qu_Rock(2) = 9000.0;
         S.rd_Poisson(1) = 0.25;
@@ -750,6 +750,8 @@ TEST_F(Soil_Echo, MassiveRockTypesGiveMi) {
         S.rd_Ei(2) = 2.5e6;
         Write_Soil_Layering_Echo();
         EXPECT_EQ(S.IERR, 0);
+        EXPECT_EQ(fn_Hoek_Brown_mi(C.i_Rock_Type), C.rd_mi);
+        Set_Hoek_Brown_mi();  // as the reader does
         EXPECT_DOUBLE_EQ(S.rd_HB_mi(1), C.rd_mi);
         EXPECT_DOUBLE_EQ(S.rd_HB_mi(2), C.rd_mi);
         Expect_Lines(fn_Layer_Blocks(Report_Lines()),
@@ -823,6 +825,7 @@ TEST_F(Soil_Echo, LayerTopsMadeContiguous) {
     Layer(2, i_SoftClay, 12.0, 30.0);
     Layer(3, i_SoftClay, 30.0, 60.0);
     S.rd_Pile_Length = 50.0;
+    Make_Soil_Layers_Contiguous();  // as the road does before the echo
     Write_Soil_Layering_Echo();
     EXPECT_DOUBLE_EQ(S.X_Layer_Top_bph(1), 0.0);
     EXPECT_DOUBLE_EQ(S.X_Layer_Top_bph(2), 10.0);

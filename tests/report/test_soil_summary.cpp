@@ -7,11 +7,11 @@
 // 0 as 0.00, above 0.1 up to 1000 with 4 decimals, from 1e-3 with 5,
 // above 1000 up to 1e7 without decimals, otherwise E-form with 2 decimals)
 // followed by 3 blanks.
-#include "input/unit_labels.h"
-#include "report/soil_summary.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
 #include "base/warning_log.h"
+#include "input/unit_labels.h"
+#include "report/soil_summary.h"
 #include "support/run_folder.h"
 
 #include "support/echo_fixture.h"

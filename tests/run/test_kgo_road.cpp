@@ -1,8 +1,8 @@
 // Whole runs of the engine through KGO: the version test, NAMES.DAT and the
 // run files, the input tag, the end block and the return status.
 #include "base/analysis_state.h"
-#include "run/run_road.h"
 #include "base/warning_log.h"
+#include "run/run_road.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,6 @@ protected:
         S.i_Section = 1;
         S.Num_Slices = 100;
         S.rd_Num_Slices = 100.0;
-        S.rd_Pi = std::numbers::pi;
         S.i_curve = 1;
         S.i_Thrust_Level = 1;
         Set_Rotation_Matrix(0.0);

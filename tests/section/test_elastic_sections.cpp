@@ -4,6 +4,7 @@
 // section (Mp at point 100, Mp (1 + 1e-6) at curvature 1100 dphi), the plot
 // records Lines 3e to 5f, and the plastic moments and shear capacities of
 // the nodes of a tapered section worked out from its dimensions.
+#include "report/section_curves_report.h"
 #include "section/elastic_sections.h"
 
 #include "base/analysis_state.h"
@@ -74,6 +75,7 @@ TEST(Elastic_Sections, Elastic_Table_In_US_Customary_Units) {
     Start(i_USCS, i_Type_Elastic);
     Captured_Files F("elastic_us");
     Compute_Elastic_Section_Curves(1);
+    Write_Elastic_Section_Curves(1);
     F.Close();
     for (int l = 1; l <= 3; ++l) {
         SCOPED_TRACE(l);
@@ -110,6 +112,7 @@ TEST(Elastic_Sections, Elastic_Table_In_SI_Units) {
     S.Section(2).rd_Elastic_I_Top = 0.005;  // m4: EI0 = 1e5 kN-m2
     Captured_Files F("elastic_si");
     Compute_Elastic_Section_Curves(2);
+    Write_Elastic_Section_Curves(2);
     F.Close();
     EXPECT_DOUBLE_EQ(S.EI_Table(2, 3)(7), 1.0e5);
     EXPECT_DOUBLE_EQ(S.M_Table(2, 3)(7), 70.0 * 1.0e5);
@@ -129,6 +132,7 @@ TEST(Elastic_Sections, Elastic_Plastic_Table) {
     S.Num_Nodes = 0;
     Captured_Files F("plastic");
     Compute_Elastic_Plastic_Section(1);
+    Write_Elastic_Plastic_Section(1);
     F.Close();
     const double Mp = 1500.0;                  // kip-in
     const double EI = EI0 / 1000.0;            // kip-in2
@@ -228,6 +232,7 @@ TEST(Elastic_Sections, Plastic_Moments_Of_The_Nodes) {
         S.M_Plastic2(3) = -1.0;
         Captured_Files F("plastic_nodes");
         Compute_Elastic_Plastic_Section(2);
+        Write_Elastic_Plastic_Section(2);
         F.Close();
         EXPECT_EQ(S.M_Plastic(3), -1.0);
         EXPECT_EQ(S.M_Plastic2(3), -1.0);
@@ -264,6 +269,7 @@ TEST(Elastic_Sections, Plastic_Moment_And_Shear_Capacity_At_The_Pile_Head) {
     S.i_Last_Node_of_Section(1) = 3;
     Captured_Files F("plastic_head");
     Compute_Elastic_Plastic_Section(1);
+    Write_Elastic_Plastic_Section(1);
     F.Close();
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);

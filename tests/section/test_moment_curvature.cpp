@@ -11,6 +11,7 @@
 // section, a pruned thrust list passed on, an unbalanced neutral axis).
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "run/section_road.h"
 #include "section/moment_curvature.h"
 #include "section/section_geometry.h"
 #include "support/run_folder.h"
@@ -85,7 +86,6 @@ protected:
         S.Num_Slices = 100;
         S.rd_Num_Slices = 100.0;
         S.i_Max_Curve_Points = 150;
-        S.rd_Pi = rd_Pi;
         S.b_Prestress_Report_Done = false;
         S.i_Sect_Units = i_Sect_USCS;
         S.c_Label_Length = "in";
@@ -270,6 +270,34 @@ TEST_F(MomentCurvature, SteelPipeReachesItsPlasticMomentAndStartsAtEI) {
     EXPECT_NEAR(S.rd_EI(1, 1) / EI_Slices, 1.0, 1e-8);
 }
 
+// The analysis alone writes no report, plot record or curve file, and gives
+// bit for bit the curves of the road that writes them.
+TEST_F(MomentCurvature, ComputeStepsWriteNothingAndMatchTheRoad) {
+    Prepare_Pipe();
+    Set_Thrusts({0.0, 100.0});
+    Compute_Moment_Curvature(1);
+    ASSERT_EQ(S.IERR, 0);
+    const int N = S.Num_Mphi_Points(1, 2);
+    const double rd_Mn = S.Mn_Table(1, 2);
+    const double rd_M_Last = S.M_Table(1, 2)(N);
+    EXPECT_TRUE(fn_Report().empty());
+    EXPECT_TRUE(fn_Plot().empty());
+    EXPECT_FALSE(std::filesystem::exists(c_Dir_ / "mvsei_1.txt"));
+    ASSERT_TRUE(Files.Report.Open((c_Dir_ / "pile.out").string(), '.'));
+    ASSERT_TRUE(Files.Plot.Open((c_Dir_ / "pile.plt").string(), '.'));
+
+    Prepare_Pipe();
+    Set_Thrusts({0.0, 100.0});
+    S.i_Last_MvsEI_Name = 0;
+    Run_Moment_Curvature();
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Num_Mphi_Points(1, 2), N);
+    EXPECT_EQ(S.Mn_Table(1, 2), rd_Mn);
+    EXPECT_EQ(S.M_Table(1, 2)(N), rd_M_Last);
+    EXPECT_TRUE(std::filesystem::exists(c_Dir_ / "mvsei_2.txt"));
+    EXPECT_NE(fn_Plot().find("Line 4acd"), std::string::npos);
+}
+
 TEST_F(MomentCurvature, SteelPipeCurveEndsAtFiveTimesTheYieldStrainLessTheAxialStrain) {
     // The first step is ((1.7 Fy/E - P/(A E)) / R) / 80; the last point is
     // the first whose extreme fibre strain reaches 5 Fy/E - P/(A E).
@@ -450,7 +478,7 @@ TEST_F(MomentCurvature, UnderReinforcedCurveUsesAllPointsAndWarns) {
         SetUp();
         Prepare_Rectangle(1, {{0.5, 0.2, 0.0, -9.5}});
         Set_Thrusts({c.P});
-        Compute_Moment_Curvature(1);
+        Run_Moment_Curvature();
         ASSERT_EQ(S.IERR, 0);
         ASSERT_EQ(S.Num_Curve_Points(1), 150);
         ASSERT_LT(S.rd_Strain_Top(150, 1), 0.003);
@@ -600,7 +628,7 @@ TEST_F(MomentCurvature, EIOnlyRunKeepsTheLevelsStrictlyWithinTheCapacities) {
     Prepare_Pipe();
     const double P0 = S.rd_Pn_Compression;
     Set_Thrusts({-P0, -100.0, 0.0, 500.0, P0});  // both capacities exactly: dropped
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Sect_Thrusts, 3);
     EXPECT_EQ(S.rd_Sect_Thrust(1), -100.0);
@@ -629,7 +657,7 @@ TEST_F(MomentCurvature, EIOnlyRunWithEveryLevelValidWritesNoValidRangeLine) {
     S.i_Analysis_Type = i_EI_Only;
     Prepare_Pipe();
     Set_Thrusts({0.0, 100.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Sect_Thrusts, 2);
     EXPECT_EQ(fn_Report().find("valid range"), std::string::npos);
@@ -642,7 +670,7 @@ TEST_F(MomentCurvature, EIOnlyPruningOfOneSectionDoesNotShrinkTheNextOnesList) {
     S.Num_Sections = 2;
     Prepare_Pipe(1, 12.0, 0.25);  // P0 = 36 pi/4 (144 - 132.25) = 332.2 kips
     Set_Thrusts({0.0, 200.0, 600.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Sect_Thrusts, 2);
 
@@ -650,7 +678,7 @@ TEST_F(MomentCurvature, EIOnlyPruningOfOneSectionDoesNotShrinkTheNextOnesList) {
     // The driver starts every section from the list of the thrust levels.
     S.Num_Sect_Thrusts = S.Num_Thrust_Levels;
     S.rd_Sect_Thrust = S.rd_Thrust_Level;
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Sect_Thrusts, 3);
     EXPECT_EQ(S.Num_Mphi_Points(2, 3), S.Num_Curve_Points(3));
@@ -689,7 +717,7 @@ TEST_F(MomentCurvature, LateralRunRefusesALevelBeyondTheAxialCapacities) {
         S.b_UseLRFD = c.b_LRFD;
         Prepare_Pipe();
         Set_Thrusts({0.0, c.P});
-        Compute_Moment_Curvature(1);
+        Run_Moment_Curvature();
         EXPECT_EQ(S.IERR, c.i_Stop);
         EXPECT_EQ(S.Num_Mphi_Points(1, 1), 0);  // nothing analysed or stored
         const std::string r = fn_Report();
@@ -703,7 +731,7 @@ TEST_F(MomentCurvature, LateralRunRefusesALevelBeyondTheAxialCapacities) {
 TEST_F(MomentCurvature, LateralRunWritesItsCountLineAndPlotRecord) {
     Prepare_Pipe();
     Set_Thrusts({0.0, 100.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_NE(fn_Report().find("\n\nNumber of Axial Thrust Force Values Determined from Pile-head Loadings = 2\n\n"),
               std::string::npos);
@@ -720,7 +748,7 @@ TEST_F(MomentCurvature, UnbalancedNeutralAxisStopsTheSectionWithRuntimeError16) 
     Prepare_Pipe();
     S.rd_Pn_Compression = 1.0e9;
     Set_Thrusts({0.0, 1400.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     EXPECT_EQ(S.IERR, 216);
     EXPECT_EQ(S.Num_Mphi_Points(1, 1), 0);
     EXPECT_NE(fn_Report().find("**** Runtime Error No. 16 ****"), std::string::npos);
@@ -729,7 +757,7 @@ TEST_F(MomentCurvature, UnbalancedNeutralAxisStopsTheSectionWithRuntimeError16) 
 TEST_F(MomentCurvature, PipeWithoutYieldStressIsRefused) {
     Prepare_Pipe(1, 24.0, 0.5, 0.0);
     Set_Thrusts({0.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     EXPECT_EQ(S.IERR, 253);
     const std::string r = fn_Report();
     EXPECT_NE(r.find("**** Runtime Error No. 53 ****\n\n"
@@ -744,7 +772,7 @@ TEST_F(MomentCurvature, SectionWithoutBendingResistanceIsRefused) {
     Prepare_Rectangle(1, {});
     S.i_Conc_Model = i_Conc_None;
     Set_Thrusts({0.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     EXPECT_EQ(S.IERR, 253);
     EXPECT_EQ(S.Num_Mphi_Points(1, 1), 0);  // nothing stored
     const std::string r = fn_Report();
@@ -761,7 +789,7 @@ TEST_F(MomentCurvature, MissingReportFileNameStopsBeforeTheAnalysis) {
     Prepare_Pipe();
     S.Num_MvsEI_Report_Names = 1;
     Set_Thrusts({0.0, 100.0});
-    Compute_Moment_Curvature(1);
+    Run_Moment_Curvature();
     EXPECT_EQ(S.IERR, 208);
     EXPECT_EQ(S.Num_Curve_Points(1), 0);
     EXPECT_NE(fn_Report().find("\n\n**** Runtime Error No. 8 ****\n\n"

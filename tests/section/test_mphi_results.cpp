@@ -7,6 +7,7 @@
 // shared, never past the list, never a run file.
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/mphi_results_report.h"
 #include "section/mphi_results.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,8 @@ protected:
 
 TEST_F(MphiResults, StoreWritesTablesPlotRecordsAndReportFilesByteForByte) {
     Set_Two_Levels();
-    Store_Mphi_Results();
+    Store_Mphi_Tables();
+    Write_Mphi_Results();
     ASSERT_EQ(S.IERR, 0);
 
     EXPECT_EQ(S.Num_Mphi_Points(1, 1), 3);
@@ -141,7 +143,8 @@ TEST_F(MphiResults, SIStoreKeepsKilonewtonMetresInTablesAndFiles) {
     S.c_Label_Force = "kN";
     S.c_Unit_Moment8 = "kN-m";
     Set_Level(1, -50.0, 250.0, 0.003, {{2.0e-4, 100.0, 5.0e5}, {4.0e-3, 250.0, 6.25e4}});
-    Store_Mphi_Results();
+    Store_Mphi_Tables();
+    Write_Mphi_Results();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Mn_Table(1, 1), 250.0);
     const std::string c_Plot = fn_Plot();
@@ -172,7 +175,8 @@ TEST_F(MphiResults, EIOnlyStoreLeavesTheThrustListAsRead) {
     S.rd_Thrust_Level(2) = 0.0;
     S.rd_Thrust_Level(3) = 100.0;
     Set_Level(1, 0.0, 2500.0, 0.003, {{1.0e-5, 1000.0, 1.0e8}, {2.0e-5, 1500.0, 7.5e7}});
-    Store_Mphi_Results();
+    Store_Mphi_Tables();
+    Write_Mphi_Results();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.rd_Thrust_Level(1), -900.0);
     EXPECT_EQ(S.Num_Thrust_Levels, 3);
@@ -234,6 +238,7 @@ TEST_F(MphiResults, ConcreteSummaryListsNominalAndFactoredCapacities) {
     Set_Two_Levels();
     S.Num_Mphi_Points(1, 1) = 3;
     S.Num_Mphi_Points(1, 2) = 2;
+    Compute_Factored_Capacities();
     Write_Mphi_Capacity_Summary();
     // Level 1: Mu = 0.65 x 2500 = 1625 between points 2 (1500, 7.5e7) and 3
     // (3000, 7.5e6), the last segment: EI of point 3 = 7.5e6; level 2 has two
@@ -284,6 +289,7 @@ TEST_F(MphiResults, ConcreteSummaryListsNominalAndFactoredCapacities) {
 TEST_F(MphiResults, SteelPipeSummaryHasNoFactoredTable) {
     S.i_Shape_Code = i_Shape_Steel_Pipe;
     Set_Level(1, 0.0, 9874.25, 0.006, {{1.0e-5, 700.0, 7.0e7}, {2.0e-5, 9874.25, 4.9e8}});
+    Compute_Factored_Capacities();
     Write_Mphi_Capacity_Summary();
     const std::string r = fn_Report();
     EXPECT_NE(r.find("                                            Nominal    \r\n"
@@ -410,7 +416,8 @@ TEST_F(MphiResults, ReportFileNameRefusals) {
 TEST_F(MphiResults, ReportFileThatCannotBeCreatedStopsTheRun) {
     S.c_MvsEI_Report_Name(1) = (c_Dir_ / "no_such_folder" / "m.txt").string();
     Set_Level(1, 0.0, 1.0, 0.003, {{1.0e-5, 1.0, 1.0e5}});
-    Store_Mphi_Results();
+    Store_Mphi_Tables();
+    Write_Mphi_Results();
     EXPECT_EQ(S.IERR, 208);
     EXPECT_NE(fn_Report().find("The moment-against-curvature report file of section 1, axial thrust no. 1\r\n"
                                "could not be created:\r\n"),

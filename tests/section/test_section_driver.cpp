@@ -4,9 +4,10 @@
 // the work stresses, the thrust list, the sections it refuses before they
 // are set up, the dispatch with the per-section thrust lists, and whole
 // runs of "ComputeEIOnly YES" through KGO.
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
+#include "run/section_road.h"
 #include "section/section_driver.h"
 #include "support/run_folder.h"
 
@@ -168,7 +169,6 @@ TEST_F(Section_Driver, CodesOfEverySectionType) {
         // Fixed set-up of every section.
         EXPECT_EQ(S.Num_Slices, 100);
         EXPECT_EQ(S.i_Max_Curve_Points, 150);
-        EXPECT_EQ(S.rd_Pi, 3.141592653589793);
         EXPECT_EQ(S.Num_Stations, 1);
         EXPECT_EQ(S.rd_Load_Direction(1), 0.0);
     }
@@ -370,7 +370,7 @@ TEST_F(Section_Driver, RefusedSections) {
         SCOPED_TRACE(C.c_What);
         Start(1);
         C.Fill();
-        Compute_Section_Nonlinear_EI();
+        Run_Section_Analysis();
         EXPECT_EQ(S.IERR, C.i_Stop);
         const std::vector<std::string> c_Report = Lines("r.out");
         EXPECT_TRUE(fn_Has_Line_Starting(c_Report, C.c_Title));

@@ -38,7 +38,6 @@ protected:
         Clear_Analysis_State();
         S.Num_Slices = 100;  // Polygon_Area accepts up to Num_Slices points
         S.rd_Num_Slices = 100.0;
-        S.rd_Pi = rd_Pi;
         Set_Rotation_Matrix(0.0);
     }
     Polygon_Table Poly_;

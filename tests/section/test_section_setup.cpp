@@ -7,6 +7,7 @@
 // the model cannot take.
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "report/section_analysis_report.h"
 #include "section/section_setup.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,9 @@ TEST_F(SectionSetup, PrestressAfterLossesMatchesHandValues) {
 TEST_F(SectionSetup, PrestressBlockIsWrittenOncePerSection) {
     Prepare_Prestressed_Round();
     Initialize_EI_Vars(0.0, false, 0.0, i_Conc_Parabolic, i_Conc_None);
+    Write_Prestress_Block();
     Initialize_EI_Vars(0.0, false, 0.0, i_Conc_Parabolic, i_Conc_None);  // the next thrust level
+    Write_Prestress_Block();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_TRUE(S.b_Prestress_Report_Done);
     auto line = [](std::string c_Label, std::string c_Value) {

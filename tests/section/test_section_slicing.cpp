@@ -48,7 +48,6 @@ protected:
         S.i_Section = 1;
         S.Num_Slices = 100;
         S.rd_Num_Slices = 100.0;
-        S.rd_Pi = rd_Pi;
         S.i_Conc_Model = i_Conc_Parabolic;
         S.i_Core_Conc_Model = i_Conc_None;
         Set_Rotation_Matrix(0.0);

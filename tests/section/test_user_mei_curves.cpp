@@ -10,6 +10,8 @@
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "report/section_curves_report.h"
+#include "section/section_driver.h"
 #include "section/user_mei_curves.h"
 #include "support/run_folder.h"
 
@@ -38,6 +40,14 @@ void Curve(int l, double rd_Thrust, const std::vector<std::pair<double, double>>
         Sec.rd_User_M(k, l) = Points[static_cast<std::size_t>(k - 1)].first;
         Sec.rd_User_EI(k, l) = Points[static_cast<std::size_t>(k - 1)].second;
     }
+}
+
+// The tables of the section in process with its thrust list, then its
+// report.
+void Build_And_Write_User_Curves() {
+    Compute_User_Curve_Section(S.i_Section);
+    if (S.IERR > 0) return;
+    Write_User_Curve_Section(S.i_Section);
 }
 
 class User_MEI_Curves : public ::testing::Test {
@@ -74,7 +84,7 @@ TEST_F(User_MEI_Curves, TwoPointCurvesFillTheRowUS) {
     Start(1);
     Curve(1, 100000.0, {{0.0, 2.0e9}, {1.0e6, 1.0e9}});
     Curve(2, 200000.0, {{0.0, 3.0e9}, {2.0e6, 1.0e9}});
-    Build_User_MEI_Tables();
+    Build_And_Write_User_Curves();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Thrust_Levels, 2);
     EXPECT_DOUBLE_EQ(S.rd_Thrust_Level(1), 100.0);
@@ -130,7 +140,7 @@ TEST_F(User_MEI_Curves, TwoPointCurvesFillTheRowUS) {
 TEST_F(User_MEI_Curves, ZeroPointInFrontSI) {
     Start(2);
     Curve(1, 50.0, {{100.0, 50000.0}, {200.0, 40000.0}, {300.0, 30000.0}});
-    Build_User_MEI_Tables();
+    Build_And_Write_User_Curves();
     ASSERT_EQ(S.IERR, 0);
     ASSERT_EQ(S.Num_Mphi_Points(1, 1), 148);
     EXPECT_DOUBLE_EQ(S.M_Table(1, 1)(1), 0.0);
@@ -161,7 +171,7 @@ TEST_F(User_MEI_Curves, FullCurveCopiedUnrefined) {
     std::vector<std::pair<double, double>> Points;
     for (int k = 1; k <= 150; ++k) Points.push_back({10.0 * k, 1000.0 - k});
     Curve(1, 0.0, Points);
-    Build_User_MEI_Tables();
+    Build_And_Write_User_Curves();
     ASSERT_EQ(S.IERR, 0);
     ASSERT_EQ(S.Num_Mphi_Points(1, 1), 150);
     EXPECT_DOUBLE_EQ(S.M_Table(1, 1)(1), 10.0);
@@ -176,7 +186,7 @@ TEST_F(User_MEI_Curves, LaterSectionWritesNoCountRecord) {
     Start(2, 2);
     S.Num_Thrust_Levels = 3;
     Curve(1, 75.0, {{0.0, 100.0}, {10.0, 50.0}});
-    Build_User_MEI_Tables();
+    Build_And_Write_User_Curves();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Thrust_Levels, 1);
     EXPECT_DOUBLE_EQ(S.rd_Thrust_Level(1), 75.0);
@@ -189,7 +199,7 @@ TEST_F(User_MEI_Curves, LaterSectionWritesNoCountRecord) {
 TEST_F(User_MEI_Curves, NoThrustsOnlyTheCountRecord) {
     Start(1);
     S.Num_Thrust_Levels = 4;
-    Build_User_MEI_Tables();
+    Build_And_Write_User_Curves();
     ASSERT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Num_Thrust_Levels, 0);
     EXPECT_TRUE(Lines("r.out").empty());
@@ -227,7 +237,7 @@ TEST_F(User_MEI_Curves, RefusedCurves) {
         Start(1);
         S.Num_Thrust_Levels = 2;
         C.Fill(*this);
-        Build_User_MEI_Tables();
+        Build_And_Write_User_Curves();
         EXPECT_EQ(S.IERR, 253);
         EXPECT_EQ(S.Num_Thrust_Levels, 2);
         const std::vector<std::string> c_Report = Lines("r.out");

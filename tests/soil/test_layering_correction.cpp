@@ -2,8 +2,9 @@
 // hand, layers continuing a layer of the same model, rock and the layers
 // below it, a single layer, the table, and the march that must end on every
 // input.
-#include "soil/layering_correction.h"
 #include "base/number_format.h"
+#include "report/layering_correction_report.h"
+#include "soil/layering_correction.h"
 #include "soil/test_soil_profile.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@
 #include <string>
 
 namespace {
+
+// The layering correction as the road of a run makes it: the computation,
+// then its table when due.
+void Compute_Layering_Correction() {
+    if (fn_Compute_Layering_Correction()) Write_Layering_Correction_Table();
+}
 
 constexpr int SoftClay = 1, StfClyAW = 3, Sand = 5, WeakRock = 8, Piedmont = 10, ElastSG = 13;
 

@@ -1,5 +1,5 @@
-// The dispatch table of the p-y models and the pass over the layers: the
-// rows of the table, the invariants every available generator keeps, the
+// The dispatch of the p-y models through the soil model catalogue and the
+// pass over the layers: the rows with p-y criteria, the invariants every available generator keeps, the
 // count of rock-type layers and the marking of layers below them, layers
 // without nodes or without p-y curves, and the stop of a model this build
 // does not have.
@@ -21,23 +21,24 @@ namespace {
 constexpr int SoftClay = 1, Sand = 5, WeakRock = 8, ElastSG = 13, FrzSoil = 18;
 
 TEST(PY_Dispatch, Table_Rows) {
-    const auto Table = fn_PY_Model_Table();
-    EXPECT_EQ(Table.size(), 17u);
+    int Num_Criteria = 0;
     std::set<std::string_view> Codes;
-    for (const PY_Model_Row& Row : Table) {
-        SCOPED_TRACE(std::string(Row.c_Code));
-        EXPECT_TRUE(Codes.insert(Row.c_Code).second) << "a code appears twice";
-        bool b_Known = false;
-        for (int k = 1; k <= Num_Soil_Model_Codes; ++k) b_Known = b_Known || fn_Soil_Model_Code(k) == Row.c_Code;
-        EXPECT_TRUE(b_Known);
+    for (const Soil_Model_Row* Row : fn_Soil_Model_Table()) {
+        SCOPED_TRACE(std::string(Row->c_Code));
+        if (!Row->b_Has_PY_Criterion) continue;
+        ++Num_Criteria;
+        EXPECT_TRUE(Codes.insert(Row->c_Code).second) << "a code appears twice";
+        EXPECT_EQ(fn_PY_Model_Row(Row->c_Code), Row);
     }
+    EXPECT_EQ(Num_Criteria, 17);
     const std::set<std::string_view> Rock = {"WeakRock", "Vuggy LS", "MassRock", "Piedmont", "Elast SG"};
     const std::set<std::string_view> Layering = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",
                                                  "StfClyAK", "Sand",     "API Sand", "Cem Silt"};
-    for (const PY_Model_Row& Row : Table) {
-        SCOPED_TRACE(std::string(Row.c_Code));
-        EXPECT_EQ(Row.b_Rock_Type, Rock.count(Row.c_Code) == 1);
-        EXPECT_EQ(Row.b_Layering_Correction, Layering.count(Row.c_Code) == 1);
+    for (const Soil_Model_Row* Row : fn_Soil_Model_Table()) {
+        if (!Row->b_Has_PY_Criterion) continue;
+        SCOPED_TRACE(std::string(Row->c_Code));
+        EXPECT_EQ(Row->b_Layers_Below_True_Depth, Rock.count(Row->c_Code) == 1);
+        EXPECT_EQ(Row->i_Deposit != Layering_Deposit::None, Layering.count(Row->c_Code) == 1);
     }
     EXPECT_EQ(fn_PY_Model_Row("Frz Soil"), nullptr);
     EXPECT_EQ(fn_PY_Model_Row("Undefined"), nullptr);
@@ -103,7 +104,8 @@ TEST(PY_Dispatch, Invariants_Of_Every_Available_Model) {
     const auto Settings = fn_Model_Settings();
     const double Deflections[] = {0.0, 1e-9, 0.001, 0.01, 0.1, 0.5, 1.0, 2.0, 5.0, 20.0, 100.0, -0.7};
     int Num_Checked = 0;
-    for (const PY_Model_Row& Row : fn_PY_Model_Table()) {
+    for (const Soil_Model_Row* R : fn_Soil_Model_Table()) {
+        const Soil_Model_Row& Row = *R;
         if (Row.Generator == nullptr) continue;
         SCOPED_TRACE(std::string(Row.c_Code));
         const auto It = Settings.find(Row.c_Code);

@@ -1,6 +1,6 @@
 // Elastic subgrade p-y curves: the modulus k linear through the layer, the
 // constant secant modulus pm k b / ym, a layer without thickness, and the
-// printed straight line.
+// printed straight line computed into the state.
 #include "soil/py_elastic_subgrade.h"
 #include "soil/test_soil_profile.h"
 
@@ -71,27 +71,23 @@ TEST(PY_Elastic_Subgrade, Soil_Movement_Loads_The_Pile) {
 }
 
 TEST(PY_Elastic_Subgrade, Printed_Straight_Line) {
+    // k = 300 pci at 120 in; point j at y = 0.0125 (j - 1) b, p = k b y.
     US_Elastic({120.0});
     S.i_PrintPYCurves = 1;
     S.X_Vert_PY(1) = 120.0;
     soil_test::Captured_Files F("elastic_print");
     Compute_PY_ElastSG(1);
     F.Close();
-    const auto R = F.Report();
-    auto value_line = [](std::string c_Label, std::string c_Field) {
-        c_Label.resize(55, ' ');
-        return c_Label + "= " + c_Field;
-    };
-    EXPECT_EQ(R[2], "p-y Curve for Elastic Subgrade");
-    EXPECT_EQ(R[4], value_line("Soil Layer Number", "         1"));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Elastic subgrade modulus", "     300.000 pci")));
+    EXPECT_TRUE(F.Report().empty());
+    EXPECT_TRUE(F.Plot().empty());
+    const PY_Printed_Curve& R = S.PY_Printed(1);
+    EXPECT_EQ(R.Form, PY_Printed_Form::Elastic_Subgrade);
+    EXPECT_DOUBLE_EQ(R.Elastic_Subgrade.k, 300.0);
     // Point 17: y = 0.2 b = 4.8 in, p = 300 x 24 x 4.8 = 34560.
-    EXPECT_EQ(R.back(), "       4.80000       34560.00000");
-    const auto P = F.Plot();
-    ASSERT_EQ(P.size(), 18u);
-    EXPECT_EQ(P[0].substr(104), "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1");
-    EXPECT_EQ(P[17].substr(104), "Line 8(17): y(in), p(lb/in), for elastic subgrade");
-    EXPECT_EQ(P[17].substr(0, 30), "  4.8000000E+00  3.4560000E+04");
+    EXPECT_DOUBLE_EQ(R.Points[16].y, 4.8);
+    EXPECT_DOUBLE_EQ(R.Points[16].p, 34560.0);
+    EXPECT_DOUBLE_EQ(R.Points[1].y, 0.3);
+    EXPECT_DOUBLE_EQ(R.Points[1].p, 2160.0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Sand p-y curves after Reese, Cox and Koop (1974): points of the static and
 // cyclic curves against hand computation with the tabulated A and B, the
 // default modulus, the ground surface, the friction-angle checks, the
-// unstable slope and the printed curve.
+// unstable slope and the printed curve computed into the state.
 #include "soil/py_sand.h"
 #include "soil/test_soil_profile.h"
 
@@ -109,13 +109,17 @@ TEST(PY_Sand, Default_Modulus_Repairs_The_Layer) {
     // k = 0: the default of Reese et al. for 35 degrees below the water table
     // (0.03 pci <= 0.045 pci): ((0.0166 x 35 - 1.55262) x 35 + 58.42955) x 35
     // - 769.18353 = 85.61622 pci; at zero deflection Es = k z = 85.61622 x 60.
-    US_Sand({60.0}, 35.0, 0.0);
+    // A layer without a top value takes the default over its whole depth,
+    // its bottom value ignored; the layer's input values are left as read.
+    US_Sand({60.0, 120.0}, 35.0, 0.0);
     S.rd_k_Bot(1) = 50.0;
     S.Y(1) = 0.0;
+    S.Y(2) = 0.0;
     Compute_PY_Sand(1);
     EXPECT_NEAR(S.Es(1), 85.61622 * 60.0, 1e-9);
+    EXPECT_NEAR(S.Es(2), 85.61622 * 120.0, 1e-9);
     EXPECT_EQ(S.rd_k_Top(1), 0.0);
-    EXPECT_EQ(S.rd_k_Bot(1), 0.0);
+    EXPECT_EQ(S.rd_k_Bot(1), 50.0);
 }
 
 TEST(PY_Sand, Zero_Friction_Angle_Is_Input_Error_8) {
@@ -156,32 +160,40 @@ TEST(PY_Sand, Unstable_Slope_Is_Input_Error_9) {
 }
 
 TEST(PY_Sand, Printed_Curve) {
+    // The curve at 60 in of the hand computation above, computed into the
+    // state: the generator writes no report line and no plot record.
     US_Sand({60.0});
     S.i_PrintPYCurves = 1;
     S.X_Vert_PY(1) = 60.0;
+    S.Es(1) = 7.0;
     soil_test::Captured_Files F("sand_print");
     Compute_PY_Sand(1);
     F.Close();
-    const auto R = F.Report();
-    auto value_line = [](std::string c_Label, std::string c_Field) {
-        c_Label.resize(55, ' ');
-        return c_Label + "= " + c_Field;
-    };
-    EXPECT_EQ(R[2], "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Ps = Pst (shallow controls)", "     468.517 lb/in")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("A (static)", "      1.2300")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Maximum Es value", "    5400.000 lb/in/in")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "This p-y curve is computed using the equivalent depth."));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "This curve has the normal shape where Yk < Ym < Yu."));
-    // Point 15 at yu = 0.9 in with p = pu = 576.276.
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "       0.90000         576.27592"));
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Es(1), 7.0);
+    EXPECT_TRUE(F.Report().empty());
+    EXPECT_TRUE(F.Plot().empty());
 
-    const auto P = F.Plot();
-    ASSERT_EQ(P.size(), 18u);
-    EXPECT_EQ(P[0], "  6.0000000E+01   17" + std::string(84, ' ') +
-                        "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1");
-    EXPECT_EQ(P[13], "  4.0000000E-01  4.0292463E+02" + std::string(74, ' ') +
-                         "Line 8(13): y(in), p(lb/in), for sand");
+    const PY_Printed_Curve& R = S.PY_Printed(1);
+    EXPECT_EQ(R.Form, PY_Printed_Form::Sand);
+    EXPECT_EQ(R.i_Layer, 1);
+    EXPECT_EQ(R.x, 60.0);
+    EXPECT_EQ(R.b, 24.0);
+    EXPECT_NEAR(R.Sand.Ps, 468.517006342727, 1e-9);
+    EXPECT_LT(R.Sand.Ps, R.Sand.Psd);  // shallow controls
+    EXPECT_EQ(R.Sand.A, 1.23);
+    EXPECT_EQ(R.Sand.kx, 5400.0);
+    EXPECT_EQ(R.Sand.i_Shape, 1);
+    EXPECT_FALSE(R.Sand.b_True_Depth);
+    EXPECT_FALSE(R.Sand.b_Default_k);
+    // Point 13 at ym = 0.4 in with p = pm = B Ps = 402.925; point 15 at
+    // yu = 0.9 in with p = pu = A Ps = 576.276.
+    EXPECT_DOUBLE_EQ(R.Points[12].y, 0.4);
+    EXPECT_NEAR(R.Points[12].p, 0.86 * 468.517006342727, 1e-9);
+    EXPECT_DOUBLE_EQ(R.Points[14].y, 0.9);
+    EXPECT_NEAR(R.Points[14].p, 1.23 * 468.517006342727, 1e-9);
+    EXPECT_EQ(R.Points[0].y, 0.0);
+    EXPECT_EQ(R.Points[0].p, 0.0);
 }
 
 }  // namespace

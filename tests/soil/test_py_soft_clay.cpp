@@ -1,7 +1,8 @@
 // Soft clay p-y curves after Matlock (1970): points of the static and cyclic
 // curves against hand computation, the limiting modulus, the default
 // epsilon-50, the sloping-ground factor and its limit, the same result in
-// both unit systems, the errors, and the printed curve.
+// both unit systems, the errors, and the printed curve computed into the
+// state.
 #include "soil/py_soft_clay.h"
 #include "soil/test_soil_profile.h"
 
@@ -24,6 +25,8 @@ void US_Soft_Clay(std::initializer_list<double> depths) {
     soil_test::Add_Layer(SoftClay, 0.0, 600.0, P, P);
     soil_test::Set_Pile(600.0, 24.0);
     soil_test::Set_Nodes(depths);
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = S.Num_Nodes;
 }
 
 // Hand computation at z = 120 in (flat ground, layer 1, J = 0.5):
@@ -174,24 +177,26 @@ TEST(PY_Soft_Clay, Default_Epsilon_50) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.c_Source);
-        soil_test::Start(C.i_Units);
-        EXPECT_EQ(fn_Default_Eps50_SoftClay(C.c), C.rd_Eps50);
+        EXPECT_EQ(fn_Default_Eps50_SoftClay(C.c, C.i_Units), C.rd_Eps50);
     }
 }
 
 TEST(PY_Soft_Clay, Zero_Cohesion) {
-    // At the first node of the range a zero strength passes: pu = 0, Es = 0.
+    // At the top node of the layer a zero strength passes: pu = 0, Es = 0.
     soil_test::Start(i_USCS);
     const soil_test::Point_Values P{0.03, 0.0, 0.0, 0.01};
     soil_test::Add_Layer(SoftClay, 0.0, 600.0, P, P);
     soil_test::Set_Pile(600.0, 24.0);
     soil_test::Set_Nodes({60.0, 120.0});
+    S.i_TopNodeInLayer(1) = 1;
+    S.i_BottomNodeInLayer(1) = 2;
+    S.Es(1) = -1.0;
     S.Y(1) = 1.0;
     S.Y(2) = 1.0;
     soil_test::Captured_Files F("soft_clay_112");
     Compute_PY_SoftClay(1);
     F.Close();
-    EXPECT_EQ(S.Es(1), 0.0);
+    EXPECT_EQ(S.Es(1), 0.0);  // computed at the top node
     EXPECT_EQ(S.IERR, 112);
     const auto M = F.Message();
     ASSERT_GE(M.size(), 5u);
@@ -218,6 +223,9 @@ TEST(PY_Soft_Clay, Modulus_That_Is_Not_A_Number_Stops_The_Run) {
 }
 
 TEST(PY_Soft_Clay, Printed_Curve) {
+    // The curve at 120 in of the hand computation above, computed into the
+    // state: print mode gives no modulus and writes no report line and no
+    // plot record.
     US_Soft_Clay({120.0});
     S.i_PrintPYCurves = 1;
     S.X_Vert_PY(1) = 120.0;
@@ -227,37 +235,31 @@ TEST(PY_Soft_Clay, Printed_Curve) {
     F.Close();
     EXPECT_EQ(S.IERR, 0);
     EXPECT_EQ(S.Es(1), 7.0);  // print mode stores nothing
+    EXPECT_TRUE(F.Report().empty());
+    EXPECT_TRUE(F.Plot().empty());
 
-    const auto R = F.Report();
-    const std::string c_Tab = std::string(55, ' ');
-    auto value_line = [](std::string c_Label, std::string c_Field) {
-        c_Label.resize(55, ' ');
-        return c_Label + "= " + c_Field;
-    };
-    EXPECT_EQ(R[2], "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-    EXPECT_EQ(R[4], value_line("Soil Layer Number", "           1"));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Depth of p-y curve below pile head", "      10.000 ft")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("y_50", "     0.60000 in")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Transition depth Xr", "      19.200 ft")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Static pu_s for flat ground", "     816.667 lb/in")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, value_line("Undrained cohesion", "     800.000 psf")));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "   y, inches         p, lbs/in   "));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "---------------   ---------------"));
-    // Point 16: y = 8 y50 = 4.8 in, p = pu.
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "       4.80000         816.66667"));
-    EXPECT_EQ(R.back(), "       5.10000         816.66667");  // point 17: 8.5 y50
-
-    const auto P = F.Plot();
-    ASSERT_EQ(P.size(), 18u);
-    const std::string c_Pad7(104 - 20, ' ');
-    EXPECT_EQ(P[0], "  1.2000000E+02   17" + c_Pad7 +
-                        "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
-    const std::string c_Pad8(104 - 30, ' ');
-    EXPECT_EQ(P[1], "  0.0000000E+00  0.0000000E+00" + c_Pad8 + "Line 8(1): y(in), p(lb/in), for soft clay");
-    EXPECT_EQ(P[16], "  4.8000000E+00  8.1666667E+02" + c_Pad8 + "Line 8(16): y(in), p(lb/in), for soft clay");
+    const PY_Printed_Curve& R = S.PY_Printed(1);
+    EXPECT_EQ(R.Form, PY_Printed_Form::Soft_Clay);
+    EXPECT_EQ(R.i_Layer, 1);
+    EXPECT_EQ(R.x, 120.0);
+    EXPECT_DOUBLE_EQ(R.Soft_Clay.y50, 0.6);
+    EXPECT_NEAR(R.Soft_Clay.Xr, 230.4, 1e-9);
+    EXPECT_NEAR(R.Soft_Clay.pu_s, 816.6666666666666, 1e-9);
+    EXPECT_NEAR(R.Soft_Clay.pu_d, 9.0 * 800.0 / 144.0 * 24.0, 1e-9);
+    EXPECT_NEAR(R.Soft_Clay.c * 144.0, 800.0, 1e-9);
+    EXPECT_EQ(R.Soft_Clay.F, 1.0);
+    // Point 16: y = 8 y50 = 4.8 in, p = pu; point 17: 8.5 y50 on the plateau.
+    EXPECT_DOUBLE_EQ(R.Points[15].y, 4.8);
+    EXPECT_NEAR(R.Points[15].p, 816.6666666666666, 1e-9);
+    EXPECT_DOUBLE_EQ(R.Points[16].y, 5.1);
+    EXPECT_NEAR(R.Points[16].p, 816.6666666666666, 1e-9);
+    EXPECT_EQ(R.Points[0].y, 0.0);
+    EXPECT_EQ(R.Points[0].p, 0.0);
 }
 
 TEST(PY_Soft_Clay, Printed_Curve_SI_Labels) {
+    // Cyclic loading in SI: the points follow the cyclic curve, y up to
+    // 16 y50 with y50 = 2.5 x 0.6 x 0.01 = 0.015 m, and the plateau p3.
     soil_test::Start(i_SI);
     const soil_test::Point_Values P{7.85, 38.3, 0.0, 0.01};
     soil_test::Add_Layer(SoftClay, 0.0, 15.0, P, P);
@@ -270,16 +272,14 @@ TEST(PY_Soft_Clay, Printed_Curve_SI_Labels) {
     soil_test::Captured_Files F("soft_clay_print_si");
     Compute_PY_SoftClay(1);
     F.Close();
-    const auto R = F.Report();
-    EXPECT_EQ(R[2], "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading");
-    std::string c_Cycles = "Number of cycles of loading";
-    c_Cycles.resize(55, ' ');
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, c_Cycles + "=         100. cycles"));
-    EXPECT_TRUE(soil_test::fn_Has_Line(R, "   y, meters          p, kN/m    "));
-    const auto Plot = F.Plot();
-    ASSERT_EQ(Plot.size(), 18u);
-    EXPECT_EQ(Plot[0].substr(104), "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 1");
-    EXPECT_EQ(Plot[17].substr(104), "Line 8(17): y(m),  p(kN/m),  for soft clay");
+    EXPECT_EQ(S.IERR, 0);
+    EXPECT_TRUE(F.Report().empty());
+    const PY_Printed_Curve& R = S.PY_Printed(1);
+    EXPECT_EQ(R.Form, PY_Printed_Form::Soft_Clay);
+    EXPECT_DOUBLE_EQ(R.Soft_Clay.y50, 0.015);
+    EXPECT_DOUBLE_EQ(R.Points[14].y, 3.0 * 0.015);
+    EXPECT_NEAR(R.Points[14].p, R.Soft_Clay.p3, 1e-9);
+    EXPECT_DOUBLE_EQ(R.Points[16].y, 16.0 * 0.015);
 }
 
 }  // namespace

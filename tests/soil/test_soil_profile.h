@@ -4,9 +4,9 @@
 // folder.
 #pragma once
 
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
 #include "support/run_folder.h"
 
 #include <initializer_list>

@@ -3,9 +3,9 @@
 // report writers; and the comparison of written lines with expected ones.
 #pragma once
 
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

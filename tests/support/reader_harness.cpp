@@ -1,8 +1,8 @@
 #include "support/reader_harness.h"
 
-#include "input/input_reader.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/input_reader.h"
 
 #include <atomic>
 #include <filesystem>

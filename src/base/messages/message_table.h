@@ -1,5 +1,5 @@
 // Message blocks of the run. Every fatal message the engine writes lives in a
-// message table of src/run, keyed by its stop code and a variant number, with
+// message table of src/base/messages, keyed by its stop code and a variant number, with
 // its US customary and SI texts. The routine that finds a problem names the
 // message and hands over the values it states; it does not compose the text.
 #pragma once

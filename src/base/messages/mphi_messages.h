@@ -1,7 +1,6 @@
 // Keys of the messages of the section set-up, the moment-curvature analysis
 // and its report files that the section analysis does not share with the
-// slicing and the material models. Their texts are in
-// src/run/messages_mphi.cpp.
+// slicing and the material models. Their texts are in mphi_messages.cpp.
 #pragma once
 
 #include "base/messages/message_table.h"

@@ -1,7 +1,7 @@
 // Messages of the pile-properties and soil-layering echo: the pile diameter
 // check, the rock type of massive rock and the unit-weight plausibility notes.
-#include "base/messages/properties_echo_messages.h"
 #include "base/messages/message_table.h"
+#include "base/messages/properties_echo_messages.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 // Messages of the soil properties, the p-y curves and the layering correction.
 #include "base/messages/message_table.h"
 #include "base/messages/py_messages.h"
+#include "base/run_errors.h"
 
 #include <array>
 
@@ -371,3 +372,8 @@ constexpr std::array Rows = {
 }  // namespace
 
 std::span<const Message_Entry> fn_PY_Messages() { return Rows; }
+
+void Raise_PY_Error(Message_Route route, Message_Key key, std::initializer_list<std::string_view> values) {
+    Write_Message(route, key, values);
+    Log_Run_Error_Without_Stop_Line(key.i_Stop_Code);
+}

@@ -54,3 +54,7 @@ constexpr Message_Key Sand_Es_Initial_Not_A_Number_Slope{232, 1};  // {node} {de
 // Any model without a test of its own: a modulus that is not a finite number.
 constexpr Message_Key Es_Not_Finite{256};                       // {model} {node} {depth} {unit}
 }  // namespace PY_Message
+
+// Writes the block of a p-y generator's runtime error that stands alone (no
+// "ended prematurely" line follows it) and sets the key's stop code.
+void Raise_PY_Error(Message_Route route, Message_Key key, std::initializer_list<std::string_view> values = {});

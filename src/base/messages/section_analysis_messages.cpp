@@ -3,6 +3,7 @@
 // sections that cannot be sliced or modelled.
 #include "base/messages/message_table.h"
 #include "base/messages/section_analysis_messages.h"
+#include "base/run_files.h"
 
 #include <array>
 
@@ -117,3 +118,5 @@ constexpr std::array Rows = {
 }  // namespace
 
 std::span<const Message_Entry> fn_Section_Analysis_Messages() { return Rows; }
+
+char fn_Message_Decimal_Symbol() { return Files.Report.Decimal_Symbol(); }

@@ -1,6 +1,6 @@
 // Keys of the messages of the section analysis: slicing, material models,
 // neutral-axis search, moment sum, set-up and moment-curvature analysis.
-// Their texts are in src/run/messages_section_analysis.cpp.
+// Their texts are in section_analysis_messages.cpp.
 #pragma once
 
 #include "base/messages/message_table.h"
@@ -31,3 +31,7 @@ constexpr Message_Key Too_Many_Bars{253, 3};          // {count} {section}
 // Runtime Error 54: a moment-curvature point of zero curvature.
 constexpr Message_Key Zero_Curvature{254};            // {section} {level} {point}
 }  // namespace Section_Analysis_Message
+
+// Decimal symbol of the values that the section analysis states in its
+// messages: that of the output report file.
+char fn_Message_Decimal_Symbol();

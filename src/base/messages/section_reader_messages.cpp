@@ -1,6 +1,6 @@
 // Messages of the readers of the pile sections and of the bar circle layout.
-#include "base/messages/section_reader_messages.h"
 #include "base/messages/message_table.h"
+#include "base/messages/section_reader_messages.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 // Keys of the messages of the section analysis driver and the user bending
 // curves: sections whose set-up or curves would divide by zero or start from
-// values that no section has set. Their texts are in
-// src/run/messages_section_report.cpp.
+// values that no section has set. Their texts are in section_report_messages.cpp.
 #pragma once
 
 #include "base/messages/message_table.h"

@@ -1,6 +1,6 @@
 // Messages of the reader of the soil layers.
-#include "base/messages/soil_reader_messages.h"
 #include "base/messages/message_table.h"
+#include "base/messages/soil_reader_messages.h"
 
 #include <array>
 

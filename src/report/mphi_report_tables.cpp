@@ -3,13 +3,13 @@
 // (chosen by the shape and the reinforcement), and the legend of the marks
 // C (cracked), Y (yielded), T (tension-controlled) and Z (shallow tensile
 // zone) that the rows carry.
-#include "section/mphi_report_tables.h"
+#include "report/mphi_report_tables.h"
 
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
-#include "section/section_report.h"
+#include "report/section_report.h"
 
 #include <array>
 #include <string>

@@ -6,11 +6,13 @@
 // Spacings are worked by hand on the circle of bar centres of radius
 // R = (D - d)/2 - cover; a bar diameter d subtends beta = d / R there, the two
 // outer bars of a bundle lie at +-beta/2 about its axis.
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
-#include "section/bar_positions_report.h"
+#include "input/unit_labels.h"
+#include "report/bar_positions_report.h"
+#include "report/section_report.h"
 #include "section/section_driver.h"
+#include "section/section_properties.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,7 @@ TEST_F(Bar_Positions, ReportOfListedBars) {
     Start(1);
     Work_Bars({{1.0, 0.79, 0.0, 10.0}, {1.0, 0.79, 0.0, -10.0}, {1.0, 0.79, 5.0, 1.0}});
     S.rd_Aggregate_Work = 0.75;
+    Find_Min_Bar_Spacing(S.rd_Min_Bar_Spacing, S.i_Min_Spacing_Bar_1, S.i_Min_Spacing_Bar_2);
     Write_Bar_Positions();
     const std::vector<std::string> c_Expected = {
         "Reinforcing Bar Dimensions and Positions Used in Computations:",
@@ -218,6 +221,7 @@ TEST_F(Bar_Positions, EdgeCasesOfTheReport) {
         Start(C.i_Units);
         Work_Bars(C.Bars);
         S.rd_Aggregate_Work = C.rd_Aggregate;
+        Find_Min_Bar_Spacing(S.rd_Min_Bar_Spacing, S.i_Min_Spacing_Bar_1, S.i_Min_Spacing_Bar_2);
         Write_Bar_Positions();
         const std::vector<std::string> c_Lines = Report_Lines();
         ASSERT_GE(c_Lines.size(), C.c_Tail.size());

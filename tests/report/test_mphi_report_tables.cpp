@@ -6,10 +6,10 @@
 // A normal cell is 13 columns (2 blanks, the 10-character cell, 1 blank)
 // followed by a gap of 1 blank; a narrow cell 16 columns (3 + 10 + 3) and a
 // gap of 3; the run-message column is 3 characters without a gap.
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
-#include "section/mphi_report_tables.h"
+#include "input/unit_labels.h"
+#include "report/mphi_report_tables.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>

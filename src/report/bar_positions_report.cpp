@@ -1,9 +1,9 @@
 // Bar positions of a drilled shaft and the smallest clear spacing between
-// two bars, c(a, b) = |Pa Pb| - (da + db)/2, with its ratio to the maximum
-// aggregate size (the concrete must flow between the bars). Positions are
+// two bars (computed by the section set-up), with its ratio to the maximum
+// aggregate size. Positions are
 // those of the work bar table: bar circles placed and shifted by the cage
 // offset, bars given one by one as input.
-#include "section/bar_positions_report.h"
+#include "report/bar_positions_report.h"
 
 #include "base/analysis_state.h"
 #include "base/number_format.h"
@@ -15,15 +15,8 @@
 
 namespace {
 
-constexpr double rd_Touching_Distance = 0.0001;   // clear distances up to this count as touching bars
 constexpr double rd_Zero_Coordinate = 9.9999e-06; // coordinates up to this magnitude are printed as 0
 constexpr int Value_Width = 12;
-
-double fn_Clear_Distance(int a, int b) {
-    const double dx = S.rd_Bar_X_Work(a) - S.rd_Bar_X_Work(b);
-    const double dy = S.rd_Bar_Y_Work(a) - S.rd_Bar_Y_Work(b);
-    return std::sqrt(dx * dx + dy * dy) - (S.rd_Bar_Dia_Work(a) + S.rd_Bar_Dia_Work(b)) / 2.0;
-}
 
 void Write_Coordinate(double x) {
     if (std::abs(x) <= rd_Zero_Coordinate) {
@@ -34,34 +27,6 @@ void Write_Coordinate(double x) {
 }
 
 }  // namespace
-
-void Find_Min_Bar_Spacing(double& rd_Spacing, int& i_First, int& i_Second) {
-    const int n = S.Num_Bars_Work;
-    if (n < 2) {
-        rd_Spacing = 0.0;
-        i_First = n;
-        i_Second = n;
-        return;
-    }
-    bool b_Found = false;
-    for (int a = 1; a <= n - 1; ++a) {
-        for (int b = a + 1; b <= n; ++b) {
-            const double c = fn_Clear_Distance(a, b);
-            if (c <= rd_Touching_Distance) continue;
-            if (!b_Found || c < rd_Spacing) {
-                rd_Spacing = c;
-                i_First = a;
-                i_Second = b;
-                b_Found = true;
-            }
-        }
-    }
-    if (!b_Found) {
-        rd_Spacing = fn_Clear_Distance(1, 2);
-        i_First = 1;
-        i_Second = 2;
-    }
-}
 
 void Write_Bar_Positions() {
     const int n = S.Num_Bars_Work;
@@ -95,10 +60,9 @@ void Write_Bar_Positions() {
     Write_Line_End();
     if (n <= 1) return;
 
-    double s = 0.0;
-    int i = 0;
-    int j = 0;
-    Find_Min_Bar_Spacing(s, i, j);
+    const double s = S.rd_Min_Bar_Spacing;
+    const int i = S.i_Min_Spacing_Bar_1;
+    const int j = S.i_Min_Spacing_Bar_2;
     const char c_Dec = Files.Report.Decimal_Symbol();
     if (b_US) {
         Write_Text_Line("Minimum spacing between any two bars not equal to zero = " + fn_Format_Fixed(s, 6, 3, c_Dec) +

@@ -1,22 +1,17 @@
-// Printed p-y curves: the lines of a generator's report block, the table of
-// the curve's points in the output report file and the plot records
-// "Line 7" (the curve) and "Line 8" (its points). Every printed curve has the
-// same number of points; a generator computes them with its own curve
-// function and hands them to Write_PY_Curve_Points.
+// Printed p-y curves: the report block of each curve computed at an output
+// depth (its title, the values of its criterion, the table of its points)
+// and the plot records "Line 6" (the number of curves), "Line 7" (a curve)
+// and "Line 8" (its points). The generators compute the curves into the
+// state; this writer only formats them.
 #pragma once
+
+#include "base/state_py.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-constexpr int Num_Printed_PY_Points = 17;  // points of every printed p-y curve
-
-// One printed point: the deflection and resistance of the multiplied curve.
-struct PY_Print_Point {
-    double y;
-    double p;
-};
-using PY_Printed_Curve = std::array<PY_Print_Point, Num_Printed_PY_Points>;
+using PY_Printed_Points = std::array<PY_Printed_Point, Num_Printed_PY_Points>;
 
 // Two empty lines, the title, one empty line.
 void Write_PY_Title(std::string_view c_Title);
@@ -42,4 +37,13 @@ void Write_PY_Line_7(int k, double rd_Depth, std::string_view c_Label);
 void Write_PY_Line_8(int j, double y, double p, std::string_view c_Words);
 
 // The points of a curve: for each a table row and its "Line 8" record.
-void Write_PY_Curve_Points(const PY_Printed_Curve& Points, std::string_view c_Line8_Words);
+void Write_PY_Curve_Points(const PY_Printed_Points& Points, std::string_view c_Line8_Words);
+
+// Start of the p-y curves at output depths: the "Line 6" record, the notice
+// in the runtime message file and the section title of the report.
+void Write_PY_Output_Depths_Heading();
+// The report block and plot records of printed curve k as its criterion
+// computed it (S.PY_Printed(k)); nothing for a curve without a form.
+void Write_Printed_PY_Curve(int k);
+// After the curves of a layer that holds output depths: three empty lines.
+void Write_PY_Output_Layer_End();

@@ -2,7 +2,7 @@
 // points: the concrete properties block, the thrust (or loading direction)
 // line, the column set and heading lines of the level tables, and the legend
 // of the run-message letters. The rows themselves are written by the
-// moment-curvature analysis with the cell width and gap fixed here.
+// moment-curvature report with the cell width and gap fixed here.
 #pragma once
 
 #include <string_view>

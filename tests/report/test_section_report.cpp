@@ -8,11 +8,11 @@
 // ones up to 1e9 with none, beyond that E-form); force lines F12.3 and the
 // force label in 8 columns. The numbers were worked out by hand from the
 // formulas of each block (the arithmetic of the key ones is in the comments).
-#include "input/unit_labels.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
+#include "input/unit_labels.h"
+#include "report/section_report.h"
 #include "section/section_driver.h"
-#include "section/section_report.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -573,6 +573,7 @@ protected:
         Fill(S.Section(1));
         Set_Up_Section_Analysis();
         EXPECT_EQ(S.IERR, 0);
+        Write_Section_Set_Up_Report();
         return Report_Lines();
     }
 };
@@ -895,6 +896,7 @@ TEST_F(Section_Report, DecimalComma) {
     Start(1, ',');
     Pipe_US(S.Section(1));
     Set_Up_Section_Analysis();
+    Write_Section_Set_Up_Report();
     const std::vector<std::string> c_Lines = Report_Lines();
     ASSERT_EQ(c_Lines.size(), Pipe_Expected_US.size());
     // The value fields start at column 56, after the label.

@@ -1,8 +1,8 @@
 // The "Dimensions and Properties" block of the section in process (section
 // types 0 to 10), the nominal axial capacities in compression and tension
 // with the cracking load of the concrete, and the prestressing strand block.
-// Values come from Section_Work as the section driver set it up, in the work
-// units (inches, kips and ksi, or metres, kN and kPa).
+// Values come from Section_Work as the section set-up computed them, in the
+// work units (inches, kips and ksi, or metres, kN and kPa).
 #pragma once
 
 #include <string_view>
@@ -20,13 +20,16 @@ void Write_Stress_Line(std::string_view c_Label, double rd_Work_Stress);
 // no block.
 void Write_Section_Properties_Block();
 
-// Nominal axial structural capacity P0 by shape code: rd_Pn_Compression and
-// rd_Steel_Area_Sum; writes its lines.
-void Compute_Axial_Capacity();
-// Concrete parameters (rd_Fr, rd_Ec, rd_Eps_Peak, rd_Eps_Fracture), the
-// cracking load rd_P_Cracking and the tensile capacity rd_Pn_Tension by
-// shape code; writes its lines.
-void Compute_Tensile_Capacity();
-// Prestressed sections: strand materials and the reinforcement code from
-// the strand type, the strand table of the work record, and their lines.
+// The axial capacity lines of a section of types 0 to 4: the heading, and
+// P0 of the shapes that have one (rd_Pn_Compression).
+void Write_Axial_Capacity_Lines();
+// The cracking load (rd_P_Cracking) and the tensile capacity
+// (rd_Pn_Tension) of the shapes that have them.
+void Write_Tensile_Capacity_Lines();
+// Prestressed sections: the strand type and materials, and the strand
+// table of the work record.
 void Write_Strand_Details();
+
+// The set-up report of the section in process: its properties block, and
+// for drilled shafts (types 1 to 3) the bar positions.
+void Write_Section_Set_Up_Report();

@@ -4,12 +4,14 @@
 // the cracking load and tensile capacity of the section, and the details of
 // prestressing strands. Work units: in, kips, ksi (US customary) or m, kN,
 // kPa (SI); US stresses are printed in psi.
-#include "section/section_report.h"
+#include "report/section_report.h"
 
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "report/bar_positions_report.h"
+#include "section/section_properties.h"
 
 #include <array>
 #include <cmath>
@@ -23,25 +25,12 @@ constexpr int Prestressed_Length_Width = 10;  // length line of square and octag
 constexpr double rd_Psi_Per_Ksi = 1000.0;  // printed stresses of US runs
 constexpr double rd_Inches_Per_Foot = 12.0;
 constexpr double rd_Percent = 100.0;
-constexpr double rd_Pn_Concrete_Factor = 0.85;  // 0.85 f'c of the nominal axial capacity
 
 // Modulus of rupture of normal-weight concrete, fr = 7.5 sqrt(f'c) with f'c
 // in psi (ACI 318); in kPa the same rule with f'c converted to psi.
 constexpr double rd_Rupture_Factor_US = 7.5;
 constexpr double rd_Rupture_Factor_SI = 51.7106796825;   // 7.5 psi^0.5 in kPa
 constexpr double rd_Pa_Per_Psi = 6894.757291;
-// Concrete parameters of the tensile capacity: fr = 7.5 sqrt(f'c psi) and
-// Ec = 57000 sqrt(f'c psi), written for f'c in ksi (US) and kPa (SI).
-constexpr double rd_Fr_Factor_US = 0.0075;
-constexpr double rd_Ec_Factor_US = 57.0;
-constexpr double rd_Fr_Factor_SI = 51.71067969876;
-constexpr double rd_Ec_Factor_SI = 393001.165710576;
-constexpr double rd_Psi_Per_kPa = 0.145037738;
-constexpr double rd_Peak_Strain_Factor = 1.7;       // eps0 = 1.7 f'c / Ec
-
-// fpu of the tendons is held in psi; SI work stresses are kPa.
-constexpr double rd_kPa_Per_Psi = 6894.75729 / 1000.0;
-
 constexpr std::array<std::string_view, 15> c_Block_Heading = {
     "Dimensions and Properties of Rectangular Concrete Pile:",
     "Dimensions and Properties of Drilled Shaft (Bored Pile):",
@@ -124,27 +113,6 @@ void Write_Bar_Count_Line() {
     Write_Text_Line(S.Num_Bars_Work == 1 ? " bar    " : " bars   ");
 }
 
-double fn_Circle_Area(double D) { return S.rd_Pi / 4.0 * D * D; }
-double fn_Ring_Area(double D, double t) { return S.rd_Pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
-double fn_Ring_Inertia(double D, double t) {
-    const double d = D - 2.0 * t;
-    return S.rd_Pi / 64.0 * (D * D * D * D - d * d * d * d);
-}
-
-// Sum of the areas of the work bar table.
-double fn_Work_Bar_Area_Sum() {
-    double rd_Sum = 0.0;
-    for (int i = 1; i <= S.Num_Bars_Work; ++i) rd_Sum += S.rd_Bar_Area_Work(i);
-    return rd_Sum;
-}
-
-// Total steel area of the bars of the report lines: a bar circle counts its
-// bars of one area, bars given one by one add their own areas.
-double fn_Report_Bar_Area() {
-    if (S.b_Bars_In_Circle_Work) return S.Num_Bars_Work * S.rd_Bar_Area_Single;
-    return fn_Work_Bar_Area_Sum();
-}
-
 // Spacing and aggregate lines of a bar circle.
 void Write_Circle_Spacing_Lines() {
     const Section_Data& D = fn_Record();
@@ -160,8 +128,8 @@ void Write_Cage_Offset_Line() {
 }
 
 void Write_Capacities() {
-    Compute_Axial_Capacity();
-    Compute_Tensile_Capacity();
+    Write_Axial_Capacity_Lines();
+    Write_Tensile_Capacity_Lines();
 }
 
 // Bars given one by one in a rectangular section, as the section record
@@ -377,19 +345,10 @@ void Write_Prestressed_Block(int i_Type) {
     Write_Strand_Details();
 }
 
-// Strand type lines and the stress-strain equation of the tendon types.
-struct Tendon_Text {
-    int i_Reinf_Code;
-    std::string_view c_Type_Line;
-};
-constexpr std::array<Tendon_Text, 6> Tendon_Texts = {{
-    {i_Reinf_PCI_250, "=    PCI 250"},
-    {i_Reinf_PCI_270, "=    PCI 270"},
-    {i_Reinf_Grade_300, "=    PCI 300"},
-    {i_Reinf_Smooth_145, "= Smooth 145 ksi bars"},
-    {i_Reinf_Smooth_160, "= Smooth 160 ksi bars"},
-    {i_Reinf_Deformed, "= Deformed bars (150-160 ksi)"},
-}};
+// Strand type lines of the strand types 0..5.
+constexpr std::array<std::string_view, 6> Tendon_Type_Lines = {
+    "=    PCI 250", "=    PCI 270", "=    PCI 300",
+    "= Smooth 145 ksi bars", "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
 
 }  // namespace
 
@@ -430,146 +389,34 @@ void Write_Section_Properties_Block() {
     }
 }
 
-void Compute_Axial_Capacity() {
-    constexpr std::string_view c_Concrete_Label = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+void Write_Axial_Capacity_Lines() {
     Write_Line_End();
     Write_Text_Line("Axial Structural Capacities:");
     Write_Text_Line(std::string(28, '-'));
     Write_Line_End();
-
-    const double A_s = fn_Work_Bar_Area_Sum();
-    const double fc = S.rd_Fc_Work;
-    const double Fy = S.rd_Rebar_Fy_Work;
-    const double D = S.rd_Sect_Depth;
-    const double t = S.rd_Casing_Wall_Work;
-    const double A_cas = fn_Ring_Area(D, t);
-    std::string_view c_Label = c_Concrete_Label;
-    double P0 = 0.0;
-    switch (S.i_Shape_Code) {
-        case i_Shape_Rectangle:
-            P0 = rd_Pn_Concrete_Factor * fc * (S.rd_Sect_Depth * S.rd_Sect_Width - A_s) + Fy * A_s;
-            break;
-        case i_Shape_Circle:
-            if (S.i_Reinf_Code != i_Reinf_Bars) return;
-            P0 = rd_Pn_Concrete_Factor * fc * (fn_Circle_Area(D) - A_s) + Fy * A_s;
-            break;
-        case i_Shape_Cased_Circle:
-            P0 = S.rd_Casing_Fy_Work * A_cas + rd_Pn_Concrete_Factor * fc * (fn_Circle_Area(D - 2.0 * t) - A_s) +
-                 Fy * A_s;
-            break;
-        case i_Shape_Cased_Circle_Core: {
-            const double A_core = S.rd_Core_Area;
-            const double A_inside = fn_Circle_Area(D - 2.0 * t);
-            const double A_c = S.b_Core_Filled ? A_inside - A_core - A_s
-                                               : A_inside - fn_Circle_Area(S.rd_Core_OD_Work(1)) - A_s;
-            P0 = S.rd_Casing_Fy_Work * A_cas + S.rd_Core_Fy_Work * A_core + Fy * A_s +
-                 rd_Pn_Concrete_Factor * fc * A_c;
-            break;
-        }
-        case i_Shape_Steel_Pipe:
-            c_Label = "Nom. Axial Structural Capacity = Fy As";
-            P0 = S.rd_Casing_Fy_Work * A_cas;
-            break;
-        default: return;
-    }
-    Write_Force_Line(c_Label, P0);
-    S.rd_Pn_Compression = P0;
-    S.rd_Steel_Area_Sum = A_s;
+    if (!fn_Axial_Capacity_Defined()) return;
+    Write_Force_Line(S.i_Shape_Code == i_Shape_Steel_Pipe ? "Nom. Axial Structural Capacity = Fy As"
+                                                          : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
+                     S.rd_Pn_Compression);
 }
 
-void Compute_Tensile_Capacity() {
-    const double fc = S.rd_Fc_Work;
-    if (fn_US()) {
-        S.rd_Fr = -rd_Fr_Factor_US * std::sqrt(rd_Psi_Per_Ksi * fc);
-        S.rd_Ec = rd_Ec_Factor_US * std::sqrt(rd_Psi_Per_Ksi * fc);
+void Write_Tensile_Capacity_Lines() {
+    if (S.i_Shape_Code == i_Shape_Steel_Pipe) {
+        Write_Force_Line("Nominal Axial Tensile Capacity", S.rd_Pn_Tension);
+    } else if (fn_Cracking_Load_Defined()) {
+        Write_Force_Line("Tensile Load for Cracking of Concrete", S.rd_P_Cracking);
+        Write_Force_Line("Nominal Axial Tensile Capacity", S.rd_Pn_Tension);
     } else {
-        S.rd_Fr = -rd_Fr_Factor_SI * std::sqrt(rd_Psi_Per_kPa * fc);
-        S.rd_Ec = rd_Ec_Factor_SI * std::sqrt(rd_Psi_Per_kPa * fc);
+        return;
     }
-    S.rd_Eps_Peak = rd_Peak_Strain_Factor * fc / S.rd_Ec;
-    S.rd_Eps_Fracture = -(1.0 - std::sqrt(1.0 + S.rd_Fr / fc)) * S.rd_Eps_Peak;
-
-    const double A_s = fn_Work_Bar_Area_Sum();
-    const double E = S.rd_Rebar_E_Work;
-    const double Fy = S.rd_Rebar_Fy_Work;
-    const double D = S.rd_Sect_Depth;
-    const double t = S.rd_Casing_Wall_Work;
-    double A_c = 0.0;
-    double rd_Stiffness = 0.0;  // sum of E A of the parts
-    double T = 0.0;
-    switch (S.i_Shape_Code) {
-        case i_Shape_Rectangle:
-            A_c = S.rd_Sect_Depth * S.rd_Sect_Width - A_s;
-            rd_Stiffness = E * A_s + S.rd_Ec * A_c;
-            T = -Fy * A_s;
-            break;
-        case i_Shape_Circle:
-            if (S.i_Reinf_Code != i_Reinf_Bars) {
-                S.rd_P_Cracking = 0.0;
-                return;
-            }
-            A_c = fn_Circle_Area(D) - A_s;
-            rd_Stiffness = E * A_s + S.rd_Ec * A_c;
-            T = -Fy * A_s;
-            break;
-        case i_Shape_Cased_Circle: {
-            S.rd_Casing_Area = fn_Ring_Area(D, t);
-            const double A_cas = S.rd_Casing_Area;
-            A_c = fn_Circle_Area(D) - A_cas - A_s;
-            rd_Stiffness = S.rd_Casing_E_Work * A_cas + E * A_s + S.rd_Ec * A_c;
-            T = -(S.rd_Casing_Fy_Work * A_cas + Fy * A_s);
-            break;
-        }
-        case i_Shape_Cased_Circle_Core: {
-            const double D_c = S.rd_Core_OD_Work(1);
-            const double t_c = S.rd_Core_Wall_Work;
-            S.rd_Casing_Area = fn_Ring_Area(D, t);
-            S.rd_Core_Area = fn_Ring_Area(D_c, t_c);
-            const double A_cas = S.rd_Casing_Area;
-            const double A_core = S.rd_Core_Area;
-            if (S.b_Core_Filled) {
-                A_c = fn_Circle_Area(D) - A_cas - A_core - A_s;
-            } else {
-                const double d_c = D_c - 2.0 * t_c;
-                A_c = S.rd_Pi / 4.0 * (D * D - d_c * d_c) - A_cas - A_core - A_s;
-            }
-            rd_Stiffness = S.rd_Casing_E_Work * A_cas + S.rd_Core_E_Work * A_core + E * A_s + S.rd_Ec * A_c;
-            T = -(S.rd_Casing_Fy_Work * A_cas + S.rd_Core_Fy_Work * A_core + Fy * A_s);
-            break;
-        }
-        case i_Shape_Steel_Pipe:
-            S.rd_P_Cracking = 0.0;
-            S.rd_Pn_Tension = -S.rd_Casing_Fy_Work * fn_Ring_Area(D, t);
-            Write_Force_Line("Nominal Axial Tensile Capacity", S.rd_Pn_Tension);
-            Write_Line_End();
-            Write_Line_End();
-            return;
-        default:
-            S.rd_P_Cracking = 0.0;
-            return;
-    }
-    const double C = rd_Stiffness * S.rd_Eps_Fracture;
-    Write_Force_Line("Tensile Load for Cracking of Concrete", C);
-    Write_Force_Line("Nominal Axial Tensile Capacity", T);
     Write_Line_End();
     Write_Line_End();
-    S.rd_P_Cracking = C;
-    S.rd_Pn_Tension = T;
-    S.rd_Conc_Area = A_c;
-    S.rd_Steel_Area_Sum = A_s;
 }
 
 void Write_Strand_Details() {
     const Section_Data& D = fn_Record();
     const bool b_US = fn_US();
-    S.rd_Cover_Work = D.rd_Strand_Cover;
-    S.rd_Rebar_E_Work = D.rd_Rebar_E;
-    S.rd_Prestress_Initial = D.rd_Prestress_1;
-    S.rd_Prestress_Loss = D.rd_Prestress_2;
-    S.b_Tapered = false;
-    S.rd_Rebar_Fy_Work = b_US ? D.rd_Strand_Fpu / rd_Psi_Per_Ksi : D.rd_Strand_Fpu * rd_kPa_Per_Psi;
-    const bool b_Type_Listed = D.i_Strand_Type >= 0 && D.i_Strand_Type < static_cast<int>(Tendon_Texts.size());
-    if (b_Type_Listed) S.i_Reinf_Code = Tendon_Texts[static_cast<std::size_t>(D.i_Strand_Type)].i_Reinf_Code;
+    const bool b_Type_Listed = fn_Strand_Type_Listed(D.i_Strand_Type);
 
     Write_Line_End();
     Write_Text_Line("Prestressing Strand Details:");
@@ -578,7 +425,7 @@ void Write_Strand_Details() {
     if (b_Type_Listed) {
         Files.Report.Put("Strand Type");
         Tab_To_Value_Column();
-        Write_Text_Line(Tendon_Texts[static_cast<std::size_t>(D.i_Strand_Type)].c_Type_Line);
+        Write_Text_Line(Tendon_Type_Lines[static_cast<std::size_t>(D.i_Strand_Type)]);
         Write_Fixed_Line("Yield Stress, fpu", S.rd_Rebar_Fy_Work, 10, 0, S.c_Label_Stress.Trimmed());
     }
     switch (S.i_Reinf_Code) {
@@ -598,7 +445,6 @@ void Write_Strand_Details() {
     }
     Start_Label_Line("Number of Reinforcing Strands");
     Write_Text_Line(fn_Format_Integer(D.Num_Strands, 10));
-    S.Num_Bars_Work = D.Num_Strands;
     Write_Fixed_Line("Cross-sectional Area of Single Strand", D.rd_Strand_Area, 10, b_US ? 3 : 7,
                      S.c_Label_Area.Trimmed());
     Write_Fixed_Line("Concrete Cover Thickness Over Strands", D.rd_Strand_Cover, 10, b_US ? 3 : 5,
@@ -623,14 +469,16 @@ void Write_Strand_Details() {
     Write_Text_Line("------    ---------    ----------    ----------    ----------");
     const int i_Decimals = b_US ? 3 : 6;
     for (int i = 1; i <= D.Num_Strands; ++i) {
-        S.rd_Bar_Dia_Work(i) = D.rd_Bar_A(i);
-        S.rd_Bar_X_Work(i) = D.rd_Bar_X(i);
-        S.rd_Bar_Y_Work(i) = D.rd_Bar_Y(i);
-        S.rd_Bar_Area_Work(i) = D.b_Same_Strand_Area ? D.rd_Strand_Area : D.rd_Bar_B(i);
         std::string c_Row = fn_Format_Integer(i, 4);
         for (double x : {S.rd_Bar_Dia_Work(i), S.rd_Bar_Area_Work(i), S.rd_Bar_X_Work(i), S.rd_Bar_Y_Work(i)}) {
             c_Row += fn_Fixed(x, 14, i_Decimals);
         }
         Write_Text_Line(c_Row);
     }
+}
+
+void Write_Section_Set_Up_Report() {
+    const int i_Type = fn_Record().i_Section_Type;
+    Write_Section_Properties_Block();
+    if (i_Type >= i_Type_Drilled_Shaft && i_Type <= i_Type_Casing_And_Core) Write_Bar_Positions();
 }
