@@ -2,7 +2,7 @@
 // of the static and cyclic curves at a shallow depth (the wedge governs) and
 // a deep one (the flow-around resistance governs), the sloping-ground
 // direction factor, and the printed step, against hand computation.
-#include "soil/py_api_sand_curve_draft.h"
+#include "soil/py_api_sand.h"
 
 #include <gtest/gtest.h>
 

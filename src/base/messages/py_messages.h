@@ -51,6 +51,10 @@ constexpr Message_Key Sand_Es_Not_A_Number_Slope{231, 1};       // {node} {depth
 constexpr Message_Key Sand_Es_Initial_Not_A_Number{232};        // {node} {depth} {unit}
 constexpr Message_Key Sand_Es_Initial_Not_A_Number_Slope{232, 1};  // {node} {depth} {unit} {layer} {slope} {phi}
 
+// API sand (API RP 2A).
+constexpr Message_Key API_Sand_Unstable_Slope{102};             // {layer}
+constexpr Message_Key API_Sand_Slope_Above_Friction{102, 1};    // {layer} {slope} {phi}
+
 // Any model without a test of its own: a modulus that is not a finite number.
 constexpr Message_Key Es_Not_Finite{256};                       // {model} {node} {depth} {unit}
 }  // namespace PY_Message

@@ -3,7 +3,7 @@
 // (limited at 15 kN/m), the diameter factor, the depth of the coefficients
 // below the first layer, and the same curve in US customary and SI units,
 // against hand computation in kN/m and mm.
-#include "soil/py_liq_sand_curve_draft.h"
+#include "soil/py_liquefied_sand.h"
 
 #include <gtest/gtest.h>
 

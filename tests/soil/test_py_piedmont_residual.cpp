@@ -2,7 +2,7 @@
 // in both unit systems, points of the three-piece curve at two depths of a
 // layer whose test value grows with depth, the joins of the pieces and the
 // printed deflections, against hand computation.
-#include "soil/py_piedmont_curve_draft.h"
+#include "soil/py_piedmont_residual.h"
 
 #include <gtest/gtest.h>
 

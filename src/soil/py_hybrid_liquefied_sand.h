@@ -1,16 +1,13 @@
-// Hybrid p-y curves for liquefied sand after Franke and Rollins (2013): the
-// pure curve. At every deflection the resistance is the lesser of the
-// dilative curve of Rollins et al. (2005) and a residual curve of Matlock's
-// static soft-clay form with the residual shear strength Sr of the
-// liquefied sand (J = 0.5). Evaluated in m, mm, kN/m, kPa and kN/m3; US
+// Hybrid p-y curves for liquefied sand after Franke and Rollins (2013). At
+// every deflection the resistance is the lesser of the dilative curve of
+// Rollins et al. (2005) and a residual curve of Matlock's static soft-clay
+// form with the residual shear strength Sr of the liquefied sand (J = 0.5). Evaluated in m, mm, kN/m, kPa and kN/m3; US
 // customary points are converted into and out of these units.
 #pragma once
 
-#include "soil/py_liq_sand_curve_draft.h"
+#include "soil/py_liquefied_sand.h"
 
 #include <array>
-
-constexpr int Num_Printed_Points_HyLiqSnd = 17;  // points of a printed curve
 
 // Diameter factor for a width b_m in metres: 3.81 ln(b_m) + 5.6 from 0.3 m
 // on, the same value scaled by b_m / 0.3 below it (continuous at 0.3 m).
@@ -69,4 +66,6 @@ double fn_p_HyLiqSnd(const HyLiqSnd_Curve& C, double y);
 double fn_pu_HyLiqSnd(const HyLiqSnd_Curve& C);
 
 // The 17 printed deflections, m.
-std::array<double, Num_Printed_Points_HyLiqSnd> fn_Printed_Deflections_HyLiqSnd(const HyLiqSnd_Curve& C);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_HyLiqSnd(const HyLiqSnd_Curve& C);
+
+void Compute_PY_HyLiqSnd(int i_Layer);

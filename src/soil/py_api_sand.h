@@ -1,6 +1,6 @@
-// API sand p-y curves (API RP 2A, after O'Neill and Murchison 1983): the
-// pure curve. p = A pu tanh(k z y / (A pu)), with pu the lesser of the
-// shallow (wedge) and deep (flow-around) resistances; on sloping ground the
+// Sand p-y curves after API RP 2A (O'Neill and Murchison 1983), static and
+// cyclic: p = A pu tanh(k z y / (A pu)), with pu the lesser of the shallow
+// (wedge) and deep (flow-around) resistances; on sloping ground the
 // resistances are the wedge and flow-around values of Reese, Cox and Koop
 // (1974) with the slope terms of the direction of loading.
 #pragma once
@@ -20,8 +20,10 @@ API_Sand_Coefficients fn_API_Sand_Coefficients(const Sand_Angles& G, double Ka_a
 // 3.0 - 0.8 z_t / b, not less than 0.9.
 double fn_A_APISand(double z_t, double b, bool b_Cyclic);
 
-// Active coefficient of ground sloping at |theta| (radians); H = cos^2 theta
-// - cos^2 phi must be positive (a stable slope).
+// Stability of ground sloping at |theta| for the friction angle phi (both
+// radians): H = cos^2 theta - cos^2 phi, positive for a stable slope.
+double fn_Slope_Stability_APISand(double theta, double phi);
+// Active coefficient of ground sloping at |theta| on a stable slope.
 double fn_Ka_Slope_APISand(double theta, double phi);
 
 // Direction factor R of sloping ground: 1 + t when the deflection d pushes
@@ -59,3 +61,5 @@ double fn_p_APISand(const API_Sand_Curve& C, double y);
 // Step of the 17 printed deflections: (pi/16) A pu / (k z_t), so that the
 // last point reaches tanh(pi) of A pu; 0.05 in (0.00127 m) where k z_t = 0.
 double fn_Print_Step_APISand(const API_Sand_Curve& C, bool b_SI);
+
+void Compute_PY_APISand(int i_Layer);

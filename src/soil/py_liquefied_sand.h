@@ -1,4 +1,4 @@
-// Liquefied sand p-y curves after Rollins et al. (2005): the pure curve.
+// Liquefied sand p-y curves after Rollins et al. (2005):
 // p = Pd A (B y)^C with p in kN/m and y in mm, A, B and C functions of the
 // depth in metres and Pd a factor of the pile diameter; the curve starts with
 // zero slope, stiffens with deflection and is limited at 15 kN/m (times Pd)
@@ -6,9 +6,9 @@
 // kN, m and mm; US customary curves are converted into and out of it.
 #pragma once
 
-#include <array>
+#include "base/state_py.h"
 
-constexpr int Num_Printed_Points_LiqSand = 17;  // points of a printed curve
+#include <array>
 
 // Coefficients of Rollins et al. (2005) at the depth z_r, m.
 struct Rollins_Coefficients {
@@ -52,4 +52,6 @@ double fn_pu_LiqSand(const Liq_Sand_Curve& C);
 double fn_p_LiqSand(const Liq_Sand_Curve& C, double y);
 
 // The 17 printed deflections, in or m.
-std::array<double, Num_Printed_Points_LiqSand> fn_Printed_Deflections_LiqSand(const Liq_Sand_Curve& C);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_LiqSand(const Liq_Sand_Curve& C);
+
+void Compute_PY_LiqSand(int i_Layer);

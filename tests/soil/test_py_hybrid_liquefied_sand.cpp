@@ -4,7 +4,7 @@
 // residual parabola once) and a deep one (they cross twice), the printed
 // deflections with their bounded count, and the same curve in US customary
 // units, against hand computation in kN/m and m.
-#include "soil/py_hybrid_liq_sand_curve_draft.h"
+#include "soil/py_hybrid_liquefied_sand.h"
 
 #include <gtest/gtest.h>
 

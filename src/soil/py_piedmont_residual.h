@@ -1,13 +1,13 @@
-// Piedmont residual soil p-y curves: the pure curve. The initial modulus Ei
+// Piedmont residual soil p-y curves. The initial modulus Ei
 // comes from an in-situ test (SPT, CPT, dilatometer or pressuremeter) by a
 // linear correlation; the curve is the line p = Ei b y to y = 0.001 b, a
 // logarithmically softening piece p = Ei b y (1 - a ln(1000 y / b)) to
 // y = 0.0375 b, and the constant 0.00811 Ei b^2 beyond.
 #pragma once
 
-#include <array>
+#include "base/state_py.h"
 
-constexpr int Num_Printed_Points_Piedmont = 17;  // points of a printed curve
+#include <array>
 
 // Field tests of the correlations.
 constexpr int i_Piedmont_SPT = 1;  // N60, blows/ft or blows/0.3 m
@@ -26,4 +26,6 @@ double fn_pu_Piedmont(double Ei, double b);
 double fn_p_Piedmont(double Ei, double b, double y);
 
 // The 17 printed deflections for a width b.
-std::array<double, Num_Printed_Points_Piedmont> fn_Printed_Deflections_Piedmont(double b);
+std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_Piedmont(double b);
+
+void Compute_PY_Piedmont(int i_Layer);
