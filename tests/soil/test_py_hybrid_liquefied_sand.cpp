@@ -3,12 +3,18 @@
 // of the hybrid curve at a shallow depth (the dilative curve crosses the
 // residual parabola once) and a deep one (they cross twice), the printed
 // deflections with their bounded count, and the same curve in US customary
-// units, against hand computation in kN/m and m.
+// units, against hand computation in kN/m and m; the generator's printed
+// points and moduli, and a whole pile through hybrid liquefied sand.
 #include "soil/py_hybrid_liquefied_sand.h"
+#include "soil/test_soil_profile.h"
+
+#include "support/run_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -193,6 +199,156 @@ TEST(PY_HyLiqSnd_Curve, No_Residual_Strength_Gives_No_Resistance) {
     const HyLiqSnd_Curve C = fn_Curve_HyLiqSnd({0.6, 1.0, 9.0, 0.0, 0.05, true}, true);
     EXPECT_EQ(C.pu_res, 0.0);
     for (const double y : {0.0, 0.01, 0.1, 1.0}) EXPECT_EQ(fn_p_HyLiqSnd(C, y), 0.0);
+}
+
+// One hybrid liquefied sand layer from the pile head to 8 m (or the same
+// in inches): gamma' = 9 kN/m3, (N1)60-cs = 10 at both ends, no residual
+// strength and no epsilon-50 given (both from the blow count); a 0.6 m pile.
+void Hybrid_Sand(int i_Units, std::initializer_list<double> depths) {
+    const bool b_SI = i_Units == i_SI;
+    const double L = b_SI ? 1.0 : 1.0 / rd_m_per_in;  // run length per m
+    const double g = b_SI ? 9.0 : 9.0 / rd_kN_m3_per_pci;
+    soil_test::Start(i_Units);
+    soil_test::Add_Layer(17, 0.0, 8.0 * L, {g}, {g});
+    S.rd_SPT_N(1) = 10.0;
+    S.rd_SPT_N(2) = 10.0;
+    soil_test::Set_Pile(8.0 * L, 0.6 * L);
+    soil_test::Set_Nodes(depths);
+}
+
+// The generator's printed points at z = 1 m (crossing once) and z = 4 m
+// (crossing twice), at the deflections of Printed_Deflections_Of_Both_Crossings.
+TEST(PY_HyLiqSnd, Printed_Points_At_Two_Depths) {
+    struct Case {
+        double z;
+        int j;
+        double y, p;
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {1.0, 2, 0.010472565889966513, 0.12001980009758863, "dilative: Pd A (1000 B y)^C"},
+        {1.0, 14, 0.13614335656956467, 29.419503582842797, "the crossing y_1i, p_1i"},
+        {1.0, 15, 0.1614596094064336, 31.14042161077766, "parabola 0.5 pu_res (y/y50)^(1/3)"},
+        {1.0, 17, 0.28016379336495384, 32.68963757720485, "pu_res"},
+        {4.0, 5, 0.028929197438912393, 15.614543167476365, "dilative"},
+        {4.0, 9, 0.057858394877824786, 43.352309203225914, "first crossing"},
+        {4.0, 12, 0.08316274573957931, 48.92524942589803, "parabola between the crossings"},
+        {4.0, 16, 0.11690188022191866, 54.80631560177362, "second crossing: Pu_dil"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Source);
+        Hybrid_Sand(i_SI, {C.z});
+        S.i_PrintPYCurves = 1;
+        S.X_Vert_PY(1) = C.z;
+        Compute_PY_HyLiqSnd(1);
+        ASSERT_EQ(S.IERR, 0);
+        const PY_Printed_Curve& R = S.PY_Printed(1);
+        ASSERT_EQ(R.Form, PY_Printed_Form::Hybrid_Liquefied_Sand);
+        EXPECT_TRUE(R.Hybrid_Liquefied_Sand.b_Sr_From_N);
+        EXPECT_FALSE(R.Hybrid_Liquefied_Sand.b_Eps50_Given);
+        EXPECT_TRUE(R.Hybrid_Liquefied_Sand.b_Last_In_Layer);
+        EXPECT_EQ(R.Hybrid_Liquefied_Sand.i_Crossing, C.z < 2.0 ? 2 : 4);
+        const PY_Printed_Point& Q = R.Points[static_cast<std::size_t>(C.j - 1)];
+        EXPECT_NEAR(Q.y, C.y, rd_Rel * C.y);
+        EXPECT_NEAR(Q.p, C.p, rd_Rel * C.p);
+    }
+}
+
+// The same layer in US customary units: the printed points convert to the
+// SI points, and the moduli at the same deflections too.
+TEST(PY_HyLiqSnd, US_Customary_And_SI_Give_The_Same_Curve) {
+    for (const double z_m : {1.0, 4.0}) {
+        SCOPED_TRACE(z_m);
+        Hybrid_Sand(i_SI, {z_m});
+        S.i_PrintPYCurves = 1;
+        S.X_Vert_PY(1) = z_m;
+        Compute_PY_HyLiqSnd(1);
+        const PY_Printed_Curve SI = S.PY_Printed(1);
+        Hybrid_Sand(i_USCS, {z_m / rd_m_per_in});
+        S.i_PrintPYCurves = 1;
+        S.X_Vert_PY(1) = z_m / rd_m_per_in;
+        Compute_PY_HyLiqSnd(1);
+        const PY_Printed_Curve& US = S.PY_Printed(1);
+        for (std::size_t j = 0; j < SI.Points.size(); ++j) {
+            SCOPED_TRACE(j + 1);
+            EXPECT_NEAR(US.Points[j].y * rd_m_per_in, SI.Points[j].y, 1e-6 * SI.Points[16].y);
+            EXPECT_NEAR(US.Points[j].p / rd_lb_in_per_kN_m, SI.Points[j].p, 1e-6 * SI.Points[16].p);
+        }
+        for (const double y_m : {0.01, 0.1, 0.3}) {
+            Hybrid_Sand(i_SI, {z_m});
+            S.Y(1) = y_m;
+            Compute_PY_HyLiqSnd(1);
+            const double Es_SI = S.Es(1);
+            Hybrid_Sand(i_USCS, {z_m / rd_m_per_in});
+            S.Y(1) = y_m / rd_m_per_in;
+            Compute_PY_HyLiqSnd(1);
+            const double Es_US = Es_SI * rd_lb_in_per_kN_m * rd_m_per_in;
+            EXPECT_NEAR(S.Es(1), Es_US, 1e-6 * Es_US);
+        }
+    }
+}
+
+TEST(PY_HyLiqSnd, Moduli_And_The_Epsilon_50_Of_Each_Point) {
+    // No resistance at no deflection; at z = 1 m and y = 0.1 m the dilative
+    // curve, 15.178054 kN/m.
+    Hybrid_Sand(i_SI, {1.0});
+    Compute_PY_HyLiqSnd(1);
+    EXPECT_EQ(S.Es(1), 0.0);
+    S.Y(1) = 0.1;
+    Compute_PY_HyLiqSnd(1);
+    EXPECT_NEAR(S.Es(1), 15.178053538374911 / 0.1, rd_Rel * 151.8);
+
+    // Epsilon-50 given at the top only: the points where it interpolates to
+    // more than 0 use it, the bottom point falls back to the blow count
+    // (0.01556466), so y50 never becomes 0.
+    Hybrid_Sand(i_SI, {0.0, 8.0});
+    S.rd_Eps50(1) = 0.02;
+    S.i_PrintPYCurves = 1;
+    S.X_Vert_PY(1) = 0.0;
+    S.X_Vert_PY(2) = 8.0;
+    Compute_PY_HyLiqSnd(1);
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_TRUE(S.PY_Printed(1).Hybrid_Liquefied_Sand.b_Eps50_Given);
+    EXPECT_DOUBLE_EQ(S.PY_Printed(1).Hybrid_Liquefied_Sand.eps50, 0.02);
+    EXPECT_FALSE(S.PY_Printed(2).Hybrid_Liquefied_Sand.b_Eps50_Given);
+    EXPECT_NEAR(S.PY_Printed(2).Hybrid_Liquefied_Sand.eps50, 0.015564655186941879, 1e-12);
+    EXPECT_GT(S.PY_Printed(2).Hybrid_Liquefied_Sand.y50, 0.0);
+    EXPECT_FALSE(S.PY_Printed(1).Hybrid_Liquefied_Sand.b_Last_In_Layer);
+    EXPECT_TRUE(S.PY_Printed(2).Hybrid_Liquefied_Sand.b_Last_In_Layer);
+}
+
+// A whole run in US customary units: a 24-in steel pipe pile, 60 ft long,
+// through 12 ft of hybrid liquefied sand ((N1)60-cs 10 to 12, gamma' = 60
+// pcf) into sand (Reese et al.), 10 kips of head shear and 50 kips of axial
+// load, with a printed curve at 6 ft.
+constexpr std::string_view Hybrid_Sand_Pile =
+    "ZIRUVU8\n"
+    "TITLE\nPipe pile through hybrid liquefied sand\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nUseLRFD NO\nLoading STATIC\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n100.0\n"
+    "ConvergenceTolerance\n1.0E-5\nPrintPYCurves YES\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\n"
+    "END OPTIONS\n"
+    "LOADING\n1\n1  1  10000.0  0.0  50000.0  1\n"
+    "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+    "SOIL LAYERS\n2\n17  0.0  12.0\n60.0  10.0  0.0  0.0\n60.0  12.0  0.0  0.0\n"
+    "5  12.0  70.0\n60.0  35.0  90.0\n60.0  35.0  90.0\n"
+    "DEPTHS OF PRINTED P-Y CURVES\n1\n1  6.0\n"
+    "END\n";
+
+TEST(PY_HyLiqSnd, Whole_Pile_Converges_And_Its_Soil_Reactions_Balance_The_Head_Load) {
+    ketra_test::Run_Folder D("hybrid_sand_pile");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, Hybrid_Sand_Pile);
+    EXPECT_EQ(D.Run(), 0);
+    ASSERT_TRUE(S.b_Head_Results_Stored(1));
+    EXPECT_NEAR(S.Sum_V_Top(1), 10000.0, 1e-6);
+    double rd_Sum = 0.0;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        rd_Sum += S.p_All(i, 1) * S.rd_Increment * (i == 1 || i == S.Num_Nodes ? 0.5 : 1.0);
+    }
+    EXPECT_NEAR(rd_Sum, -10000.0, 1e-6 * 10000.0);
+    const auto R = D.Lines(ketra_test::Run_Folder::Report);
+    EXPECT_EQ(std::count(R.begin(), R.end(), "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"), 1);
 }
 
 }  // namespace
