@@ -102,7 +102,6 @@ struct PY_Printed_Liquefied_Sand {
 struct PY_Printed_Hybrid_Liquefied_Sand {
     double b_m;              // pile width, m
     double gamma;            // average effective unit weight, force/length^3
-    double gamma_kN_m3;      // the same in kN/m3
     double z_r;              // depth of the dilative coefficients, m
     bool b_Sr_From_N;        // the residual strength comes from the blow count
     double N;                // corrected blow count (N1)60-cs

@@ -21,7 +21,6 @@
 #include "soil/soil_properties.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 constexpr double rd_Pd_Log_Factor = 3.81;           // Pd = 3.81 ln(b) + 5.6, b in m
 constexpr double rd_Pd_Constant = 5.6;
 constexpr double rd_Pd_Width_Limit_m = 0.3;         // below this Pd is scaled by b / 0.3 m
@@ -110,7 +109,6 @@ void Store_Printed_Curve_HyLiqSnd(int k, int i_Layer, const PY_Point_Depths& D, 
     PY_Printed_Hybrid_Liquefied_Sand& V = R.Hybrid_Liquefied_Sand;
     V.b_m = C.b_m;
     V.gamma = rd_Gamma;
-    V.gamma_kN_m3 = C.b_SI ? rd_Gamma : rd_Gamma * Soil_Units::rd_kN_m3_per_pci;
     V.z_r = C.z_r;
     V.b_Sr_From_N = P.b_Sr_From_N;
     V.N = P.N;
