@@ -81,3 +81,46 @@ BENCHMARK(BM_Massive_Rock_Socket)->Arg(100)->Arg(500)->Unit(benchmark::kMillisec
 BENCHMARK(BM_Soft_Clay_Only)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A 24-in steel pipe pile, 60 ft long, with ten load cases of growing head
+// shear, in the given soil profile: the whole run of the engine.
+std::string fn_Pipe_Pile_Run(const std::string& c_Soil_Layers) {
+    std::string c = "ZIRUVU8\nTITLE\nrun benchmark\n\n\n\n\n"
+                    "OPTIONS\nUnits USCS\nUseLRFD NO\nLoading STATIC\nNumberPileIncrements\n100\n"
+                    "IterationsLimit\n500\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\n"
+                    "PrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\n"
+                    "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n" +
+                    c_Soil_Layers + "LOADING\n10\n";
+    for (int L = 1; L <= 10; ++L) c += std::to_string(L) + " 1 " + std::to_string(1500 * L) + ".0 0.0 20000.0 1\n";
+    return c + "END\n";
+}
+
+void Run_Pipe_Pile(benchmark::State& state, const char* c_Tag, const std::string& c_Soil_Layers) {
+    ketra_test::Run_Folder D(c_Tag);
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, fn_Pipe_Pile_Run(c_Soil_Layers));
+    if (D.Run() != 0) state.SkipWithError("the pile run did not end normally");
+    for (auto _ : state) benchmark::DoNotOptimize(D.Run());
+}
+
+// Soft clay (Matlock) alone: the reference of the soil criteria.
+void BM_Pile_In_Soft_Clay(benchmark::State& state) {
+    Run_Pipe_Pile(state, "bench_soft_clay", "SOIL LAYERS\n1\n1  0.0  70.0\n60.0  500.0  0.01\n60.0  1200.0  0.005\n");
+}
+BENCHMARK(BM_Pile_In_Soft_Clay)->Unit(benchmark::kMillisecond);
+
+// Hybrid liquefied sand, liquefied sand, API sand and Piedmont residual
+// soil, one layer of each.
+void BM_Pile_In_Liquefied_And_API_Sands_And_Piedmont(benchmark::State& state) {
+    Run_Pipe_Pile(state, "bench_sands",
+                  "SOIL LAYERS\n4\n"
+                  "17  0.0  6.0\n60.0  10.0  0.0  0.0\n60.0  12.0  0.0  0.0\n"
+                  "7  6.0  12.0\n60.0\n60.0\n"
+                  "6  12.0  40.0\n60.0  35.0  90.0\n60.0  36.0  90.0\n"
+                  "10  40.0  70.0\n110.0  1  20.0  0.0  0.0  0.0\n110.0  1  30.0  0.0  0.0  0.0\n");
+}
+BENCHMARK(BM_Pile_In_Liquefied_And_API_Sands_And_Piedmont)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -39,6 +39,10 @@ enum class PY_Printed_Form : int {
     Weak_Rock,
     Vuggy_Limestone,
     Massive_Rock,
+    API_Sand,
+    Liquefied_Sand,
+    Hybrid_Liquefied_Sand,
+    Piedmont_Residual,
 };
 
 // Values of a printed sand curve (Reese et al.), analysis units.
@@ -179,6 +183,59 @@ struct PY_Printed_Massive_Rock {
     double K_i;              // initial modulus, force/length^2
 };
 
+// Values of a printed API sand curve (API RP 2A), analysis units.
+struct PY_Printed_API_Sand {
+    double z_e;              // depth below the ground surface used by the shallow resistance (equivalent or true)
+    double gamma;            // average effective unit weight, force/length^3
+    double phi_deg;          // friction angle, degrees
+    double A;                // factor A of the static or cyclic curve
+    double k;                // subgrade modulus k_py, force/length^3
+    double C1, C2, C3;       // coefficients of the level-ground resistances
+    double Pus, Pud, pu;     // shallow, deep and governing ultimate resistance, force/length
+    bool b_Default_k;        // the layer gives no k: the default of the criteria
+    bool b_True_Depth;       // a rock-type layer lies above: the true depth, no layering correction
+};
+
+// Values of a printed liquefied sand curve (Rollins et al. 2005).
+struct PY_Printed_Liquefied_Sand {
+    double b_m;              // pile width, m
+    double gamma;            // average effective unit weight, force/length^3
+    double z_r;              // depth of the coefficients, m
+    double A, B, C;          // coefficients of p = Pd A (B y)^C, kN/m and mm
+    double Pd;               // diameter factor
+    double Pu;               // upper limit of the resistance, force/length
+    double Yu;               // deflection where it is reached, length
+};
+
+// Values of a printed hybrid liquefied sand curve (Franke and Rollins 2013),
+// in SI units whatever the run's units, as the model computes them.
+struct PY_Printed_Hybrid_Liquefied_Sand {
+    double b_m;              // pile width, m
+    double gamma;            // average effective unit weight, force/length^3
+    double z_r;              // depth of the dilative coefficients, m
+    bool b_Sr_From_N;        // the residual strength comes from the blow count
+    double N;                // corrected blow count (N1)60-cs
+    double Sr_psf;           // residual shear strength, psf
+    double eps50;            // epsilon-50 in use
+    bool b_Eps50_Given;      // epsilon-50 is the layer's own
+    double A, B, C;          // dilative coefficients, kN/m and mm
+    double Pd;               // diameter factor
+    double y50;              // deflection at half the residual resistance, m
+    double pu_res;           // residual ultimate resistance, kN/m
+    double Yu_dil, Pu_dil;   // limit of the dilative curve, m and kN/m
+    int i_Crossing;          // how the curves cross: 0 unclassified, 1..5 (see the criterion)
+    double y_1i, p_1i;       // first crossing, m and kN/m
+    double y_2, p_2;         // second crossing (crossings 3 and 4), m and kN/m
+    bool b_Last_In_Layer;    // the last printed curve of its layer: the crossing note follows it
+};
+
+// Values of a printed Piedmont residual soil curve.
+struct PY_Printed_Piedmont {
+    int i_Test_Type;         // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+    double v;                // test value at the depth (blows or stress)
+    double Ei;               // initial modulus, force/length^3
+};
+
 // One printed p-y curve: where it stands, the values its report block
 // states and its points. The part of the criterion named by Form is filled.
 struct PY_Printed_Curve {
@@ -198,6 +255,10 @@ struct PY_Printed_Curve {
     PY_Printed_Weak_Rock Weak_Rock;
     PY_Printed_Vuggy_Limestone Vuggy_Limestone;
     PY_Printed_Massive_Rock Massive_Rock;
+    PY_Printed_API_Sand API_Sand;
+    PY_Printed_Liquefied_Sand Liquefied_Sand;
+    PY_Printed_Hybrid_Liquefied_Sand Hybrid_Liquefied_Sand;
+    PY_Printed_Piedmont Piedmont;
     std::array<PY_Printed_Point, Num_Printed_PY_Points> Points;  // points 1..17 in order
 };
 

@@ -699,10 +699,302 @@ void Write_Massive_Rock_Curve(int k, const PY_Printed_Curve& R) {
                                  "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. "));
     Write_PY_Curve_Points(R.Points, fn_Unit_Text("y (in), p (lb/in), for Massive Rock",
                                                  "y (m),  p (kN/m),  for Massive Rock"));
+}
+
+// The block of an API sand curve (API RP 2A).
+void Write_API_Sand_Curve(int k, const PY_Printed_Curve& R) {
+    const PY_Printed_API_Sand& V = R.API_Sand;
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
+    const int L = R.i_Layer;
+    Write_PY_Title(S.b_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                              : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    Write_PY_Integer_Line("Soil Layer Number", L, 12);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Depth of p-y curve below pile head", R.x, 3, c_Length);
+        Write_PY_Value_Line("Depth of p-y curve below ground surface", R.z, 3, c_Length);
+        Write_PY_Value_Line("Equivalent depth of p-y curve below ground surface", V.z_e, 3, c_Length);
+        Write_PY_Value_Line("Pile diameter", R.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+        Write_PY_Value_Line("Average effective unit weight", V.gamma, 5, S.c_Unit_Subgrade.Trimmed());
+    } else {
+        Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(R.x), 3, c_Depth);
+        Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3, c_Depth);
+        Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", fn_Depth_for_Print(V.z_e), 3, c_Depth);
+        Write_PY_Value_Line("Pile diameter", R.b, 3, c_Length);
+        Write_PY_Value_Line("Average effective unit weight", V.gamma * Soil_Units::rd_pcf_per_pci, 3,
+                            S.c_Unit_Weight.Trimmed());
+    }
+    Write_PY_Value_Line("Ground slope angle", fn_Degrees(S.rd_Ground_Slope), 3, "degrees");
+    Write_PY_Value_Line("Pile batter angle", fn_Degrees(S.rd_Pile_Batter), 3, "degrees");
+    Write_PY_Value_Line("Effective slope angle", fn_Degrees(S.rd_Slope_Minus_Batter), 3, "degrees");
+    Write_PY_Value_Line("Angle of friction", V.phi_deg, 3, "degrees");
+    Write_PY_Value_Line("A", V.A, 5);
+    Write_PY_Value_Line("k_py", V.k, 3, S.c_Unit_Subgrade.Trimmed());
+    Write_PY_Value_Line("C1", V.C1, 5);
+    Write_PY_Value_Line("C2", V.C2, 5);
+    Write_PY_Value_Line("C3", V.C3, 5);
+    Write_PY_Value_Line("Pus", V.Pus, 3, c_Line_Load);
+    Write_PY_Value_Line("Pud", V.Pud, 3, c_Line_Load);
+    Write_PY_Value_Line("Pu", V.pu, 3, c_Line_Load);
+    Write_PY_Value_Line("p-multiplier", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier", R.y_Multiplier, 5);
     Write_Text_Line("");
-    Write_Text_Line("Note: the side shear C1 of the shallow wedge is (c + K0 sigma_m tan phi) H tan(beta) / cos(xi),");
-    Write_Text_Line("      the shear strength on each side face of the wedge over its length, after Liang,");
-    Write_Text_Line("      Yang and Nusairat (2009).");
+    if (V.b_True_Depth) {
+        Write_Text_Line("This layer is below one or more layers of rock. In this case, the ");
+        Write_Text_Line("layering correction is not used and the true depth below the ground ");
+        Write_Text_Line("surface is used when computing the p-y curve. ");
+    } else {
+        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
+    }
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for API sand", "y(m),  p(kN/m),  for API sand"));
+    if (V.b_Default_k) {
+        Write_Text_Line("");
+        Write_Text_Line("The above p-y curve was computed using the internal default value of k.");
+        Write_Text_Line("");
+    }
+}
+
+// The block of a liquefied sand curve (Rollins et al., 2005).
+void Write_Liquefied_Sand_Curve(int k, const PY_Printed_Curve& R) {
+    constexpr double rd_Deepest_Calibrated_m = 6.0;  // deepest normalized depth of the tests, m
+    const PY_Printed_Liquefied_Sand& V = R.Liquefied_Sand;
+    const int L = R.i_Layer;
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
+    const std::string c_Curve_Depth(fn_Is_SI_Run() ? S.c_Unit_Length.Trimmed() : S.c_Unit_Depth.Trimmed());
+    Write_PY_Title("p-y Curve Computed Using Liquefied Sand Criteria");
+    Files.Report.End_Line();
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(R.x), 3, c_Curve_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3, c_Curve_Depth);
+    if (L != 1) Write_PY_Value_Line("Normalized depth below ground surface in meters*", V.z_r, 3, "m");
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Pile diameter", R.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+    } else {
+        Write_PY_Value_Line("Pile diameter", R.b, 3, S.c_Unit_Length.Trimmed());
+    }
+    Write_PY_Value_Line("Pile diameter in meters ", V.b_m, 3, "m");
+    if (fn_Is_SI_Run()) {
+        Write_PY_Value_Line("Average effective unit weight", V.gamma, 5, S.c_Unit_Subgrade.Trimmed());
+    } else {
+        Write_PY_Value_Line("Average effective unit weight ", V.gamma * Soil_Units::rd_pcf_per_pci, 3,
+                            S.c_Unit_Weight.Trimmed());
+    }
+    Write_PY_Value_Line("A ", V.A, 5);
+    Write_PY_Value_Line("B ", V.B, 5);
+    Write_PY_Value_Line("C ", V.C, 5);
+    Write_PY_Value_Line("Pd", V.Pd, 5);
+    Write_PY_Value_Line("Upper limit Pu", V.Pu, 3, S.c_Unit_Line_Load.Trimmed());
+    Write_PY_Value_Line("Yu ", V.Yu, 5, S.c_Unit_Length.Trimmed());
+    Write_PY_Value_Line("p-multiplier", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier", R.y_Multiplier, 5);
+    Write_Text_Line("");
+    if (L != 1) {
+        Write_Text_Line("The depth of the p-y curve was equated to the initial vertical stress divided ");
+        Write_Text_Line("by 10 kN/m3, as recommended by Rollins, et al. (2005)");
+    }
+    if (V.z_r > rd_Deepest_Calibrated_m) {
+        Write_Text_Line("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
+        Write_Text_Line("6.0 meters recommended by Rollins, et al. (2005)");
+    }
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ");
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for liquefied sand",
+                                                 "y(m),  p(kN/m),  for liquefied sand"));
+    Write_Line_End();
+}
+
+// The block of a hybrid liquefied sand curve (Franke and Rollins, 2013). The
+// model's values are in SI units; US customary runs print deflections in
+// inches and resistances in lb/in.
+void Write_Hybrid_Liquefied_Sand_Curve(int k, const PY_Printed_Curve& R) {
+    constexpr double rd_Deepest_Calibrated_m = 6.0;  // deepest normalized depth of the tests, m
+    constexpr double rd_Least_Fixed_A = 0.0001;      // smaller coefficients A print in exponent form
+    constexpr int i_Rule_Width = 60;
+    const PY_Printed_Hybrid_Liquefied_Sand& V = R.Hybrid_Liquefied_Sand;
+    const bool b_SI = fn_Is_SI_Run();
+    const int L = R.i_Layer;
+    const std::string c_Length = b_SI ? std::string(S.c_Unit_Length.Trimmed()) : std::string("in");
+    const std::string c_Line_Load(S.c_Unit_Line_Load.Trimmed());
+    const double rd_Length = b_SI ? 1.0 : 1.0 / Soil_Units::rd_Metres_per_Inch;  // printed length per m
+    const double rd_Force = b_SI ? 1.0 : Soil_Units::rd_lb_in_per_kN_m;         // printed force/length per kN/m
+
+    Files.Report.Empty_Lines(2);
+    Files.Report.Line("p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
+    Files.Report.Line(std::string(i_Rule_Width, '-'));
+    Files.Report.End_Line();
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, S.c_Unit_Depth.Trimmed());
+    Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(R.x), 3,
+                        b_SI ? c_Length : std::string("ft"));
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3,
+                        b_SI ? c_Length : std::string("ft"));
+    if (L != 1) Write_PY_Value_Line("Normalized depth below ground surface in meters", V.z_r, 3, "m");
+    if (b_SI) {
+        Write_PY_Value_Line("Pile Diameter", V.b_m * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+    } else {
+        Write_PY_Value_Line("Pile Diameter", R.b, 3, "in");
+    }
+    Write_PY_Value_Line("Pile Diameter in meters ", V.b_m, 3, "m");
+    if (b_SI) {
+        Write_PY_Value_Line("Average Effective Unit Weight", V.gamma, 5, S.c_Unit_Subgrade.Trimmed());
+    } else {
+        Write_PY_Value_Line("Average Effective Unit Weight", V.gamma, 5, "pci");
+        Write_PY_Value_Line("Average Effective Unit Weight", V.gamma * Soil_Units::rd_pcf_per_pci, 3, "pcf");
+    }
+    if (V.b_Sr_From_N) {
+        Write_PY_Value_Line("Input value for SPT blowcount (N1)60-cs", V.N, 1, b_SI ? "bl/0.3 m" : "bl/ft");
+        Write_PY_Value_Line("Computed value for residual shear strength",
+                            b_SI ? V.Sr_psf * Soil_Units::rd_kPa_per_psf : V.Sr_psf, 4, b_SI ? "kPa" : "psf");
+    }
+    Write_PY_Value_Line(V.b_Eps50_Given ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
+                        V.eps50, 4);
+    if (V.A > rd_Least_Fixed_A) {
+        Write_PY_Value_Line("A Coefficient ", V.A, 6);
+    } else {
+        Put_Label("A Coefficient ");
+        Files.Report.Put(fn_Format_Scientific(V.A, 12, 5, Files.Report.Decimal_Symbol()));
+        Files.Report.End_Line();
+    }
+    Write_PY_Value_Line("B Coefficient ", V.B, 6);
+    Write_PY_Value_Line("C Coefficient ", V.C, 6);
+    Write_PY_Value_Line("Diameter Factor Pd", V.Pd, 6);
+    Write_PY_Value_Line("Y50 on Residual Curve", V.y50 * rd_Length, 5, c_Length);
+    Write_PY_Value_Line("Yu on Residual Curve", 8.0 * V.y50 * rd_Length, 5, c_Length);
+    Write_PY_Value_Line("Pu on Residual Curve", V.pu_res * rd_Force, 3, c_Line_Load);
+    Write_PY_Value_Line("Yu on Dilative Curve ", V.Yu_dil * rd_Length, 5, c_Length);
+    Write_PY_Value_Line("Pu on Dilative Curve", V.Pu_dil * rd_Force, 3, c_Line_Load);
+    const std::string_view c_Count = "Number of intersection points between curves";
+    switch (V.i_Crossing) {
+        case 1:
+        case 5: Write_PY_Integer_Line(c_Count, 0, 12); break;
+        case 2:
+        case 3: {
+            Write_PY_Integer_Line(c_Count, 1, 12);
+            const bool b_First = V.i_Crossing == 2;
+            Write_PY_Value_Line("Intersection point y_i ", (b_First ? V.y_1i : V.y_2) * rd_Length, 5, c_Length);
+            Write_PY_Value_Line("Intersection point p_i ", (b_First ? V.p_1i : V.p_2) * rd_Force, 3, c_Line_Load);
+            break;
+        }
+        case 4:
+            Write_PY_Integer_Line(c_Count, 2, 12);
+            Write_PY_Value_Line("First intersection point y_1i ", V.y_1i * rd_Length, 5, c_Length);
+            Write_PY_Value_Line("First intersection point p_1i ", V.p_1i * rd_Force, 3, c_Line_Load);
+            Write_PY_Value_Line("Second intersection point y_2i ", V.y_2 * rd_Length, 5, c_Length);
+            Write_PY_Value_Line("Second intersection point p_2i ", V.p_2 * rd_Force, 3, c_Line_Load);
+            break;
+        default: break;
+    }
+    Write_PY_Value_Line("Upper limit for Pu", V.Pu_dil * rd_Force, 3, c_Line_Load);
+    Write_PY_Value_Line("p-multiplier", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier", R.y_Multiplier, 5);
+    Write_Text_Line("");
+    if (L != 1) {
+        Write_Text_Line("The depth of the p-y curve was normalized to the initial vertical stress divided ");
+        if (b_SI) {
+            Write_Text_Line("by 10 kN/cu. m., as recommended by Rollins, et al. (2005)");
+        } else {
+            Write_Text_Line("by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)");
+            Write_Text_Line("");
+        }
+    }
+    if (V.z_r > rd_Deepest_Calibrated_m) {
+        Write_Text_Line("WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
+        if (b_SI) {
+            Write_Text_Line("of 6.0 meters recommended by Rollins, et al. (2005)");
+        } else {
+            Write_Text_Line("of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)");
+            Write_Text_Line("");
+        }
+    }
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ");
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), hybrid model for liquefied sand",
+                                                 "y(m), p(kN/m), hybrid model for liquefied sand"));
+    Write_Line_End();
+    if (!V.b_Last_In_Layer) return;
+    // How the two curves make up the hybrid curve, after the layer's last curve.
+    switch (V.i_Crossing) {
+        case 1:
+            Write_Text_Line("NOTE: The dilative curve defines the whole p-y curve for liquefied sand ");
+            Write_Text_Line("because it underlies the residual stress curve.");
+            break;
+        case 2:
+            Write_Text_Line("NOTE: The lower section of the p-y curve is defined by dilative curve for ");
+            Write_Text_Line("liquefied sand and the upper section is defined by residual stress curve.");
+            Write_Text_Line("The intersection point of the two curves is detailed above.");
+            break;
+        case 3:
+            Write_Text_Line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
+            Write_Text_Line(b_SI ? "curve at a pile displacement less than 0.150 meters (150 mm)."
+                                 : "curve at a pile displacement less than 5.906 inches (150 mm).");
+            Write_Text_Line("The intersection point of the two curves is detailed above.");
+            break;
+        case 4:
+            Write_Text_Line("NOTE: The dilative and residual stress curves used to compute this p-y curve ");
+            Write_Text_Line("cross twice and the hybrid p-y curve is defined by the lower portions of the ");
+            Write_Text_Line("two curves. The first section of the p-y curve is defined by the dilative ");
+            Write_Text_Line("curve for liquefied sand, the middle section of the p-y curve is defined by ");
+            Write_Text_Line("the parabolic section of the residual strength curve, and the upper section ");
+            Write_Text_Line("of the p-y curve is defined by the peak strength of the dilative curve for ");
+            Write_Text_Line("liquefied sand. The intersection points of the two curves are detailed above.");
+            break;
+        default: break;
+    }
+}
+
+// The block of a Piedmont residual soil curve.
+void Write_Piedmont_Curve(int k, const PY_Printed_Curve& R) {
+    constexpr int i_Layer_Number_Width = 10;  // columns of the printed layer number
+    const PY_Printed_Piedmont& V = R.Piedmont;
+    const bool b_SI = fn_Is_SI_Run();
+    const int L = R.i_Layer;
+    const std::string c_Depth(S.c_Unit_Depth.Trimmed());
+    const std::string c_Length(S.c_Unit_Length.Trimmed());
+    const std::string c_Curve_Depth = b_SI ? c_Length : c_Depth;
+    Write_PY_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+    Write_PY_Integer_Line("Soil Layer Number", L, i_Layer_Number_Width);
+    Write_PY_Value_Line("Depth of top of Layer " + std::to_string(L) + " below pile head",
+                        fn_Depth_for_Print(S.X_Layer_Top_bph(L)), 3, c_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below pile head", fn_Depth_for_Print(R.x), 3, c_Curve_Depth);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", fn_Depth_for_Print(R.z), 3, c_Curve_Depth);
+    if (b_SI) {
+        Write_PY_Value_Line("Pile diameter", R.b * Soil_Units::rd_mm_per_m, 3, S.c_Unit_Dim.Trimmed());
+    } else {
+        Write_PY_Value_Line("Pile diameter", R.b, 3, c_Length);
+    }
+    const std::string_view c_Stress = b_SI ? " kPa" : " psi";
+    auto test_lines = [&](std::string_view c_Test, std::string_view c_Label, std::string_view c_Unit) {
+        Put_Label("Type of Field Test");
+        Files.Report.Put(c_Test);
+        Files.Report.End_Line();
+        Write_PY_Value_Line(c_Label, V.v, 3, c_Unit);
+    };
+    switch (V.i_Test_Type) {
+        case 1: test_lines("Standard Penetration Test", "SPT  N60-value", b_SI ? " blows/0.3 m" : " blows/ft"); break;
+        case 2: test_lines("Cone Penetration Test", "CPT qc", c_Stress); break;
+        case 3: test_lines("Dilatometer Test", "DMT Edmt", c_Stress); break;
+        case 4: test_lines("Pressuremeter Test", "DMT Epmt", c_Stress); break;
+        default: break;
+    }
+    Write_PY_Value_Line("Initial p-y Modulus from Field Tests", V.Ei, 3,
+                        std::string(S.c_Unit_Stress.Trimmed()) + "/" + c_Length);
+    Write_PY_Value_Line("p-multiplier", R.p_Multiplier, 5);
+    Write_PY_Value_Line("y-multiplier", R.y_Multiplier, 5);
+    Write_PY_Table_Heading(S.IUNITS);
+    Write_PY_Line_7(k, R.x,
+                    fn_Unit_Text("Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+                                 "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "));
+    Write_PY_Curve_Points(R.Points, fn_Unit_Text("y(in), p(lb/in), for Piedmont residual soil",
+                                                 "y(m),  p(kN/m),  for Piedmont residual soil"));
 }
 
 }  // namespace
@@ -803,6 +1095,10 @@ void Write_Printed_PY_Curve(int k) {
         case PY_Printed_Form::Weak_Rock: Write_Weak_Rock_Curve(k, R); break;
         case PY_Printed_Form::Vuggy_Limestone: Write_Vuggy_Limestone_Curve(k, R); break;
         case PY_Printed_Form::Massive_Rock: Write_Massive_Rock_Curve(k, R); break;
+        case PY_Printed_Form::API_Sand: Write_API_Sand_Curve(k, R); break;
+        case PY_Printed_Form::Liquefied_Sand: Write_Liquefied_Sand_Curve(k, R); break;
+        case PY_Printed_Form::Hybrid_Liquefied_Sand: Write_Hybrid_Liquefied_Sand_Curve(k, R); break;
+        case PY_Printed_Form::Piedmont_Residual: Write_Piedmont_Curve(k, R); break;
         case PY_Printed_Form::None: break;
     }
 }

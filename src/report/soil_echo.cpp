@@ -15,6 +15,7 @@
 #include "base/warning_log.h"
 #include "report/soil_summary.h"
 #include "soil/py_massive_rock.h"
+#include "soil/py_piedmont_residual.h"
 #include "soil/soil_model_catalogue.h"
 
 #include <algorithm>
@@ -376,6 +377,41 @@ void Write_Model_Notes(Echo_Block i_Block, int c) {
     }
 }
 
+// Values of layer c that no p-y curve of its block can use: an input error
+// after the block, and false.
+bool fn_Layer_Values_Usable(Echo_Block i_Block, int c) {
+    const int k_Top = fn_Top_Point(c);
+    const int k_Bot = fn_Bottom_Point(c);
+    const std::string c_Layer = fn_Format_Integer(c, 0);
+    switch (i_Block) {
+        case Echo_Block::API_Sand:
+            // The curve divides by its ultimate resistance, which vanishes
+            // with the friction angle.
+            if (S.rd_Phi(k_Top) > 0.0 && S.rd_Phi(k_Bot) > 0.0) return true;
+            Raise_Run_Error(Message_Route::Both, Properties_Echo_Message::API_Sand_Zero_Friction, {c_Layer});
+            return false;
+        case Echo_Block::Hybrid_Liquefied_Sand: {
+            // Zero at both ends asks for the strength from the blow count.
+            const double Sr_Top = S.rd_Residual_Strength(k_Top);
+            const double Sr_Bot = S.rd_Residual_Strength(k_Bot);
+            if ((Sr_Top > 0.0) == (Sr_Bot > 0.0)) return true;
+            const std::string c_Unit(S.c_Unit_Pressure.Trimmed());
+            Raise_Run_Error(Message_Route::Both_Report_First, Properties_Echo_Message::Residual_Strength_At_One_End,
+                            {c_Layer, fn_Format_Fixed(Sr_Top, 0, 3), c_Unit, fn_Format_Fixed(Sr_Bot, 0, 3), c_Unit});
+            return false;
+        }
+        case Echo_Block::Piedmont: {
+            const int i_Test_Type = S.i_Field_Test_Type(k_Top);
+            if (fn_Is_Field_Test_Piedmont(i_Test_Type)) return true;
+            Raise_Run_Error(Message_Route::Both_Report_First, Properties_Echo_Message::Field_Test_Type_Unknown,
+                            {c_Layer, fn_Format_Buffered(S.X_Layer_Top_bph(c), 15, 3), S.c_Unit_Depth.Trimmed(),
+                             fn_Format_Integer(i_Test_Type, 0)});
+            return false;
+        }
+        default: return true;
+    }
+}
+
 // The block of layer c; false after an input error.
 bool fn_Write_Layer_Block(int c) {
     const Soil_Model_Row* R = fn_Soil_Model_of_Layer(c);
@@ -400,7 +436,7 @@ bool fn_Write_Layer_Block(int c) {
     Files.Report.End_Line();
     Write_Model_Notes(R->i_Echo_Block, c);
     Files.Report.End_Line();
-    return true;
+    return fn_Layer_Values_Usable(R->i_Echo_Block, c);
 }
 
 }  // namespace

@@ -183,9 +183,10 @@ Mass_Rock_Shallow fn_pu_Shallow_MassRock(double b, double H, double rd_Gamma, do
     const double tp = std::tan(phis);
     const double B = (b + 2.0 * H * tb * tx) * cs;
     Mass_Rock_Shallow W{};
-    // Side shear on each side face of the wedge (Liang, Yang and Nusairat
-    // 2009): the shear strength cs + K0 sigma_m tan(phis) over the face's
-    // length H tan(beta) / cos(xi), a force per unit depth like C4.
+    // Side shear on each side face of the wedge: the shear strength
+    // cs + K0 sigma_m tan(phis) over the face's length H tan(beta) / cos(xi),
+    // a force per unit depth like C4 (the product of the terms is the one
+    // reading of them that gives a force per unit depth).
     W.C1 = (cs + K0 * sigma_m * tp) * H * tb / std::cos(xi);
     W.C2 = (((sigma3s + rd_Gamma * H) * b + (2.0 * sigma3s + rd_Gamma * H) * H * tb * tx) * tb +
             2.0 * W.C1 * std::cos(xi) * std::cos(beta) + B) /

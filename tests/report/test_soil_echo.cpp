@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -432,14 +434,15 @@ TEST_F(Soil_Echo, BlockOfEverySoilModel) {
           P("   SPT (N1)60-cs at bottom of layer", "14.000000", "blows/ft"),
           P("   Epsilon-50 at top of layer", "0.0000"), P("   Epsilon-50 at bottom of layer", "0.0000")},
          {}},
-        {"hybrid liquefied sand, residual strength 0 over 50, SPT 0, epsilon-50 given: notes A and C", i_HyLiqSnd,
+        {"hybrid liquefied sand, residual strength 25 over 50, SPT 0, epsilon-50 given: notes A and C", i_HyLiqSnd,
          [] {
+             S.rd_Residual_Strength(1) = 25.0;
              S.rd_Residual_Strength(2) = 50.0;
              S.rd_Eps50(1) = 0.02;
              S.rd_Eps50(2) = 0.02;
          },
          " is hybrid liquefied sand, by Franke & Rollins, 2013",
-         {P("   Residual Strength at top of layer", "0.0000", "psf"),
+         {P("   Residual Strength at top of layer", "25.000000", "psf"),
           P("   Residual Strength at bottom of layer", "50.000000", "psf"),
           P("   Epsilon-50 at top of layer", "0.020000"), P("   Epsilon-50 at bottom of layer", "0.020000")},
          {"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
@@ -540,7 +543,7 @@ TEST_F(Soil_Echo, BlockOfEverySoilModel) {
 }
 
 // Piedmont residual soil: the field test of the layer's top point picks
-// the lines; a type outside 1..4 shows none.
+// the lines.
 TEST_F(Soil_Echo, PiedmontFieldTests) {
     struct Case {
         int i_Test_Top;
@@ -567,8 +570,6 @@ TEST_F(Soil_Echo, PiedmontFieldTests) {
          {"   The type of field test is the Pressuremeter Test (PMT)",
           P("   Pressuremeter modulus at top of layer", "1800.", "kPa"),
           P("   Pressuremeter modulus at bottom of layer", "2000.", "kPa")}},
-        {5, i_USCS, {}},
-        {0, i_USCS, {}},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(std::to_string(C.i_Test_Top) + (C.i_Units == i_SI ? " SI" : " US"));
@@ -814,6 +815,87 @@ TEST_F(Soil_Echo, RockTypeOutsideTableIsInputError93) {
         Expect_Lines(std::vector<std::string>(c_Report.end() - static_cast<long>(c_Tail.size()), c_Report.end()),
                      c_Tail);
     }
+}
+
+// Soil values no p-y curve can use end the echo with an input error after
+// the layer's block: a friction angle of zero or less in API sand (its curve
+// divides by the ultimate resistance, which vanishes with the angle), a
+// field test outside 1..4 in Piedmont residual soil (no correlation gives a
+// modulus), and a residual strength above zero at one end of a hybrid
+// liquefied sand layer only (the strength would be interpolated through
+// zero and divided by). Zero at both ends asks for the strength from the
+// blow count and passes.
+TEST_F(Soil_Echo, Values_No_PY_Curve_Can_Use_Are_Input_Errors) {
+    struct Case {
+        const char* c_What;
+        int i_Type;
+        std::function<void()> Set_Up;
+        int i_IERR;
+        std::string c_Title;
+    };
+    const std::vector<Case> cases = {
+        {"API sand, friction angle 0 at the top", i_API_Sand,
+         [] {
+             S.rd_Phi(1) = 0.0;
+             S.rd_Phi(2) = 30.0;
+         },
+         101, "**** Input Data Error No. 1 ****"},
+        {"API sand, friction angle below 0 at the bottom", i_API_Sand,
+         [] {
+             S.rd_Phi(1) = 30.0;
+             S.rd_Phi(2) = -2.0;
+         },
+         101, "**** Input Data Error No. 1 ****"},
+        {"API sand, friction angles above 0", i_API_Sand,
+         [] {
+             S.rd_Phi(1) = 30.0;
+             S.rd_Phi(2) = 32.0;
+         },
+         0, ""},
+        {"Piedmont, field test 5", i_Piedmont, [] { S.i_Field_Test_Type(1) = 5; }, 144,
+         "**** Input Data Error No. 44 ****"},
+        {"Piedmont, field test 0", i_Piedmont, [] { S.i_Field_Test_Type(1) = 0; }, 144,
+         "**** Input Data Error No. 44 ****"},
+        {"Piedmont, field test 4", i_Piedmont, [] { S.i_Field_Test_Type(1) = 4; }, 0, ""},
+        {"hybrid liquefied sand, residual strength 0 over 50", i_HyLiqSnd,
+         [] { S.rd_Residual_Strength(2) = 50.0; }, 145, "**** Input Data Error No. 45 ****"},
+        {"hybrid liquefied sand, residual strength 40 over -10", i_HyLiqSnd,
+         [] {
+             S.rd_Residual_Strength(1) = 40.0;
+             S.rd_Residual_Strength(2) = -10.0;
+         },
+         145, "**** Input Data Error No. 45 ****"},
+        {"hybrid liquefied sand, residual strength 0 at both ends", i_HyLiqSnd, [] {}, 0, ""},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_What);
+        Start(i_USCS);
+        Layer(1, C.i_Type, 0.0, 10.0);
+        S.rd_Pile_Length = 10.0;
+        C.Set_Up();
+        Write_Soil_Layering_Echo();
+        EXPECT_EQ(S.IERR, C.i_IERR);
+        const std::vector<std::string> c_Report = Report_Lines();
+        const bool b_Error_Title =
+            std::find_if(c_Report.begin(), c_Report.end(), [](const std::string& c) {
+                return c.rfind("**** Input Data Error", 0) == 0;
+            }) != c_Report.end();
+        EXPECT_EQ(b_Error_Title, C.i_IERR != 0);
+        if (C.i_IERR != 0) EXPECT_NE(std::find(c_Report.begin(), c_Report.end(), C.c_Title), c_Report.end());
+    }
+    // The block of the Piedmont layer names the layer, its top and the test.
+    Start(i_USCS);
+    Layer(1, i_Piedmont, 0.0, 10.0);
+    S.rd_Pile_Length = 10.0;
+    S.i_Field_Test_Type(1) = 7;
+    Write_Soil_Layering_Echo();
+    const std::vector<std::string> c_Report = Report_Lines();
+    EXPECT_NE(std::find(c_Report.begin(), c_Report.end(),
+                        "Problem:  Soil layer 1 is Piedmont residual soil with its top at 0.000 ft below"),
+              c_Report.end());
+    EXPECT_NE(std::find(c_Report.begin(), c_Report.end(),
+                        "          the pile head, and its type of field test is given as 7. The field"),
+              c_Report.end());
 }
 
 // The tops of the layers are made equal to the bottoms of the layers above,

@@ -18,8 +18,9 @@
 
 namespace {
 
-constexpr int SoftClay = 1, StfClyBW = 2, StfClyAW = 3, StfClyAK = 4, Sand = 5, WeakRock = 8, VuggyLS = 9,
-              CemSilt = 11, KSLoess = 12, ElastSG = 13, UserPY = 14, SoftClyJ = 15, MassRock = 16, HyLiqSnd = 17,
+constexpr int SoftClay = 1, StfClyBW = 2, StfClyAW = 3, StfClyAK = 4, Sand = 5, APISand = 6, LiqSand = 7,
+              WeakRock = 8, VuggyLS = 9, Piedmont = 10, CemSilt = 11, KSLoess = 12, ElastSG = 13, UserPY = 14,
+              SoftClyJ = 15, MassRock = 16, HyLiqSnd = 17,
               FrzSoil = 18;
 
 TEST(PY_Dispatch, Table_Rows) {
@@ -76,6 +77,45 @@ std::map<std::string_view, Model_Setting> fn_Model_Settings() {
                      soil_test::Set_Nodes({60.0});
                  },
                  576.2759178015542};
+    // API sand at z = 36 (static): A pu = 1.8 x (C1 36 + C2 24) 0.03 x 36 = 1.8 x 204.116 lb/in.
+    M["API Sand"] = {[] {
+                         const soil_test::Point_Values P{0.03, 0.0, 35.0, 0.0};
+                         soil_test::Add_Layer(APISand, 0.0, 600.0, P, P);
+                         S.rd_k_Top(1) = 90.0;
+                         S.rd_k_Bot(1) = 90.0;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({36.0});
+                     },
+                     1.8 * 204.1162041419193};
+    // Liquefied sand at z = 120 in = 3.048 m, b = 0.6096 m: Pd = 3.81 ln(0.6096) + 5.6 = 3.714232,
+    // p150 = 29.68 > 15: Pu = 15 Pd = 55.7135 kN/m = 318.132 lb/in.
+    M["Liq Sand"] = {[] {
+                         soil_test::Add_Layer(LiqSand, 0.0, 600.0, {0.03}, {0.03});
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     318.13212754530184};
+    // Piedmont residual soil, SPT N60 = 10: Ei = 220 psi/in, pu = 0.00811202840151955 x 220 x 24^2.
+    M["Piedmont"] = {[] {
+                         soil_test::Add_Layer(Piedmont, 0.0, 600.0, {0.03}, {0.03});
+                         S.i_Field_Test_Type(1) = 1;
+                         S.i_Field_Test_Type(2) = 1;
+                         S.rd_SPT_N(1) = 10.0;
+                         S.rd_SPT_N(2) = 10.0;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     1027.9562390405574};
+    // Hybrid liquefied sand at z = 120 in, N = 10 (Sr = 247.807 psf): pu_res = min(Np Sr b, 9 Sr b)
+    // = 54.912 kN/m below Pu_dil = 55.713 kN/m: 313.556 lb/in.
+    M["HyLiqSnd"] = {[] {
+                         soil_test::Add_Layer(HyLiqSnd, 0.0, 600.0, {0.03}, {0.03});
+                         S.rd_SPT_N(1) = 10.0;
+                         S.rd_SPT_N(2) = 10.0;
+                         soil_test::Set_Pile(600.0, 24.0);
+                         soil_test::Set_Nodes({120.0});
+                     },
+                     313.5563589166667};
     // Elastic subgrade: no ultimate resistance.
     M["Elast SG"] = {[] {
                          soil_test::Add_Layer(ElastSG, 0.0, 360.0, {0.03}, {0.03});
@@ -259,7 +299,7 @@ TEST(PY_Dispatch, Invariants_Of_Every_Available_Model) {
             }
         }
     }
-    EXPECT_EQ(Num_Checked, 13);
+    EXPECT_EQ(Num_Checked, 17);
 }
 
 TEST(PY_Dispatch, Rock_Type_Layers_Are_Counted_And_Layers_Below_Marked) {
@@ -316,18 +356,19 @@ TEST(PY_Dispatch, Layers_Without_Nodes_Or_Curves_Keep_Their_Moduli) {
     EXPECT_EQ(S.Es(3), 0.0);           // cleared at the first pass of a case
 }
 
-TEST(PY_Dispatch, Model_Not_In_This_Build_Stops_The_Run) {
-    soil_test::Start(i_USCS);
-    soil_test::Add_Layer(HyLiqSnd, 0.0, 600.0, {0.03}, {0.03});
-    soil_test::Set_Pile(600.0, 24.0);
-    soil_test::Set_Nodes({60.0});
-    S.i_TopNodeInLayer(1) = 1;
-    S.i_BottomNodeInLayer(1) = 1;
-    soil_test::Captured_Files F("dispatch_missing");
-    Compute_PY_Curves_All_Layers(1);
-    F.Close();
-    EXPECT_EQ(S.IERR, 290);
-    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "    p-y curves of soil model code \"HyLiqSnd\""));
+TEST(PY_Dispatch, Every_Criterion_Has_Its_Generator) {
+    // Every soil model code the reader accepts makes p-y curves: no layer
+    // of a run can reach the stop of a model without its generator.
+    int Num_Criteria = 0;
+    for (int i_Code = 1; i_Code <= Num_Soil_Model_Codes; ++i_Code) {
+        const Soil_Model_Row* R = fn_Soil_Model(i_Code);
+        ASSERT_NE(R, nullptr);
+        SCOPED_TRACE(std::string(R->c_Code));
+        if (!R->b_Has_PY_Criterion) continue;
+        ++Num_Criteria;
+        EXPECT_NE(R->Generator, nullptr);
+    }
+    EXPECT_EQ(Num_Criteria, 17);
 }
 
 }  // namespace

@@ -11,6 +11,15 @@ constexpr Message_Key Zero_Pile_Diameter{127};
 // A massive-rock layer whose rock type selects no Hoek-Brown constant mi.
 // {layer} {depth of the layer top} {depth unit} {rock type}
 constexpr Message_Key Rock_Type_Unknown{193};
+// An API sand layer with a friction angle of zero or less at its top or
+// bottom. {layer}
+constexpr Message_Key API_Sand_Zero_Friction{101};
+// A Piedmont residual soil layer whose type of field test names no test.
+// {layer} {depth of the layer top} {depth unit} {test type}
+constexpr Message_Key Field_Test_Type_Unknown{144};
+// A hybrid liquefied sand layer with a residual strength above zero at one
+// end only. {layer} {top value} {unit} {bottom value} {unit}
+constexpr Message_Key Residual_Strength_At_One_End{145};
 
 // The plausibility check of the effective unit weights: notes, the run goes
 // on. US and SI texts differ; the runtime message file and the report get

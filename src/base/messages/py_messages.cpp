@@ -361,6 +361,22 @@ constexpr std::array Rows = {
                   "The friction angle of this soil must be higher than the ground slope angle in order to run.",
                   ""},
 
+    // API sand.
+    Message_Entry{API_Sand_Unstable_Slope,
+                  "**** Input Data Error No. 2 ****\n\n"
+                  "An error was detected in the input data when computing a p-y curve using the \n"
+                  "API criteria for sand for layer {}.\n\n"
+                  "Problem:  The combined angles of pile batter and ground slope can not be \n"
+                  "          greater than the internal friction angle of the sand.\n\n"
+                  "Solution: Set the combined values for pile batter and ground slope angle to \n"
+                  "          be less than the angle of friction.\n",
+                  ""},
+    Message_Entry{API_Sand_Slope_Above_Friction,
+                  "In this case, for layer {} the ground slope angle is {} degrees \n"
+                  "and is greater than the friction angle of {} degrees. \n\n"
+                  "The friction angle of this soil must be higher than the ground slope angle in order to run.",
+                  ""},
+
     // Any model without a test of its own.
     // Soft clay with the layer's J.
     Message_Entry{Soft_Clay_J_Zero_Cohesion,

@@ -67,6 +67,9 @@ constexpr Message_Key Stiff_Clay_k_Negative{113, 2};            // {layer} {k} {
 // Loess.
 constexpr Message_Key Loess_Too_Many_Cycles{170};               // {layer} {cycles}
 constexpr Message_Key Loess_Cycles_Without_Resistance{170, 1};  // {layer} {cycles}
+// API sand (API RP 2A).
+constexpr Message_Key API_Sand_Unstable_Slope{102};             // {layer}
+constexpr Message_Key API_Sand_Slope_Above_Friction{102, 1};    // {layer} {slope} {phi}
 
 // Any model without a test of its own: a modulus that is not a finite number.
 constexpr Message_Key Es_Not_Finite{256};                       // {model} {node} {depth} {unit}
