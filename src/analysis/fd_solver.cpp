@@ -361,7 +361,7 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
 
 double fn_Tip_Shear_Force(double rd_Y_Tip) {
     const int N = S.Num_Tip_Shear_Points;
-    if (N < 2) return 0.0;
+    if (N < 1) return 0.0;
     const double u = std::fabs(rd_Y_Tip);
     double rd_Force = S.rd_Tip_Shear(N);
     for (int j = 2; j <= N; ++j) {

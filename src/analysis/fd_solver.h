@@ -119,7 +119,8 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
 
 // Force of the state's tip shear curve at the tip deflection y_tip: the
 // curve's force at |y_tip| (linear between points, the last force beyond the
-// last point), with the sign of y_tip. 0 with fewer than two points.
+// last point; the force of a single point at every deflection), with the
+// sign of y_tip. 0 without a point.
 double fn_Tip_Shear_Force(double rd_Y_Tip);
 
 // One solution pass over Analysis_State: new Y(1..Num_Nodes + 1), the

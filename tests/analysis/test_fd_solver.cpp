@@ -826,3 +826,37 @@ TEST(FD_Solver, GaussPivotsAllTested) {
 }
 
 }  // namespace
+
+namespace {
+
+// The force of the tip shear curve at a tip deflection: linear between the
+// points, the last force beyond the last point, the force of a single point
+// at every deflection, with the sign of the deflection.
+TEST(Tip_Shear_Force, CurveOfOneOrMorePoints) {
+    struct Case {
+        std::vector<double> rd_Y;
+        std::vector<double> rd_F;
+        double rd_Y_Tip;
+        double rd_Expected;
+        const char* c_Why;
+    };
+    const Case cases[] = {
+        {{}, {}, 0.3, 0.0, "no point: no force"},
+        {{0.0}, {500.0}, 0.3, 500.0, "a single point: its force"},
+        {{0.0}, {500.0}, -0.3, -500.0, "a single point, negative deflection"},
+        {{0.0, 1.0}, {0.0, 1000.0}, 0.25, 250.0, "a quarter of the way: 0 + 0.25 x 1000"},
+        {{0.0, 1.0}, {0.0, 1000.0}, -2.0, -1000.0, "beyond the last point, negative deflection"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Clear_Analysis_State();
+        S.Num_Tip_Shear_Points = static_cast<int>(C.rd_Y.size());
+        for (int j = 1; j <= S.Num_Tip_Shear_Points; ++j) {
+            S.rd_Tip_Displacement(j) = C.rd_Y[static_cast<std::size_t>(j - 1)];
+            S.rd_Tip_Shear(j) = C.rd_F[static_cast<std::size_t>(j - 1)];
+        }
+        EXPECT_EQ(fn_Tip_Shear_Force(C.rd_Y_Tip), C.rd_Expected);
+    }
+}
+
+}  // namespace

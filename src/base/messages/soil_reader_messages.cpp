@@ -83,6 +83,15 @@ constexpr std::array Rows = {
                   "Problem:  The bottom of soil layer {} (line {} of the input data file) lies\n"
                   "          above its top: top {} m, bottom {} m.\n"
                   "Solution: Give every layer a bottom depth at or below its top depth.\n"},
+    Message_Entry{Soil_Message::Lowest_Layer_Bottom_Above_Top,
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  The bottom of soil layer {}, the lowest layer, lies above its top:\n"
+                  "          top {} ft, bottom {} ft.\n"
+                  "Solution: Give every layer a bottom depth at or below its top depth.\n",
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  The bottom of soil layer {}, the lowest layer, lies above its top:\n"
+                  "          top {} m, bottom {} m.\n"
+                  "Solution: Give every layer a bottom depth at or below its top depth.\n"},
     Message_Entry{Soil_Message::User_PY_Layer_Without_Thickness,
                   "\n\n**** Input Data Error No. 52 ****\n\n"
                   "Problem:  Soil layer {} (line {} of the input data file) is modelled with\n"

@@ -22,6 +22,7 @@ constexpr Message_Key User_PY_Second_Y_Zero{147, 1};
 // {layer} {line} {top depth} {bottom depth}
 constexpr Message_Key User_PY_Layer_Without_Thickness{152};
 constexpr Message_Key Layer_Bottom_Above_Top{154};          // {layer} {line} {top} {bottom}
+constexpr Message_Key Lowest_Layer_Bottom_Above_Top{154, 1};  // {layer} {top} {bottom}
 
 // A value of a list that the file leaves empty (a null value, or a slash
 // that ends the list early). {line} is the line on which the list ends.
