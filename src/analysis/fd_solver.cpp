@@ -214,6 +214,15 @@ FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, i
     for (int r = 0; r < m; ++r) {
         for (int c = 0; c < m; ++c) Scale[r] = std::fmax(Scale[r], std::fabs(A[r][c]));
     }
+    // The head rows divide by the bending stiffness of the head node: a pile
+    // without bending stiffness makes a coefficient infinite or not a number.
+    // Such a system has no solution, and its solution is not a number, which
+    // the iteration reports as such; there is no pivot to blame.
+    for (int r = 0; r < m; ++r) {
+        if (std::isfinite(Scale[r]) && std::isfinite(b[r])) continue;
+        for (int c = 0; c < m; ++c) x[c] = std::numeric_limits<double>::quiet_NaN();
+        return {FD_Solve_Status::Solved, r + 1, std::numeric_limits<double>::quiet_NaN()};
+    }
     FD_Pivot_Report Weakest;
     double rd_Weakest_Ratio = 0.0;
     for (int d = 0; d < m; ++d) {
