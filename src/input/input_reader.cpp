@@ -1,8 +1,9 @@
 // The keyword loop of the input data file and the sections it reads itself:
 // pile-head loads with their distributed-load profiles, soil movements, the
 // depths of printed p-y curves and the control data of the stiffness,
-// push-over and buckling studies. Sections come in any order; those whose
-// reading depends on the unit system or on a switch must follow OPTIONS.
+// push-over and buckling studies. Sections come in any order; one read
+// before OPTIONS is read as in US customary input, so SECTIONS, whose
+// millimetres are scaled as they are read, may not stand before SI options.
 #include "input/input_reader.h"
 
 #include "base/analysis_state.h"

@@ -101,8 +101,7 @@ TEST(Input_Consistency, SoilLayerBottomMayNotLieAboveItsTop) {
          "a single layer"},
         {"SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 40.0 35.0\n" + c_Sand, 0, "",
          "the lowest layer from the bottom of the layer above: 30 to 35"},
-        {"SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n" + std::string("SOIL LAYERS\n2\n1 0.0 30.0\n") +
-             c_Clay + "5 30.0 20.0\n" + c_Sand,
+        {c_Pipe + "SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 30.0 20.0\n" + c_Sand,
          0, "", "the lowest layer, its bottom above the tip of a 60 ft pile: left to the echo"},
         {"SOIL LAYERS\n2\n1 0.0 20.0\n" + c_Clay + "5 20.0 20.0\n" + c_Sand, 0, "",
          "a layer of no thickness is kept"},

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -230,10 +232,13 @@ TEST(Input_Outcomes, DamagedFilesEndAsTheProgramsOwnPathEnds) {
             continue;
         }
         EXPECT_FALSE(fn_Contains(R.c_Report, "ended prematurely"));
-        if (C.c_Why.find("before OPTIONS") != std::string_view::npos || C.c_Why.find("tip shear off") != std::string_view::npos ||
-            C.c_Why.find("axial thrusts") != std::string_view::npos) {
-            // Read the same as the base file: the same report.
-            EXPECT_EQ(ketra_test::fn_Without_Clock_Lines(R.c_Report), ketra_test::fn_Without_Clock_Lines(Base.c_Report));
+        // Files that read the same as the base file give the same report.
+        const std::string_view c_Read_As_Base[] = {"SECTIONS before OPTIONS", "SOIL LAYERS before OPTIONS",
+                                                   "LOADING before OPTIONS", "negative count of axial thrusts",
+                                                   "negative count of tip shear points, tip shear off"};
+        if (std::find(std::begin(c_Read_As_Base), std::end(c_Read_As_Base), C.c_Why) != std::end(c_Read_As_Base)) {
+            EXPECT_EQ(ketra_test::fn_Without_Clock_Lines(R.c_Report),
+                      ketra_test::fn_Without_Clock_Lines(Base.c_Report));
         }
     }
 }
