@@ -215,9 +215,11 @@ FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, i
         for (int c = 0; c < m; ++c) Scale[r] = std::fmax(Scale[r], std::fabs(A[r][c]));
     }
     // The head rows divide by the bending stiffness of the head node: a pile
-    // without bending stiffness makes a coefficient infinite or not a number.
-    // Such a system has no solution, and its solution is not a number, which
-    // the iteration reports as such; there is no pivot to blame.
+    // without bending stiffness makes a coefficient infinite and a right side
+    // infinite or not a number. Such a system has no solution, and its
+    // solution is not a number, which the iteration reports as such; there is
+    // no pivot to blame. (A coefficient that is not a number reaches the
+    // pivot test.)
     for (int r = 0; r < m; ++r) {
         if (std::isfinite(Scale[r]) && std::isfinite(b[r])) continue;
         for (int c = 0; c < m; ++c) x[c] = std::numeric_limits<double>::quiet_NaN();

@@ -93,8 +93,8 @@ void Build_Head_System(const FD_Beam_Column& B, const FD_Band_Coefficients& C, F
 // pivot tested against the floor and rd_Tolerance (the last one included);
 // the row of a failure is the elimination step, 1-based. On a failure A and
 // b are left partly eliminated (rows exchanged) and x unchanged. A system
-// with a coefficient or right side that is not finite gives a solution that
-// is not a number.
+// with an infinite coefficient, or a right side that is not finite, gives a
+// solution that is not a number.
 FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m,
                                double rd_Tolerance = rd_Pivot_Relative_Tolerance);
 

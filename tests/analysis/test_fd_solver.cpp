@@ -860,3 +860,50 @@ TEST(Tip_Shear_Force, CurveOfOneOrMorePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A head system with an infinite coefficient or a right side that is not
+// finite (the head rows divide by the bending stiffness of the head node)
+// has no solution: every unknown is not a number, and no pivot is blamed.
+TEST(Head_System, NonFiniteCoefficientGivesASolutionThatIsNotANumber) {
+    const double rd_Inf = std::numeric_limits<double>::infinity();
+    const double rd_NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double rd_A12;
+        double rd_b1;
+        const char* c_Why;
+    };
+    const Case cases[] = {
+        {rd_Inf, 1.0, "an infinite coefficient"},
+        {0.5, rd_Inf, "an infinite right side"},
+        {0.5, rd_NaN, "a right side that is not a number"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Head_Matrix A{};
+        Head_Vector b{};
+        Head_Vector x{};
+        A[0] = {1.0, C.rd_A12, 0.0, 0.0, 0.0};
+        A[1] = {0.5, 2.0, 0.0, 0.0, 0.0};
+        b[0] = C.rd_b1;
+        b[1] = 1.0;
+        const FD_Pivot_Report R = fn_Gauss_Solve(A, b, x, 2);
+        EXPECT_EQ(R.Status, FD_Solve_Status::Solved);
+        EXPECT_TRUE(std::isnan(x[0]));
+        EXPECT_TRUE(std::isnan(x[1]));
+    }
+    // A finite system of the same shape is solved: x = (0.4, 0.4).
+    Head_Matrix A{};
+    Head_Vector b{};
+    Head_Vector x{};
+    A[0] = {1.0, 1.5, 0.0, 0.0, 0.0};
+    A[1] = {0.5, 2.0, 0.0, 0.0, 0.0};
+    b[0] = 1.0;
+    b[1] = 1.0;
+    ASSERT_EQ(fn_Gauss_Solve(A, b, x, 2).Status, FD_Solve_Status::Solved);
+    EXPECT_NEAR(x[0], 0.4, 1e-15);
+    EXPECT_NEAR(x[1], 0.4, 1e-15);
+}
+
+}  // namespace

@@ -98,6 +98,11 @@ std::string fn_Two_Layers(std::string_view c_Layer_Line) {
                                                             (b_Frozen ? std::string() : c_Clay));
 }
 
+// Concrete of 4000 psi with 0.75 in aggregate, default tensile strength and
+// stress-strain curve, and no bars.
+const std::string c_Plain_Concrete =
+    "4000.0\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\nNo rebar\n";
+
 struct Outcome_Case {
     std::string_view c_Why;
     std::string c_Input;
@@ -131,6 +136,11 @@ std::vector<Outcome_Case> fn_Cases() {
          "Problem:  Zero values for one of the following values were entered for ", true},
         {"negative pipe diameter", fn_Damaged("24.0            outside diameter", "-24.0 outside diameter"), 127,
          c_27, "Problem:  Zero values for one of the following values were entered for ", true},
+        {"rectangular width of 0",
+         fn_Damaged(c_Pipe_Type_Lines, "0\n60.0\n0.0\n24.0\n0.0\n" + c_Plain_Concrete), 127, c_27,
+         "Problem:  Zero values for one of the following values were entered for ", true},
+        {"drilled shaft diameter of 0", fn_Damaged(c_Pipe_Type_Lines, "1\n60.0\n0.0\n0.0\n" + c_Plain_Concrete),
+         127, c_27, "Problem:  Zero values for one of the following values were entered for ", true},
         {"section type code 15", fn_Damaged("4               section type", "15 section type"), 199, c_Title_99,
          c_Unrecognized, true},
         {"elastic shape code 7", fn_Damaged(c_Pipe_Type_Lines, fn_Elastic("7", "29000000.0", "2549.0")), 199,
