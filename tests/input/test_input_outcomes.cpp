@@ -224,7 +224,7 @@ double fn_Head_Deflection(const std::string& c_Report) {
     return std::stod(c_Report.substr(i + c_Label.size(), 20));
 }
 
-TEST(Input_Outcomes, DamagedFilesEndAsTheProgramsOwnPathEnds) {
+TEST(Input_Outcomes, DamagedFilesEndOnTheirNumberedErrorOrRunSoundly) {
     const Run_Outcome Base = fn_Run(fn_Base());
     ASSERT_EQ(Base.i_Status, -3041);
     const double rd_Base_Y = fn_Head_Deflection(Base.c_Report);
