@@ -214,6 +214,17 @@ FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, i
     for (int r = 0; r < m; ++r) {
         for (int c = 0; c < m; ++c) Scale[r] = std::fmax(Scale[r], std::fabs(A[r][c]));
     }
+    // The head rows divide by the bending stiffness of the head node: a pile
+    // without bending stiffness makes a coefficient infinite and a right side
+    // infinite or not a number. Such a system has no solution, and its
+    // solution is not a number, which the iteration reports as such; there is
+    // no pivot to blame. (A coefficient that is not a number reaches the
+    // pivot test.)
+    for (int r = 0; r < m; ++r) {
+        if (std::isfinite(Scale[r]) && std::isfinite(b[r])) continue;
+        for (int c = 0; c < m; ++c) x[c] = std::numeric_limits<double>::quiet_NaN();
+        return {FD_Solve_Status::Solved, r + 1, std::numeric_limits<double>::quiet_NaN()};
+    }
     FD_Pivot_Report Weakest;
     double rd_Weakest_Ratio = 0.0;
     for (int d = 0; d < m; ++d) {
@@ -426,7 +437,7 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
 
 double fn_Tip_Shear_Force(double rd_Y_Tip) {
     const int N = S.Num_Tip_Shear_Points;
-    if (N < 2) return 0.0;
+    if (N < 1) return 0.0;
     const double u = std::fabs(rd_Y_Tip);
     double rd_Force = S.rd_Tip_Shear(N);
     for (int j = 2; j <= N; ++j) {

@@ -92,7 +92,9 @@ void Build_Head_System(const FD_Beam_Column& B, const FD_Band_Coefficients& C, F
 // Gauss elimination of the leading m x m block with row exchanges, every
 // pivot tested against the floor and rd_Tolerance (the last one included);
 // the row of a failure is the elimination step, 1-based. On a failure A and
-// b are left partly eliminated (rows exchanged) and x unchanged.
+// b are left partly eliminated (rows exchanged) and x unchanged. A system
+// with an infinite coefficient, or a right side that is not finite, gives a
+// solution that is not a number.
 FD_Pivot_Report fn_Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int m,
                                double rd_Tolerance = rd_Pivot_Relative_Tolerance);
 
@@ -136,7 +138,8 @@ FD_Pivot_Report fn_Solve_FD_Band(const FD_Beam_Column& B, const FD_Band_Coeffici
 
 // Force of the state's tip shear curve at the tip deflection y_tip: the
 // curve's force at |y_tip| (linear between points, the last force beyond the
-// last point), with the sign of y_tip. 0 with fewer than two points.
+// last point; the force of a single point at every deflection), with the
+// sign of y_tip. 0 without a point.
 double fn_Tip_Shear_Force(double rd_Y_Tip);
 
 // One solution pass over Analysis_State: new Y(1..Num_Nodes + 1), the

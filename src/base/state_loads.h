@@ -36,7 +36,7 @@ struct Load_State {
     // run (the count) and by the stiffness study (entries up to 2n). Shears
     // and axial loads lbs or kN; moments in-lb or kN-m; deflections in or m;
     // slopes radians; rotational restraint in-lb/rad or kN-m/rad.
-    int Num_Load_Cases;                                    // load cases of the input, 0..100
+    int Num_Load_Cases;                                    // load cases of the input, at most 100; 0 or less: none
     Table<int, Max_Head_Load_Entries> i_Load_Type;         // head condition 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
     Table<double, Max_Head_Load_Entries> rd_Load_Cond1;    // shear (types 1-3) or deflection (4, 5)
     Table<double, Max_Head_Load_Entries> rd_Load_Cond2;    // moment (1, 4), slope (2, 5) or restraint (3)
@@ -65,7 +65,7 @@ struct Load_State {
     // narrowed to those on the embedded pile by Select_PY_Output_Depths,
     // which records the first depth off the pile for the echo to report.
     // Depths below the pile head in feet or metres until converted.
-    int Num_PY_Output_Depths;                              // printed p-y curves, 0..100
+    int Num_PY_Output_Depths;                              // printed p-y curves, at most 100; 0 or less: none
     Table<double, Max_PY_Output_Depths> X_PY_Output_bph;   // depth of curve k
     PY_Depth_Fault i_PY_Output_Depth_Fault;                // first depth off the pile: none, below the tip, above ground
     int i_PY_Output_Fault_Point;                           // its input number (0 when none)
@@ -76,14 +76,14 @@ struct Load_State {
     // PY_Modifiers: points 1..Num_PY_Modifier_Points. Written by the GROUP
     // EFFECT FACTORS reader (the count also by "UsePYModifiers"); read by the
     // p-y generators. Depths feet or metres until converted.
-    int Num_PY_Modifier_Points;                            // points of the multiplier profile, 0..80
+    int Num_PY_Modifier_Points;                            // points of the multiplier profile, at most 80
     Table<double, Max_PY_Modifier_Points> X_PY_Modifier_bph;  // depth of point j below the pile head
     Table<double, Max_PY_Modifier_Points> rd_P_Multiplier;    // p-multiplier at point j
     Table<double, Max_PY_Modifier_Points> rd_Y_Multiplier;    // y-multiplier at point j
 
     // Tip_Shear_Curve: points 1..Num_Tip_Shear_Points. Written by the TIP
     // SHEAR reader; read by the solver. Displacements in or m, forces lbs or kN.
-    int Num_Tip_Shear_Points;                              // points of the curve, 0..50
+    int Num_Tip_Shear_Points;                              // points of the curve, at most 50; 0 or less: none
     Table<double, Max_Tip_Shear_Points> rd_Tip_Displacement;  // tip displacement of point j
     Table<double, Max_Tip_Shear_Points> rd_Tip_Shear;         // tip shear force of point j
 

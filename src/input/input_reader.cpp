@@ -1,8 +1,9 @@
 // The keyword loop of the input data file and the sections it reads itself:
 // pile-head loads with their distributed-load profiles, soil movements, the
 // depths of printed p-y curves and the control data of the stiffness,
-// push-over and buckling studies. Sections come in any order; those whose
-// reading depends on the unit system or on a switch must follow OPTIONS.
+// push-over and buckling studies. Sections come in any order; one read
+// before OPTIONS is read as in US customary input, so SECTIONS, whose
+// millimetres are scaled as they are read, may not stand before SI options.
 #include "input/input_reader.h"
 
 #include "base/analysis_state.h"
@@ -32,28 +33,32 @@ constexpr int i_No_Length_Study_Flag = 1;            // LOADING flag that asks f
 struct Keyword_Row {
     std::string_view c_Keyword;
     void (*fn_Read)();
-    bool b_Needs_Options;  // reading depends on the unit system or a switch
+    bool b_Scaled_While_Read;  // millimetre values are scaled to metres as they are read in SI input
+    bool b_Takes_The_Units;    // its values are taken in the unit system in force when it is read
 };
 
-// The keyword lines in the order they are compared.
+// The keyword lines in the order they are compared. A section read before
+// OPTIONS is read as in US customary input; a section that reads only under
+// a switch of the options then reads nothing, and its value lines reach this
+// loop as unrecognized lines.
 constexpr std::array<Keyword_Row, 17> Keyword_Rows = {{
-    {"TITLE", Read_Title, false},
-    {"OPTIONS", Read_Options, false},
-    {"SECTIONS", Read_Sections, true},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, false},
-    {"SOIL LAYERS", Read_Soil_Layers, true},
-    {"TIP SHEAR", Read_Tip_Shear, false},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, false},
-    {"GROUPEFF", Read_Group_Effect_Factors, true},
-    {"LRFD LOADS", Read_LRFD_Loads, false},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases, false},
-    {"LOADING", Read_Loading, true},
-    {"SOIL MOVEMENTS", Read_Soil_Movements, true},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors, true},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, true},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, false},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data, true},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, true},
+    {"TITLE", Read_Title, false, false},
+    {"OPTIONS", Read_Options, false, false},
+    {"SECTIONS", Read_Sections, true, true},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, false, false},
+    {"SOIL LAYERS", Read_Soil_Layers, false, true},
+    {"TIP SHEAR", Read_Tip_Shear, false, false},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, false, false},
+    {"GROUPEFF", Read_Group_Effect_Factors, false, true},
+    {"LRFD LOADS", Read_LRFD_Loads, false, false},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases, false, false},
+    {"LOADING", Read_Loading, false, true},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, false, true},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors, false, true},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, false, true},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, false, false},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data, false, true},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, false, true},
 }};
 
 const Keyword_Row* fn_Keyword_Row(std::string_view c_Line) {
@@ -194,7 +199,8 @@ void Read_Loading() {
     Files.Message.Line("Reading pile head loading data");
     int n = S.Num_Load_Cases;
     if (!Read_Values({&n})) return;
-    if (n < 0 || n > Max_Load_Cases) {
+    // A count of 0 or less reads no case.
+    if (n > Max_Load_Cases) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Load_Case_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;
@@ -249,7 +255,8 @@ void Read_PY_Output_Depths() {
         Files.Message.Line("Reading p-y output depths and optional y-values data");
         int n = S.Num_PY_Output_Depths;
         if (!Read_Values({&n})) return;
-        if (n < 0 || n > Max_PY_Output_Depths) {
+        // A count of 0 or less reads no depth.
+        if (n > Max_PY_Output_Depths) {
             Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::PY_Output_Depth_Count,
                             {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
             return;
@@ -326,9 +333,13 @@ void Read_Input_Data() {
     Files.Message.Line("Input of data begun");
     Files.Message.End_Line();
     std::string c_Line;
-    // Once a section read with the options is in, the unit system of what
-    // was read may not change.
-    bool b_Options_Dependent_Read = false;
+    // Once a section that takes the unit system in force is in, a later
+    // OPTIONS section may not change the units.
+    bool b_Units_Taken = false;
+    // A section scaled while read that stands before OPTIONS was read as
+    // US customary input: SI options would leave its millimetres unscaled.
+    const Keyword_Row* p_Scaled_Before_Options = nullptr;
+    std::string c_Scaled_Before_Options_Line;
     while (true) {
         if (!Read_Keyword_Line(c_Line)) return;
         const Keyword_Row* R = fn_Keyword_Row(c_Line);
@@ -342,20 +353,30 @@ void Read_Input_Data() {
                                 {fn_Line_Number_Text()});
                 return;
             }
+            Check_Unknown_Section_Types();
+            if (S.IERR > 0) return;
+            Check_Lowest_Soil_Layer_Order();
+            if (S.IERR > 0) return;
             Build_Thrust_Levels();
             return;
         }
-        if (R->b_Needs_Options && !S.b_Options_Read) {
-            Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Section_Before_Options,
-                            {R->c_Keyword, fn_Line_Number_Text(), R->c_Keyword});
-            return;
-        }
-        if (R->b_Needs_Options) b_Options_Dependent_Read = true;
-        const int i_Units_Before = S.IUNITS;
         const std::string c_Keyword_Line = fn_Line_Number_Text();
+        if (R->b_Scaled_While_Read && !S.b_Options_Read && p_Scaled_Before_Options == nullptr) {
+            p_Scaled_Before_Options = R;
+            c_Scaled_Before_Options_Line = c_Keyword_Line;
+        }
+        if (R->b_Takes_The_Units && S.b_Options_Read) b_Units_Taken = true;
+        const int i_Units_Before = S.IUNITS;
         R->fn_Read();
         if (S.IERR > 0) return;
-        if (R->fn_Read == Read_Options && b_Options_Dependent_Read && S.IUNITS != i_Units_Before) {
+        if (R->fn_Read != Read_Options) continue;
+        if (p_Scaled_Before_Options != nullptr && S.IUNITS == i_SI) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Section_Before_Options,
+                            {p_Scaled_Before_Options->c_Keyword, c_Scaled_Before_Options_Line,
+                             p_Scaled_Before_Options->c_Keyword});
+            return;
+        }
+        if (b_Units_Taken && S.IUNITS != i_Units_Before) {
             Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Options_After_Sections,
                             {c_Keyword_Line});
             return;

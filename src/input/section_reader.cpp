@@ -13,6 +13,7 @@
 #include "base/unit_factors.h"
 #include "input/section_subreaders.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -184,10 +185,13 @@ void Set_Section_End_Points(int s) {
 }
 
 // The dimensions and moduli from which the bending stiffness of a section
-// is formed must give a positive, finite stiffness: a zero modulus, a zero
-// or negative inertia or a pipe wall thicker than the radius would reach the
-// solver as a singular or meaningless pile. False (and the error logged)
-// when one does not.
+// is formed must give a nonnegative, finite stiffness: a negative modulus or
+// inertia, or a pipe wall thicker than the radius, would reach the solver as
+// a meaningless pile. A zero modulus or inertia of an elastic section gives
+// a singular pile, which the first solution reports as not a number; a
+// width or diameter of zero or less is reported by the echo of the pile
+// properties before anything is computed. False (and the error logged) when
+// a value does not hold.
 bool fn_Section_Stiffness_Valid(int s) {
     const Section_Data& D = S.Section(s);
     struct Check {
@@ -198,25 +202,23 @@ bool fn_Section_Stiffness_Valid(int s) {
         std::string_view c_Requirement;
     };
     const int t = D.i_Section_Type;
-    const bool b_Round = t >= i_Type_Drilled_Shaft && t <= i_Type_Prestressed_Octagon_Void;
-    const bool b_Cased = t == i_Type_Shaft_With_Casing || t == i_Type_Casing_And_Core || t == i_Type_Steel_Pipe;
+    const bool b_Cased = (t == i_Type_Shaft_With_Casing || t == i_Type_Casing_And_Core || t == i_Type_Steel_Pipe) &&
+                         D.rd_Diameter > 0.0;
     const bool b_Elastic = t == i_Type_Elastic || t == i_Type_Elastic_Plastic;
     const Check Checks[] = {
         {t == i_Type_Rect_Concrete, "depth", D.rd_Rect_Depth, D.rd_Rect_Depth > 0.0, "The depth must be greater than zero."},
-        {t == i_Type_Rect_Concrete, "width", D.rd_Rect_Width, D.rd_Rect_Width > 0.0, "The width must be greater than zero."},
-        {b_Round, "diameter", D.rd_Diameter, D.rd_Diameter > 0.0, "The diameter must be greater than zero."},
         {b_Cased, "wall thickness", D.rd_Casing_Wall, D.rd_Casing_Wall > 0.0 && 2.0 * D.rd_Casing_Wall <= D.rd_Diameter,
          "The wall must be thicker than zero and not thicker than half the diameter."},
         {b_Cased, "elastic modulus of the steel", D.rd_Casing_E, D.rd_Casing_E > 0.0,
          "The elastic modulus must be greater than zero."},
         {b_Cased, "yield stress of the steel", D.rd_Casing_Fy, D.rd_Casing_Fy > 0.0,
          "The yield stress must be greater than zero."},
-        {b_Elastic, "elastic modulus", D.rd_Elastic_E, D.rd_Elastic_E > 0.0,
-         "The elastic modulus must be greater than zero."},
-        {b_Elastic, "moment of inertia at the top", D.rd_Elastic_I_Top, D.rd_Elastic_I_Top > 0.0,
-         "The moment of inertia must be greater than zero."},
-        {b_Elastic, "moment of inertia at the bottom", D.rd_Elastic_I_Bot, D.rd_Elastic_I_Bot > 0.0,
-         "The moment of inertia must be greater than zero."},
+        {b_Elastic, "elastic modulus", D.rd_Elastic_E, D.rd_Elastic_E >= 0.0,
+         "The elastic modulus must not be negative."},
+        {b_Elastic, "moment of inertia at the top", D.rd_Elastic_I_Top, D.rd_Elastic_I_Top >= 0.0,
+         "The moment of inertia must not be negative."},
+        {b_Elastic, "moment of inertia at the bottom", D.rd_Elastic_I_Bot, D.rd_Elastic_I_Bot >= 0.0,
+         "The moment of inertia must not be negative."},
     };
     for (const Check& C : Checks) {
         if (!C.b_Applies || C.b_Valid) continue;
@@ -226,6 +228,8 @@ bool fn_Section_Stiffness_Valid(int s) {
     }
     return true;
 }
+
+bool fn_Section_Type_Known(int i_Type) { return i_Type >= i_Type_Rect_Concrete && i_Type <= i_Type_Micropile; }
 
 void Read_One_Section(int s) {
     Files.Message.Line("Reading section properties for Section " + fn_Int_Text(s));
@@ -243,13 +247,6 @@ void Read_One_Section(int s) {
     int i_Code = i_Unread;
     Read_Section_Values({&i_Code}, {"the section type code"});
     if (S.IERR > 0) return;
-    const bool b_Code_Known = (i_Code >= i_Type_Rect_Concrete && i_Code <= i_Type_Micropile) ||
-                              i_Code == i_Code_Hollow_Core || i_Code == i_Code_User_Mphi;
-    if (!b_Code_Known) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Section_Type_Code,
-                        {fn_Int_Text(s), fn_Format_Integer(fn_Input_Line_Number(), 0), fn_Int_Text(i_Code)});
-        return;
-    }
     Section_Data& D = S.Section(s);
     if (i_Code == i_Type_Casing_And_Core || i_Code == i_Code_Hollow_Core) {
         D.b_FillCoreWithConcrete = i_Code == i_Type_Casing_And_Core;
@@ -258,7 +255,11 @@ void Read_One_Section(int s) {
         D.b_User_MEI_Input = i_Code == i_Type_User_Curves;
         D.b_User_Mphi_Input = i_Code == i_Code_User_Mphi;
     }
-    D.i_Section_Type = std::abs(i_Code);
+    D.i_Section_Type = i_Code == i_Code_Hollow_Core || i_Code == i_Code_User_Mphi ? -i_Code : i_Code;
+    // A code that names no type reads no further line of the section: the
+    // next line is read as what follows the section. A file that still
+    // reaches its end is stopped there (Check_Unknown_Section_Types).
+    if (!fn_Section_Type_Known(D.i_Section_Type)) return;
 
     Read_Section_Values({&D.rd_Section_Length}, {"the section length"});
     if (S.IERR > 0) return;
@@ -294,24 +295,46 @@ void Read_Sections() {
     int i_Count = i_Unread;
     Read_Section_Values({&i_Count}, {"the number of pile sections"});
     if (S.IERR > 0) return;
-    if (i_Count < 1 || i_Count > Max_Sections) {
+    if (i_Count > Max_Sections) {
         Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Section_Count,
                         {fn_Format_Integer(fn_Input_Line_Number(), 0), fn_Int_Text(i_Count)});
         return;
     }
+    // A count of 0 or less reads no section; the echo of the pile
+    // properties stops the run on its count of end points.
     S.Num_Sections = i_Count;
     S.rd_Pile_Length = 0.0;
     S.X_Section_Point_bph(1) = 0.0;
     S.Num_Section_End_Points = 2 * S.Num_Sections;
+    if (S.Num_Sections < 1) return;
 
+    bool b_Unknown_Type = false;
     for (int s = 1; s <= S.Num_Sections; ++s) {
         S.i_Section = s;
         Read_One_Section(s);
         if (S.IERR > 0) return;
+        if (!fn_Section_Type_Known(S.Section(s).i_Section_Type)) b_Unknown_Type = true;
     }
 
     // Only micropile sections, which add no length, were read.
-    if (S.rd_Pile_Length <= 0.0) {
+    if (S.rd_Pile_Length <= 0.0 && !b_Unknown_Type) {
         Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Pile_Length);
+    }
+}
+
+void Check_Unknown_Section_Types() {
+    for (int s = 1; s <= std::min(S.Num_Sections, Max_Sections); ++s) {
+        const Section_Data& D = S.Section(s);
+        if (!fn_Section_Type_Known(D.i_Section_Type)) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Section_Type_Code,
+                            {fn_Int_Text(s), fn_Int_Text(D.i_Section_Type)});
+            return;
+        }
+        const bool b_Elastic = D.i_Section_Type == i_Type_Elastic || D.i_Section_Type == i_Type_Elastic_Plastic;
+        if (b_Elastic && (D.i_Elastic_Shape < i_Shape_Rectangular || D.i_Elastic_Shape > i_Shape_Embedded_Pole)) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Elastic_Shape,
+                            {fn_Int_Text(s), fn_Int_Text(D.i_Elastic_Shape)});
+            return;
+        }
     }
 }

@@ -335,14 +335,12 @@ void Read_Elastic_Shape(bool b_Plastic) {
     int i_Shape = i_Unread;
     Read_Section_Values({&i_Shape}, {"the elastic shape code"});
     if (S.IERR > 0) return;
-    if (i_Shape < i_Shape_Rectangular || i_Shape > i_Shape_Embedded_Pole) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Elastic_Shape,
-                        {fn_Int_Text(s), fn_Line_Number_Text(), fn_Int_Text(i_Shape)});
-        return;
-    }
     D.i_Elastic_Shape = i_Shape;
-
-    for (const Elastic_Line& L : fn_Elastic_Lines(i_Shape)) {
+    // A shape code that names no shape reads no shape line: the next line is
+    // read as what follows the section, and a file that still reaches its
+    // end is stopped there (Check_Unknown_Section_Types).
+    const bool b_Shape_Known = i_Shape >= i_Shape_Rectangular && i_Shape <= i_Shape_Embedded_Pole;
+    for (const Elastic_Line& L : b_Shape_Known ? fn_Elastic_Lines(i_Shape) : std::span<const Elastic_Line>{}) {
         if (L.b_Plastic_Only && !b_Plastic) continue;
         double& rd_Value = D.*L.p_Field;
         Read_Section_Values({&rd_Value}, {L.c_What});

@@ -34,13 +34,13 @@ void Read_Title() {
 }
 
 // The thrusts of a run that computes the bending stiffness of the sections:
-// stored as the axial loads of the cases, sorted ascending. A count of 0
-// keeps one case with the axial load it has.
+// stored as the axial loads of the cases, sorted ascending. A count of 0 or
+// less keeps one case with the axial load it has.
 void Read_Axial_Thrust_Loads() {
     S.rd_Thrust_Level.Fill(0.0);
     int n = S.Num_Load_Cases;
     if (!Read_Values({&n})) return;
-    if (n < 0 || n > Max_Load_Cases) {
+    if (n > Max_Load_Cases) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Axial_Thrust_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;
@@ -58,10 +58,14 @@ void Read_Axial_Thrust_Loads() {
     Sort_Entries_Ascending(S.rd_Load_Axial, n);
 }
 
+// A count of 0 or less reads no point. Under tip shear a negative count
+// gives no curve to take the force from; when tip shear is switched on only
+// later, the echo of the curve stops the run on its count.
 void Read_Tip_Shear() {
     int n = S.Num_Tip_Shear_Points;
     if (!Read_Values({&n})) return;
-    if (n < 0 || n > Max_Tip_Shear_Points) {
+    const bool b_Used = S.b_Options_Read && S.b_UseTipShear;
+    if ((n < 0 && b_Used) || n > Max_Tip_Shear_Points) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Tip_Shear_Point_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;
@@ -88,11 +92,12 @@ void Read_Pile_Batter_And_Slope() {
 }
 
 // The count is stored in every case; the points are read only under
-// "UsePYModifiers YES" (otherwise they reach the keyword loop).
+// "UsePYModifiers YES" (otherwise they reach the keyword loop). A count of
+// 0 or less reads no point, and the multipliers stay 1.
 void Read_Group_Effect_Factors() {
     int n = S.Num_PY_Modifier_Points;
     if (!Read_Values({&n})) return;
-    if (n < 0 || n > Max_PY_Modifier_Points) {
+    if (n > Max_PY_Modifier_Points) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::PY_Modifier_Point_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;

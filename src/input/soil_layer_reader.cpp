@@ -184,7 +184,7 @@ void Read_Layer_Properties(int c, bool b_Bottom) {
 }
 
 // The line of layer c, checked before its property lines are read.
-void Read_Layer_Line(int c) {
+void Read_Layer_Line(int c, bool b_Lowest) {
     const int i_Empty = fn_Read_List({&S.i_SoilLayer_py_Type(c), &S.X_Layer_Top_bph(c), &S.X_Layer_Bot_bph(c)});
     if (S.IERR > 0) return;
     if (i_Empty > 0) {
@@ -209,7 +209,7 @@ void Read_Layer_Line(int c) {
                         {fn_Int(c), fn_Line(), fn_Int(i_Code)});
         return;
     }
-    if (!Row->b_Has_PY_Criterion) {
+    if (!Row->b_Has_PY_Criterion && !Row->b_Keeps_Starting_Moduli) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Model_Without_PY_Criterion,
                         {fn_Int(c), fn_Line(), fn_Int(i_Code), Row->c_Code});
         return;
@@ -222,8 +222,9 @@ void Read_Layer_Line(int c) {
     }
 
     // An inverted layer would give its properties a negative thickness to
-    // be interpolated over.
-    if (X_Bot_bph < X_Top_bph) {
+    // be interpolated over. The lowest layer is checked once the pile length
+    // is known (Check_Lowest_Soil_Layer_Order).
+    if (!b_Lowest && X_Bot_bph < X_Top_bph) {
         Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Bottom_Above_Top,
                         {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
         return;
@@ -259,7 +260,7 @@ void Read_Soil_Layers() {
     }
 
     for (int c = 1; c <= Num_Layer_Lines; ++c) {
-        Read_Layer_Line(c);
+        Read_Layer_Line(c, c == Num_Layer_Lines);
         if (S.IERR > 0) return;
         Read_Layer_Properties(c, false);
         if (S.IERR > 0) return;
@@ -279,6 +280,16 @@ void Read_Soil_Layers() {
     S.i_Number_of_Layers = Num_Layer_Lines;
     S.X_Ground_Surface_bph = S.X_Layer_Top_bph(1);
     Set_Hoek_Brown_mi();
+}
+
+void Check_Lowest_Soil_Layer_Order() {
+    const int N = S.i_Number_of_Layers;
+    if (N < 1) return;
+    const double X_Top_bph = N == 1 ? S.X_Layer_Top_bph(1) : S.X_Layer_Bot_bph(N - 1);
+    const double X_Bot_bph = S.X_Layer_Bot_bph(N);
+    if (X_Bot_bph >= X_Top_bph || X_Bot_bph < S.rd_Pile_Length) return;
+    Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Lowest_Layer_Bottom_Above_Top,
+                    {fn_Int(N), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
 }
 
 void Make_Soil_Layers_Contiguous() {

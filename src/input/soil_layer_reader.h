@@ -9,6 +9,13 @@
 // input data error; the counts are then not set.
 void Read_Soil_Layers();
 
+// The lowest layer, from the bottom of the layer above it (the ground surface
+// for a single layer), must not have its bottom above its top. A bottom above
+// the pile tip is left to the echo, which stops the run on a soil profile
+// that does not reach the tip; a bottom at or below the tip stops it here.
+// Called once the whole input is read.
+void Check_Lowest_Soil_Layer_Order();
+
 // The layers follow each other without gaps: each top becomes the bottom of
 // the layer above, the first top the ground surface. The road of a run calls
 // it once the whole input is read (the soil points keep the tops as read),

@@ -15,7 +15,7 @@ void Build_Thrust_Levels() {
     // "ComputeInteraction YES" takes them from the input thrusts, as always.
     if (S.b_UseLRFD && !S.b_ComputeInteraction) return;
 
-    const int n = S.Num_Load_Cases;  // 0..100, checked by the readers
+    const int n = S.Num_Load_Cases;  // at most 100, checked by the reader; 0 or less: no level
     S.rd_Thrust_Level.Fill(0.0);
     S.Num_Thrust_Levels = n;
     for (int k = 1; k <= n; ++k) {

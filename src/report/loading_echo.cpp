@@ -97,13 +97,12 @@ void Raise_Tip_Shear_Error(int k) {
     Raise_Run_Error(Message_Route::Both, Echo_Message::Tip_Shear_Curve_Error, {fn_Format_Integer(k, 0)});
 }
 
-// The curve has at least two points, starts at a displacement of exactly 0
-// and its displacements increase from point to point. False after the
-// first fault (logged).
+// The curve has at least one point, starts at a displacement of exactly 0
+// and its displacements increase from point to point. A single point gives
+// its force at every tip deflection. False after the first fault (logged).
 bool fn_Tip_Shear_Curve_Valid(int n) {
-    // One point (or none) gives no curve to interpolate: the tip would
-    // silently carry no shear.
-    if (n < 2) {
+    // No point gives no force to take: the tip would silently carry no shear.
+    if (n < 1) {
         Raise_Run_Error(Message_Route::Both, Echo_Message::Tip_Shear_Too_Few_Points, {fn_Format_Integer(n, 0)});
         return false;
     }

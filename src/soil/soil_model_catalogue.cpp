@@ -13,11 +13,13 @@
 namespace {
 
 // Frozen soil has a name and belongs to the rock group of the layering
-// correction, but no p-y criterion: the reader refuses it.
+// correction, but no p-y criterion: its nodes keep, for the whole load case,
+// the secant modulus with which the case starts.
 constexpr Soil_Model_Row Row_Frozen_Soil = {
     .c_Code = "Frz Soil",
     .i_Code = 18,
     .b_Has_PY_Criterion = false,
+    .b_Keeps_Starting_Moduli = true,
     .Generator = nullptr,
     .b_Layers_Below_True_Depth = false,
     .b_Layering_Rock_Group = true,

@@ -201,7 +201,8 @@ enum class Layering_Deposit : unsigned char {
 struct Soil_Model_Row {
     std::string_view c_Code;          // code text of the layer line (no trailing blanks)
     int i_Code;                       // code number 1..20
-    bool b_Has_PY_Criterion;          // false: the reader refuses the code
+    bool b_Has_PY_Criterion;          // false: the reader refuses the code, unless the moduli are kept
+    bool b_Keeps_Starting_Moduli = false;  // no criterion: the layer keeps the starting moduli of each case
     PY_Generator Generator;           // nullptr: the criterion is not part of this build (Runtime Error 90)
     bool b_Layers_Below_True_Depth;   // layers below it use their true depth, not the equivalent depth
     bool b_Layering_Rock_Group;       // layering correction: from here down every layer keeps its true depth

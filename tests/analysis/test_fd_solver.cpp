@@ -991,3 +991,83 @@ TEST(FD_Buckling, ThrustBeyondBucklingIsNeverSolved) {
 
 }  // namespace
 
+namespace {
+
+// The force of the tip shear curve at a tip deflection: linear between the
+// points, the last force beyond the last point, the force of a single point
+// at every deflection, with the sign of the deflection.
+TEST(Tip_Shear_Force, CurveOfOneOrMorePoints) {
+    struct Case {
+        std::vector<double> rd_Y;
+        std::vector<double> rd_F;
+        double rd_Y_Tip;
+        double rd_Expected;
+        const char* c_Why;
+    };
+    const Case cases[] = {
+        {{}, {}, 0.3, 0.0, "no point: no force"},
+        {{0.0}, {500.0}, 0.3, 500.0, "a single point: its force"},
+        {{0.0}, {500.0}, -0.3, -500.0, "a single point, negative deflection"},
+        {{0.0, 1.0}, {0.0, 1000.0}, 0.25, 250.0, "a quarter of the way: 0 + 0.25 x 1000"},
+        {{0.0, 1.0}, {0.0, 1000.0}, -2.0, -1000.0, "beyond the last point, negative deflection"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Clear_Analysis_State();
+        S.Num_Tip_Shear_Points = static_cast<int>(C.rd_Y.size());
+        for (int j = 1; j <= S.Num_Tip_Shear_Points; ++j) {
+            S.rd_Tip_Displacement(j) = C.rd_Y[static_cast<std::size_t>(j - 1)];
+            S.rd_Tip_Shear(j) = C.rd_F[static_cast<std::size_t>(j - 1)];
+        }
+        EXPECT_EQ(fn_Tip_Shear_Force(C.rd_Y_Tip), C.rd_Expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A head system with an infinite coefficient or a right side that is not
+// finite (the head rows divide by the bending stiffness of the head node)
+// has no solution: every unknown is not a number, and no pivot is blamed.
+TEST(Head_System, NonFiniteCoefficientGivesASolutionThatIsNotANumber) {
+    const double rd_Inf = std::numeric_limits<double>::infinity();
+    const double rd_NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double rd_A12;
+        double rd_b1;
+        const char* c_Why;
+    };
+    const Case cases[] = {
+        {rd_Inf, 1.0, "an infinite coefficient"},
+        {0.5, rd_Inf, "an infinite right side"},
+        {0.5, rd_NaN, "a right side that is not a number"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Head_Matrix A{};
+        Head_Vector b{};
+        Head_Vector x{};
+        A[0] = {1.0, C.rd_A12, 0.0, 0.0, 0.0};
+        A[1] = {0.5, 2.0, 0.0, 0.0, 0.0};
+        b[0] = C.rd_b1;
+        b[1] = 1.0;
+        const FD_Pivot_Report R = fn_Gauss_Solve(A, b, x, 2);
+        EXPECT_EQ(R.Status, FD_Solve_Status::Solved);
+        EXPECT_TRUE(std::isnan(x[0]));
+        EXPECT_TRUE(std::isnan(x[1]));
+    }
+    // A finite system of the same shape is solved: x = (0.4, 0.4).
+    Head_Matrix A{};
+    Head_Vector b{};
+    Head_Vector x{};
+    A[0] = {1.0, 1.5, 0.0, 0.0, 0.0};
+    A[1] = {0.5, 2.0, 0.0, 0.0, 0.0};
+    b[0] = 1.0;
+    b[1] = 1.0;
+    ASSERT_EQ(fn_Gauss_Solve(A, b, x, 2).Status, FD_Solve_Status::Solved);
+    EXPECT_NEAR(x[0], 0.4, 1e-15);
+    EXPECT_NEAR(x[1], 0.4, 1e-15);
+}
+
+}  // namespace

@@ -70,28 +70,48 @@ TEST(Input_Consistency, LoadTypeMustBeOneToFive) {
 
 namespace {
 
+// A layer above the lowest one is checked as it is read; the lowest layer,
+// from the bottom of the layer above, once the pile length is known: a
+// bottom above the pile tip is left to the echo (the soil profile does not
+// reach the tip), a bottom at or below the tip is refused here.
 TEST(Input_Consistency, SoilLayerBottomMayNotLieAboveItsTop) {
+    const std::string c_Clay = "50.0 400.0 0.02\n50.0 400.0 0.02\n";
+    const std::string c_Sand = "115.0 34.0 90.0\n115.0 34.0 90.0\n";
+    const std::string c_Short_Pipe = "SECTIONS\n1\n1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
     struct Case {
         std::string c_Layers;
         int i_Status;
+        std::string c_Problem;
+        std::string_view c_Why;
     };
     const Case cases[] = {
-        {"SOIL LAYERS\n2\n1 0.0 30.0\n50.0 400.0 0.02\n50.0 400.0 0.02\n5 30.0 20.0\n115.0 34.0 90.0\n"
-         "115.0 34.0 90.0\n",
-         154},
-        {"SOIL LAYERS\n2\n1 0.0 20.0\n50.0 400.0 0.02\n50.0 400.0 0.02\n5 20.0 20.0\n115.0 34.0 90.0\n"
-         "115.0 34.0 90.0\n",
-         0},  // a layer of no thickness is kept
+        {"SOIL LAYERS\n3\n1 0.0 30.0\n" + c_Clay + "5 30.0 20.0\n" + c_Sand + "5 20.0 40.0\n" + c_Sand, 154,
+         "Problem:  The bottom of soil layer 2 (line 18 of the input data file) lies\r\n"
+         "          above its top: top   3.0000E+01 ft, bottom   2.0000E+01 ft.\r\n",
+         "a layer above the lowest"},
+        {"SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 30.0 20.0\n" + c_Sand, 154,
+         "Problem:  The bottom of soil layer 2, the lowest layer, lies above its top:\r\n"
+         "          top   3.0000E+01 ft, bottom   2.0000E+01 ft.\r\n",
+         "the lowest layer, its bottom below the tip of a pile of no length"},
+        {c_Short_Pipe + "SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 30.0 20.0\n" + c_Sand, 154,
+         "Problem:  The bottom of soil layer 2, the lowest layer, lies above its top:\r\n",
+         "the lowest layer, its bottom below the tip of a 10 ft pile"},
+        {"SOIL LAYERS\n1\n1 30.0 20.0\n" + c_Clay, 154,
+         "Problem:  The bottom of soil layer 1, the lowest layer, lies above its top:\r\n",
+         "a single layer"},
+        {"SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 40.0 35.0\n" + c_Sand, 0, "",
+         "the lowest layer from the bottom of the layer above: 30 to 35"},
+        {c_Pipe + "SOIL LAYERS\n2\n1 0.0 30.0\n" + c_Clay + "5 30.0 20.0\n" + c_Sand,
+         0, "", "the lowest layer, its bottom above the tip of a 60 ft pile: left to the echo"},
+        {"SOIL LAYERS\n2\n1 0.0 20.0\n" + c_Clay + "5 20.0 20.0\n" + c_Sand, 0, "",
+         "a layer of no thickness is kept"},
     };
     for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
         const ketra_test::Read_Outcome R = fn_Read_Input(c_US_Options + C.c_Layers + "END\n");
         EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
         if (C.i_Status == 0) continue;
-        EXPECT_TRUE(fn_Contains(R.c_Report,
-                                "**** Input Data Error No. 54 ****\r\n\r\n"
-                                "Problem:  The bottom of soil layer 2 (line 18 of the input data file) lies\r\n"
-                                "          above its top: top   3.0000E+01 ft, bottom   2.0000E+01 ft.\r\n"))
-            << R.c_Report;
+        EXPECT_TRUE(fn_Contains(R.c_Report, "**** Input Data Error No. 54 ****\r\n\r\n" + C.c_Problem)) << R.c_Report;
     }
 }
 

@@ -128,33 +128,76 @@ TEST(Input_Reader, GroupEffectKeywordsGiveTheSameResult) {
     }
 }
 
-// Sections whose reading depends on the unit system or a switch are refused
-// before OPTIONS, with the section named; the others may stand anywhere.
-TEST(Input_Reader, OptionDependentSectionsMustFollowOptions) {
-    const std::string_view c_Refused[] = {"SECTIONS",
-                                          "SOIL LAYERS",
-                                          "GROUPEFF",
-                                          "GROUP EFFECT FACTORS",
-                                          "LOADING",
-                                          "SOIL MOVEMENTS",
-                                          "DEPTHS OF PRINTED P-Y CURVES",
-                                          "PILE PUSHOVER ANALYSIS DATA",
-                                          "PILE BUCKLING ANALYSIS DATA"};
-    for (std::string_view c_Keyword : c_Refused) {
-        SCOPED_TRACE(c_Keyword);
-        const Read_Outcome R =
-            fn_Read_Input("TITLE\na\nb\nc\nd\ne\n" + std::string(c_Keyword) + "\n1\n" + fn_Options() + "END\n");
-        EXPECT_EQ(R.i_Status, 180);
-        const std::string c_Problem =
-            "Problem:  The section " + std::string(c_Keyword) + " on line 8 stands before the OPTIONS section;";
-        EXPECT_TRUE(fn_Contains(R.c_Report, fn_Block({"", "", "**** Input Data Error No. 80 ****", "", c_Problem})));
-        EXPECT_TRUE(fn_Contains(R.c_Messages, c_Problem));
+// A section read before OPTIONS is read as in US customary input: in a US
+// customary file it reads the same as after OPTIONS.
+TEST(Input_Reader, SectionsBeforeUSCustomaryOptionsReadAsAfterThem) {
+    struct Case {
+        std::string c_Section;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"SOIL LAYERS\n1\n1 0.0 50.0\n60.0 500.0 0.02\n60.0 900.0 0.01\n", "one soft clay layer"},
+        {"LOADING\n2\n1 1 1000.0 0.0 5000.0 0\n2 2 2000.0 0.0 0.0 1\n", "two load cases"},
+        {"AXIAL THRUST LOADS\n2\n1 300.0\n2 100.0\n", "two thrusts"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        // The values the three sections set, as a list to compare.
+        auto fn_Values = [] {
+            return std::vector<double>{static_cast<double>(S.i_Number_of_Layers), S.X_Layer_Bot_bph(1), S.rd_Cu(2),
+                                       static_cast<double>(S.Num_Load_Cases), S.rd_Load_Cond1(2),
+                                       S.rd_Load_Axial(1), S.b_Compute_Ytop_vs_Length(2) ? 1.0 : 0.0};
+        };
+        const Read_Outcome R_Before = fn_Read_Input(C.c_Section + fn_Options() + "END\n");
+        ASSERT_EQ(R_Before.i_Status, 0) << R_Before.c_Report;
+        const std::vector<double> Before = fn_Values();
+        const Read_Outcome R_After = fn_Read_Input(fn_Options() + C.c_Section + "END\n");
+        ASSERT_EQ(R_After.i_Status, 0) << R_After.c_Report;
+        EXPECT_EQ(Before, fn_Values());
     }
-    const Read_Outcome R = fn_Read_Input(
+}
+
+// A section that reads only under a switch of the options reads nothing
+// before OPTIONS: its first value line is an unrecognized line.
+TEST(Input_Reader, SwitchedSectionsBeforeOptionsLeaveTheirLinesUnread) {
+    struct Case {
+        std::string_view c_Keyword;
+        std::string_view c_Unread_Line;
+    };
+    const Case cases[] = {
+        {"DEPTHS OF PRINTED P-Y CURVES", "2"},
+        {"GROUPEFF", "1 0.0 0.8 1.0"},
+        {"GROUP EFFECT FACTORS", "1 0.0 0.8 1.0"},
+        {"SOIL MOVEMENTS", "2"},
+        {"PILE PUSHOVER ANALYSIS DATA", "2"},
+        {"PILE BUCKLING ANALYSIS DATA", "2"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Keyword);
+        const Read_Outcome R = fn_Read_Input("TITLE\na\nb\nc\nd\ne\n" + std::string(C.c_Keyword) +
+                                             "\n2\n1 0.0 0.8 1.0\n2 10.0 0.6 1.2\n" + fn_Options() + "END\n");
+        EXPECT_EQ(R.i_Status, 199);
+        EXPECT_TRUE(fn_Contains(R.c_Report, fn_Error_99_Block(C.c_Unread_Line)));
+        EXPECT_TRUE(fn_Contains(R.c_Messages, fn_Error_99_Block(C.c_Unread_Line)));
+    }
+}
+
+// Sections scaled while read (SECTIONS: millimetres to metres) are refused
+// before SI options, with the section named; the others may stand anywhere.
+TEST(Input_Reader, ScaledSectionsMustFollowSIOptions) {
+    const Read_Outcome R =
+        fn_Read_Input("TITLE\na\nb\nc\nd\ne\nSECTIONS\n0\n" + fn_Options("", "Units SI") + "END\n");
+    EXPECT_EQ(R.i_Status, 180);
+    const std::string c_Problem = "Problem:  The section SECTIONS on line 8 stands before the OPTIONS section;";
+    EXPECT_TRUE(fn_Contains(R.c_Report, fn_Block({"", "", "**** Input Data Error No. 80 ****", "", c_Problem})));
+    EXPECT_TRUE(fn_Contains(R.c_Messages, c_Problem));
+
+    const Read_Outcome R_Others = fn_Read_Input(
         "TITLE\na\nb\nc\nd\ne\nTIP SHEAR\n0\nPILE BATTER AND SLOPE\n0\n0\n"
-        "FOUNDATION STIFFNESS\n0\n10\n0\nAXIAL THRUST LOADS\n0\n" +
-        fn_Options() + "END\n");
-    EXPECT_EQ(R.i_Status, 0);
+        "FOUNDATION STIFFNESS\n0\n10\n0\nAXIAL THRUST LOADS\n0\nSOIL LAYERS\n1\n1 0.0 50.0\n60.0 500.0 0.02\n"
+        "60.0 900.0 0.01\nLOADING\n1\n1 1 1000.0 0.0 0.0 1\n" +
+        fn_Options("", "Units SI") + "END\n");
+    EXPECT_EQ(R_Others.i_Status, 0) << R_Others.c_Report;
 }
 
 TEST(Input_Reader, EndWithoutOptionsIsRefused) {
@@ -409,6 +452,7 @@ TEST(PY_Output_Depths, WithPrintPYCurvesNoTheCountLineIsUnrecognized) {
     EXPECT_TRUE(fn_Contains(R.c_Report, fn_Error_99_Block("1")));
 }
 
+// A count of 0 or less reads no depth.
 TEST(PY_Output_Depths, CountIsCheckedAgainstTheHundredRecords) {
     for (int n : {-1, 100, 101}) {
         SCOPED_TRACE(n);
@@ -416,7 +460,10 @@ TEST(PY_Output_Depths, CountIsCheckedAgainstTheHundredRecords) {
             fn_Options("PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(n) + "\n";
         for (int k = 1; k <= n; ++k) c_Body += std::to_string(k) + " " + std::to_string(101 - k) + ".0\n";
         const Read_Outcome R = fn_Read_Input(c_Body + "END\n");
-        if (n == 100) {
+        if (n < 0) {
+            ASSERT_EQ(R.i_Status, 0);
+            EXPECT_EQ(S.Num_PY_Output_Depths, n);
+        } else if (n == 100) {
             ASSERT_EQ(R.i_Status, 0);
             EXPECT_EQ(S.Num_PY_Output_Depths, 100);
             EXPECT_EQ(S.X_PY_Output_bph(1), 1.0);
@@ -554,7 +601,6 @@ TEST(Input_Errors, EveryNumberedErrorOfTheReader) {
         {O + "OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n1\n1 0.0 1.0\nEND\n", 153,
          "**** Input Data Error No. 53 ****", "one soil movement point"},
         {O + "LOADING\n101\nEND\n", 157, "**** Input Data Error No. 57 ****", "101 load cases"},
-        {O + "LOADING\n-1\nEND\n", 157, "**** Input Data Error No. 57 ****", "negative number of load cases"},
         {fn_Options("UseDistributedLoading ONE\n") + "LOADING\n0\n51\nEND\n", 158, "**** Input Data Error No. 58 ****",
          "51 distributed-load points"},
         {fn_Options("PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n", 159,
@@ -568,15 +614,16 @@ TEST(Input_Errors, EveryNumberedErrorOfTheReader) {
         {O + "LRFD FACTORS AND CASES\n1\n" + c_Zero_Factors + "END\n", 172, "***** Input Data Error No. 72 *****",
          "all load factors zero"},
         {O + "TIP SHEAR\n51\nEND\n", 174, "**** Input Data Error No. 74 ****", "51 tip shear points"},
-        {O + "TIP SHEAR\n-1\nEND\n", 174, "**** Input Data Error No. 74 ****", "negative number of tip shear points"},
+        {fn_Options("UseTipShear YES\n") + "TIP SHEAR\n-1\nEND\n", 174, "**** Input Data Error No. 74 ****",
+         "negative number of tip shear points under tip shear"},
         {O + "AXIAL THRUST LOADS\n101\nEND\n", 177, "**** Input Data Error No. 77 ****", "101 axial thrusts"},
-        {O + "AXIAL THRUST LOADS\n-2\nEND\n", 177, "**** Input Data Error No. 77 ****", "negative number of thrusts"},
         {"OPTIONS\nNumberPileIncrements\n100\nEND OPTIONS\nEND\n", 178, "**** Input Data Error No. 78 ****",
          "no unit system"},
         {"END\n", 178, "**** Input Data Error No. 78 ****", "no OPTIONS section"},
         {"OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n", 179, "**** Input Data Error No. 79 ****",
          "no pile increments for a run with load cases"},
-        {"LOADING\n0\n" + O + "END\n", 180, "**** Input Data Error No. 80 ****", "LOADING before OPTIONS"},
+        {"SECTIONS\n0\n" + fn_Options("", "Units SI") + "END\n", 180, "**** Input Data Error No. 80 ****",
+         "SECTIONS before SI options: its millimetres were not scaled"},
         {O + "LOADING\n1\n1 1 x 0 0 1\nEND\n", 190, "**** Input Data Error No. 90 ****", "a value that is no number"},
         {O + "LOADING\n1\n1 1 1.0\n", 191, "**** Input Data Error No. 91 ****", "the file ends inside a value list"},
         {"OPTIONS\nUnits USCS\n", 191, "**** Input Data Error No. 91 ****", "no END OPTIONS"},

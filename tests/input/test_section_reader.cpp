@@ -4,6 +4,7 @@
 #include "base/analysis_state.h"
 #include "base/run_files.h"
 #include "input/section_reader.h"
+#include "input/value_reader.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -757,13 +758,6 @@ std::vector<Error_Case> fn_Error_Cases() {
           "          A pile is made of 1 to 20 sections.", "Solution: Give 1 to 20 sections in the SECTIONS section.",
           "", "", "", fn_Stop_Line("INP00032")},
          {"**** Input Data Error No. 32 ****"}},
-        {"no section", "0\n", i_USCS, 132, {"**** Input Data Error No. 32 ****"}, {}},
-        {"section type code 15", "2\n1\n15\n", i_USCS, 133,
-         {"**** Input Data Error No. 33 ****", "",
-          "Problem:  The section type code of section 1 on line 3 of the input data",
-          "          file is 15. The codes are 0 to 14, -3 (casing with a hollow core)"},
-         {"**** Input Data Error No. 33 ****"}},
-        {"section type code -5", "1\n1\n-5\n", i_USCS, 133, {"**** Input Data Error No. 33 ****"}, {}},
         {"section length of zero", "1\n1\n4\n0.0\n", i_USCS, 134,
          {"**** Input Data Error No. 34 ****", "",
           "Problem:  The length of section 1 on line 4 of the input data file is 0.0000E+00 ft."},
@@ -819,13 +813,6 @@ std::vector<Error_Case> fn_Error_Cases() {
          {}},
         {"size 5 of PCI 300, manual", Strand_Head + "Manually-positioned strands\n2\n1\n1.0\n0.1\n1 5 0.0 0.0\n",
          i_USCS, 139, {"          file is 5. Tendon type 2 has the size codes 0 to 4."}, {}},
-        {"elastic shape 7", "1\n1\n11\n10.0\n7\n", i_USCS, 140,
-         {"**** Input Data Error No. 40 ****", "",
-          "Problem:  The elastic shape code of section 1 on line 5 of the input data",
-          "          file is 7. The shape codes are 1 to 6."},
-         {}},
-        {"elastic-plastic shape 0", "1\n1\n12\n10.0\n0.0\n0.0\n0\n", i_USCS, 140,
-         {"          file is 0. The shape codes are 1 to 6."}, {}},
         {"section length left null", "1\n1\n4\n,\n", i_USCS, 141,
          {"**** Input Data Error No. 41 ****", "", "Problem:  A value is missing on line 4 of the input data file:",
           "          the section length of section 1.",
@@ -851,6 +838,59 @@ std::vector<Error_Case> fn_Error_Cases() {
           "          has a single point at zero moment, so no bending stiffness."},
          {}},
     };
+}
+
+// A count of 0 or less reads no section; the echo of the pile properties
+// stops the run on the count of end points, twice the count.
+TEST_F(SectionReader, CountOfZeroOrLessReadsNoSection) {
+    for (int n : {0, -1}) {
+        SCOPED_TRACE(n);
+        Clear_Analysis_State();
+        Read(std::to_string(n) + "\n1\n");
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_EQ(S.Num_Sections, n);
+        EXPECT_EQ(S.Num_Section_End_Points, 2 * n);
+        EXPECT_EQ(S.rd_Pile_Length, 0.0);
+        EXPECT_EQ(fn_Input_Line_Number(), 1);  // the line after the count is left unread
+    }
+}
+
+// A type code or an elastic shape code that names nothing reads no further
+// line of the section; once the whole input is read such a section stops the
+// run, since it has no length, dimensions or stiffness.
+TEST_F(SectionReader, UnknownTypeOrShapeReadsNoFurtherLine) {
+    struct Case {
+        std::string_view c_Why;
+        std::string c_Input;
+        int i_Lines_Read;
+        int i_Stop_Code;
+        std::vector<std::string> c_Report_Lines;
+    };
+    const Case cases[] = {
+        {"section type code 15", "1\n1\n15\n10.0\n", 3, 133,
+         {"**** Input Data Error No. 33 ****", "",
+          "Problem:  Section 1 has the section type code 15. The codes are 0 to 14,"}},
+        {"section type code -5", "1\n1\n-5\n10.0\n", 3, 133,
+         {"Problem:  Section 1 has the section type code -5. The codes are 0 to 14,"}},
+        {"elastic shape 7", "1\n1\n11\n10.0\n7\n29000000.0\n", 5, 140,
+         {"**** Input Data Error No. 40 ****", "",
+          "Problem:  Section 1 has the elastic shape code 7. The shape codes are 1 to 6;"}},
+        {"elastic-plastic shape 0", "1\n1\n12\n10.0\n0.0\n0.0\n0\n29000000.0\n", 7, 140,
+         {"Problem:  Section 1 has the elastic shape code 0. The shape codes are 1 to 6;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.c_Why));
+        Clear_Analysis_State();
+        Read(c.c_Input);
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_EQ(fn_Input_Line_Number(), c.i_Lines_Read);
+        Check_Unknown_Section_Types();
+        EXPECT_EQ(S.IERR, c.i_Stop_Code);
+        EXPECT_TRUE(fn_Contains(fn_Report(), fn_Lines(c.c_Report_Lines)));
+        Files.Report.Close();
+        Files.Message.Close();
+        Open_Outputs();
+    }
 }
 
 TEST_F(SectionReader, EveryNumberedErrorStopsWithItsTitleAndStopCode) {

@@ -1,5 +1,7 @@
-// Sections whose dimensions or moduli cannot give a positive bending
-// stiffness are refused when they are read (Input Data Error No. 43).
+// Sections whose dimensions or moduli cannot give a meaningful bending
+// stiffness are refused when they are read (Input Data Error No. 43). A zero
+// width or diameter is left to the echo of the pile properties, a zero
+// modulus or inertia of an elastic section to the first solution.
 #include "base/analysis_state.h"
 #include "support/reader_harness.h"
 
@@ -24,7 +26,7 @@ std::string fn_Round_Elastic(const std::string& c_E, const std::string& c_I_Top,
     return "SECTIONS\n1\n1\n11\n60.0\n2\n" + c_E + "\n24.0\n24.0\n452.4\n452.4\n" + c_I_Top + "\n" + c_I_Bot + "\n";
 }
 
-TEST(Section_Stiffness, ImpossibleSectionsAreRefusedWhenRead) {
+TEST(Section_Stiffness, MeaninglessSectionsAreRefusedWhenRead) {
     struct Case {
         std::string c_Section;
         std::string c_Problem;  // the Problem line, empty when the section is accepted
@@ -34,15 +36,18 @@ TEST(Section_Stiffness, ImpossibleSectionsAreRefusedWhenRead) {
         {fn_Pipe("24.0", "12.0", "36000.0", "29000000.0"), ""},  // a solid bar: wall = radius
         {fn_Pipe("24.0", "0.0", "36000.0", "29000000.0"), "Problem:  The wall thickness of section 1 is 0.0000E+00."},
         {fn_Pipe("24.0", "20.0", "36000.0", "29000000.0"), "Problem:  The wall thickness of section 1 is 2.0000E+01."},
-        {fn_Pipe("0.0", "0.5", "36000.0", "29000000.0"), "Problem:  The diameter of section 1 is 0.0000E+00."},
+        {fn_Pipe("0.0", "0.5", "36000.0", "29000000.0"), ""},
+        {fn_Pipe("-24.0", "0.5", "36000.0", "29000000.0"), ""},
         {fn_Pipe("24.0", "0.5", "36000.0", "0.0"),
          "Problem:  The elastic modulus of the steel of section 1 is 0.0000E+00."},
         {fn_Pipe("24.0", "0.5", "-1.0", "29000000.0"),
          "Problem:  The yield stress of the steel of section 1 is -1.0000E+00."},
         {fn_Round_Elastic("4000000.0", "16286.0", "16286.0"), ""},
-        {fn_Round_Elastic("0.0", "16286.0", "16286.0"), "Problem:  The elastic modulus of section 1 is 0.0000E+00."},
-        {fn_Round_Elastic("4000000.0", "0.0", "16286.0"),
-         "Problem:  The moment of inertia at the top of section 1 is 0.0000E+00."},
+        {fn_Round_Elastic("0.0", "16286.0", "16286.0"), ""},
+        {fn_Round_Elastic("4000000.0", "0.0", "16286.0"), ""},
+        {fn_Round_Elastic("-1.0", "16286.0", "16286.0"), "Problem:  The elastic modulus of section 1 is -1.0000E+00."},
+        {fn_Round_Elastic("4000000.0", "-5.0", "16286.0"),
+         "Problem:  The moment of inertia at the top of section 1 is -5.0000E+00."},
         {fn_Round_Elastic("4000000.0", "16286.0", "-5.0"),
          "Problem:  The moment of inertia at the bottom of section 1 is -5.0000E+00."},
     };

@@ -413,6 +413,15 @@ TEST_F(SoilLayerReader, TwoLayersTakeSixLinesAfterTheCount) {
     Expect_Layers({1, 5}, {0.0, 10.0}, {10.0, 30.0});
 }
 
+// Frozen soil has no p-y criterion: it reads no property line, still adds
+// its two soil points, and its nodes keep their starting moduli.
+TEST_F(SoilLayerReader, FrozenSoilReadsNoPropertyLine) {
+    Read_Section("SOIL LAYERS\n2\n1 0 10\n100 500 0.01\n100 600 0.01\n18 10 30\nEND\n");
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_EQ(fn_Next_Line(), "END");
+    Expect_Layers({1, 18}, {0.0, 10.0}, {10.0, 30.0});
+}
+
 TEST_F(SoilLayerReader, FirstLayerMayStartAboveThePileHeadWhenItEndsBelowIt) {
     struct Case {
         std::string_view c_Layer_Line;
@@ -548,8 +557,6 @@ const std::vector<Error_Case>& fn_Error_Cases() {
         {"model code -1 in layer 2", "2\n1 0 5\n100 500 0\n100 500 0\n-1 5 10\n", i_USCS, 107,
          "**** Input Data Error No. 7 ****",
          "Problem:  The line of soil layer 2 (line 6 of the input data file) gives"},
-        {"frozen soil has no p-y criterion", "1\n18 0 10\n", i_USCS, 124, "**** Input Data Error No. 24 ****",
-         "          the soil model code 18, \"Frz Soil\", for which no p-y curves can be"},
         {"code 19 is undefined", "1\n19 0 10\n", i_USCS, 124, "**** Input Data Error No. 24 ****",
          "          the soil model code 19, \"Undefined\", for which no p-y curves can be"},
         {"code 20 is undefined", "1\n20 0 10\n", i_SI, 124, "**** Input Data Error No. 24 ****",

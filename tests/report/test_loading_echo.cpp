@@ -262,10 +262,10 @@ TEST_F(Loading_Echo, TipShearCurveTable) {
     EXPECT_EQ(S.IERR, 0);
 }
 
-TEST_F(Loading_Echo, TipShearCurveNeedsTwoPoints) {
+TEST_F(Loading_Echo, TipShearCurveNeedsAPoint) {
     // Shear resistance at the tip is used (the curve is echoed only then):
-    // no point or a single point gives no curve to interpolate.
-    for (int n : {0, 1}) {
+    // no point gives no force; a single point gives its force everywhere.
+    for (int n : {-1, 0}) {
         SCOPED_TRACE(n);
         Clear_Analysis_State();
         Set_US_Labels();
@@ -277,15 +277,22 @@ TEST_F(Loading_Echo, TipShearCurveNeedsTwoPoints) {
         const std::vector<std::string> c_Block = {
             "**** Input Data Error No. 50 ****",
             "",
-            "Problem:   Shear resistance at the pile tip was specified with " + std::to_string(n) + " points.",
-            "           At least 2 points are needed to define the curve.",
+            "Problem:   Shear resistance at the pile tip was specified with 0 points.",
+            "           At least 1 point is needed to define the curve.",
             "",
-            "Solution:  Enter the curve of shear resistance at the pile tip with 2 or more",
+            "Solution:  Enter the curve of shear resistance at the pile tip with 1 or more",
             "           points, starting at (0,0), or do not use shear resistance at the tip.",
         };
         ASSERT_GE(m.size(), c_Block.size());
         EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + static_cast<long>(c_Block.size())), c_Block);
     }
+    Clear_Analysis_State();
+    Set_US_Labels();
+    Open_Files('.');
+    S.Num_Tip_Shear_Points = 1;
+    S.rd_Tip_Shear(1) = 500.0;
+    Write_Tip_Shear_Curve();
+    EXPECT_EQ(S.IERR, 0);
 }
 
 TEST_F(Loading_Echo, TipShearCurveChecks) {

@@ -73,8 +73,8 @@ constexpr std::array Echo_Message_Rows = {
     Message_Entry{Echo_Message::Tip_Shear_Too_Few_Points,
                   "**** Input Data Error No. 50 ****\n\n"
                   "Problem:   Shear resistance at the pile tip was specified with {} points.\n"
-                  "           At least 2 points are needed to define the curve.\n\n"
-                  "Solution:  Enter the curve of shear resistance at the pile tip with 2 or more\n"
+                  "           At least 1 point is needed to define the curve.\n\n"
+                  "Solution:  Enter the curve of shear resistance at the pile tip with 1 or more\n"
                   "           points, starting at (0,0), or do not use shear resistance at the tip.", ""},
 };
 }  // namespace

@@ -70,9 +70,10 @@ constexpr std::array Rows = {
                   "Solution: Give 1 to 20 sections in the SECTIONS section.\n", ""},
     Message_Entry{Section_Message::Section_Type_Code,
                   "\n\n**** Input Data Error No. 33 ****\n\n"
-                  "Problem:  The section type code of section {} on line {} of the input data\n"
-                  "          file is {}. The codes are 0 to 14, -3 (casing with a hollow core)\n"
-                  "          and -13 (moment-curvature curves).\n"
+                  "Problem:  Section {} has the section type code {}. The codes are 0 to 14,\n"
+                  "          -3 (casing with a hollow core) and -13 (moment-curvature curves);\n"
+                  "          no further line of the section was read, so it has no length,\n"
+                  "          dimensions or materials.\n"
                   "Solution: Correct the section type code.\n", ""},
     Message_Entry{Section_Message::Section_Dimension,
                   "\n\n**** Input Data Error No. 43 ****\n\n"
@@ -121,8 +122,9 @@ constexpr std::array Rows = {
                   "Solution: Correct the strand size code.\n", ""},
     Message_Entry{Section_Message::Elastic_Shape,
                   "\n\n**** Input Data Error No. 40 ****\n\n"
-                  "Problem:  The elastic shape code of section {} on line {} of the input data\n"
-                  "          file is {}. The shape codes are 1 to 6.\n"
+                  "Problem:  Section {} has the elastic shape code {}. The shape codes are 1 to 6;\n"
+                  "          no shape line of the section was read, so it has no dimensions\n"
+                  "          or stiffness.\n"
                   "Solution: Correct the shape code.\n", ""},
     Message_Entry{Section_Message::Missing_Value,
                   "\n\n**** Input Data Error No. 41 ****\n\n"

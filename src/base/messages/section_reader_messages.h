@@ -30,15 +30,15 @@ constexpr Message_Key Bar_Circle_Not_Positive{244};
 
 // Input Data Errors 32 to 42 of the section readers.
 constexpr Message_Key Section_Dimension{143};         // {what} {section} {value} {requirement}
-constexpr Message_Key Section_Count{132};             // {line} {count}
-constexpr Message_Key Section_Type_Code{133};         // {section} {line} {code}
+constexpr Message_Key Section_Count{132};             // {line} {count}: more sections than the table holds
+constexpr Message_Key Section_Type_Code{133};         // {section} {code}: found once the input is read
 constexpr Message_Key Section_Length{134};            // {section} {line} {length}
 constexpr Message_Key Pile_Length{135};
 constexpr Message_Key Concrete_Strength{136};         // {section} {line} {f'c}
 constexpr Message_Key Count_Out_Of_Range{137};        // {what} {section} {line} {count} {least} {most}
 constexpr Message_Key Tendon_Type{138};               // {section} {line} {type}
 constexpr Message_Key Tendon_Size{139};               // {section} {line} {size} {type} {largest size}
-constexpr Message_Key Elastic_Shape{140};             // {section} {line} {shape}
+constexpr Message_Key Elastic_Shape{140};             // {section} {shape}: found once the input is read
 constexpr Message_Key Missing_Value{141};             // {line} {what, with its section}
 constexpr Message_Key User_Curve_Zero_EI{142};        // {point} {curve} {section} {line}
 constexpr Message_Key User_Curve_Zero_Phi{142, 1};    // {point} {curve} {section} {line}

@@ -96,6 +96,15 @@ constexpr std::array Rows = {
                   "          model can be chosen for the depths they share.\n"
                   "Solution: Give soil layer {} a bottom at or above the top of soil layer {}, so that\n"
                   "          the layers follow each other downwards.\n"},
+    Message_Entry{Soil_Message::Lowest_Layer_Bottom_Above_Top,
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  The bottom of soil layer {}, the lowest layer, lies above its top:\n"
+                  "          top {} ft, bottom {} ft.\n"
+                  "Solution: Give every layer a bottom depth at or below its top depth.\n",
+                  "\n\n**** Input Data Error No. 54 ****\n\n"
+                  "Problem:  The bottom of soil layer {}, the lowest layer, lies above its top:\n"
+                  "          top {} m, bottom {} m.\n"
+                  "Solution: Give every layer a bottom depth at or below its top depth.\n"},
     Message_Entry{Soil_Message::User_PY_Layer_Without_Thickness,
                   "\n\n**** Input Data Error No. 52 ****\n\n"
                   "Problem:  Soil layer {} (line {} of the input data file) is modelled with\n"

@@ -24,6 +24,7 @@ constexpr Message_Key User_PY_Layer_Without_Thickness{152};
 constexpr Message_Key Layer_Bottom_Above_Top{154};          // {layer} {line} {top} {bottom}
 // {layer} {line} {top} {layer above} {its bottom} {layer above} {layer}
 constexpr Message_Key Layers_Overlap{154, 1};
+constexpr Message_Key Lowest_Layer_Bottom_Above_Top{154, 2};  // {layer} {top} {bottom}
 
 // A value of a list that the file leaves empty (a null value, or a slash
 // that ends the list early). {line} is the line on which the list ends.
