@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Raised only by a defect (an index outside a table); KGO turns it into an
 // internal runtime error. Input is checked before it can index a table.
@@ -66,6 +68,79 @@ public:
         return a_[static_cast<std::size_t>(i - 1) * N2 + static_cast<std::size_t>(j - 1)];
     }
     void Fill(const T& v) { a_.fill(v); }
+};
+
+// The large tables of the state (per-section records, moment-curvature
+// curves, per-node results of every case) keep the highest entry (or row)
+// that a writable access has reached; every entry above it is zero. Clearing
+// such a table costs what the run used of it, not its capacity. Reading
+// through a writable reference counts as a use.
+template <class T, int Hi>
+class Extent_Table {
+    static_assert(std::is_trivially_copyable_v<T>, "an extent table is cleared bytewise");
+    std::array<T, static_cast<std::size_t>(Hi)> a_{};
+    int i_Used_ = 0;  // highest entry reached, 0..Hi
+
+public:
+    static constexpr int Low = 1;
+    static constexpr int High = Hi;
+    static constexpr int Capacity = Hi;
+
+    T& operator()(int i) {
+        if (i < 1 || i > Hi) Report_Table_Index_Defect(i, 1, Hi);
+        if (i > i_Used_) i_Used_ = i;
+        return a_[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator()(int i) const {
+        if (i < 1 || i > Hi) Report_Table_Index_Defect(i, 1, Hi);
+        return a_[static_cast<std::size_t>(i - 1)];
+    }
+    void Fill(const T& v) {
+        a_.fill(v);
+        i_Used_ = Hi;
+    }
+    int Used() const { return i_Used_; }
+    // Zero bytes in entries 1..Used(), then no entry is in use.
+    void Clear_Used() {
+        std::memset(static_cast<void*>(a_.data()), 0, static_cast<std::size_t>(i_Used_) * sizeof(T));
+        i_Used_ = 0;
+    }
+};
+
+// Two-dimensional table (1..N1, 1..N2) stored row after row, keeping the
+// highest row reached as Extent_Table does.
+template <class T, int N1, int N2>
+class Extent_Table2 {
+    static_assert(std::is_trivially_copyable_v<T>, "an extent table is cleared bytewise");
+    std::array<T, static_cast<std::size_t>(N1) * N2> a_{};
+    int i_Used_Rows_ = 0;  // highest row reached, 0..N1
+
+public:
+    static constexpr int Rows = N1;
+    static constexpr int Cols = N2;
+
+    T& operator()(int i, int j) {
+        if (i < 1 || i > N1) Report_Table_Index_Defect(i, 1, N1);
+        if (j < 1 || j > N2) Report_Table_Index_Defect(j, 1, N2);
+        if (i > i_Used_Rows_) i_Used_Rows_ = i;
+        return a_[static_cast<std::size_t>(i - 1) * N2 + static_cast<std::size_t>(j - 1)];
+    }
+    const T& operator()(int i, int j) const {
+        if (i < 1 || i > N1) Report_Table_Index_Defect(i, 1, N1);
+        if (j < 1 || j > N2) Report_Table_Index_Defect(j, 1, N2);
+        return a_[static_cast<std::size_t>(i - 1) * N2 + static_cast<std::size_t>(j - 1)];
+    }
+    void Fill(const T& v) {
+        a_.fill(v);
+        i_Used_Rows_ = N1;
+    }
+    int Used_Rows() const { return i_Used_Rows_; }
+    // Zero bytes in rows 1..Used_Rows(), then no row is in use.
+    void Clear_Used() {
+        std::memset(static_cast<void*>(a_.data()), 0,
+                    static_cast<std::size_t>(i_Used_Rows_) * N2 * sizeof(T));
+        i_Used_Rows_ = 0;
+    }
 };
 
 // Text of at most N characters. Stored without padding; Padded() gives the

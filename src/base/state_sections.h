@@ -169,7 +169,7 @@ struct Section_State {
     double rd_Pile_Length;                                 // sum of the section lengths
 
     // Section_Data of every section, s = 1..Num_Sections.
-    Table<Section_Data, Max_Sections> Section;
+    Extent_Table<Section_Data, Max_Sections> Section;
 
     // Section_End_Points: point 2s-1 at the top and 2s at the bottom of
     // section s, 1..Num_Section_End_Points. Written by the section readers
