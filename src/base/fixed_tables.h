@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,13 @@ public:
     void Fill(const T& v) { a_.fill(v); }
 };
 
+// Zero bytes from p_First up to p_Last (not included).
+inline void Clear_Bytes_Between(const void* p_First, const void* p_Last) {
+    auto* p = static_cast<unsigned char*>(const_cast<void*>(p_First));
+    const auto* q = static_cast<const unsigned char*>(p_Last);
+    if (q > p) std::memset(p, 0, static_cast<std::size_t>(q - p));
+}
+
 // The large tables of the state (per-section records, moment-curvature
 // curves, per-node results of every case) keep the highest entry (or row)
 // that a writable access has reached; every entry above it is zero. Clearing
@@ -79,7 +87,7 @@ template <class T, int Hi>
 class Extent_Table {
     static_assert(std::is_trivially_copyable_v<T>, "an extent table is cleared bytewise");
     std::array<T, static_cast<std::size_t>(Hi)> a_{};
-    int i_Used_ = 0;  // highest entry reached, 0..Hi
+    std::int64_t i_Used_ = 0;  // highest entry reached, 0..Hi (as wide as a double: no padding bytes)
 
 public:
     static constexpr int Low = 1;
@@ -99,10 +107,16 @@ public:
         a_.fill(v);
         i_Used_ = Hi;
     }
-    int Used() const { return i_Used_; }
-    // Zero bytes in entries 1..Used(), then no entry is in use.
+    int Used() const { return static_cast<int>(i_Used_); }
+    // Zero bytes in entries 1..Used(), then no entry is in use. An entry
+    // that holds extent tables of its own clears itself (their used rows and
+    // its other bytes).
     void Clear_Used() {
-        std::memset(static_cast<void*>(a_.data()), 0, static_cast<std::size_t>(i_Used_) * sizeof(T));
+        if constexpr (requires(T& t) { t.Clear_Used(); }) {
+            for (std::int64_t i = 0; i < i_Used_; ++i) a_[static_cast<std::size_t>(i)].Clear_Used();
+        } else {
+            std::memset(static_cast<void*>(a_.data()), 0, static_cast<std::size_t>(i_Used_) * sizeof(T));
+        }
         i_Used_ = 0;
     }
 };
@@ -113,7 +127,7 @@ template <class T, int N1, int N2>
 class Extent_Table2 {
     static_assert(std::is_trivially_copyable_v<T>, "an extent table is cleared bytewise");
     std::array<T, static_cast<std::size_t>(N1) * N2> a_{};
-    int i_Used_Rows_ = 0;  // highest row reached, 0..N1
+    std::int64_t i_Used_Rows_ = 0;  // highest row reached, 0..N1 (as wide as a double: no padding bytes)
 
 public:
     static constexpr int Rows = N1;
@@ -134,7 +148,7 @@ public:
         a_.fill(v);
         i_Used_Rows_ = N1;
     }
-    int Used_Rows() const { return i_Used_Rows_; }
+    int Used_Rows() const { return static_cast<int>(i_Used_Rows_); }
     // Zero bytes in rows 1..Used_Rows(), then no row is in use.
     void Clear_Used() {
         std::memset(static_cast<void*>(a_.data()), 0,

@@ -29,6 +29,13 @@ TEST(Analysis_State, ClearingLeavesEveryByteZero) {
          }},
         {"the last section record, its last user curve point",
          [] { S.Section(Max_Sections).rd_User_Phi(Max_User_Curve_Points, Max_User_Thrusts) = 1.5; }},
+        {"fields of a section record before, between and after its user curves", [] {
+             S.Section(2).i_Section_Type = 13;
+             S.Section(2).Num_User_MEI_Points(1) = 3;
+             S.Section(2).rd_User_M(3, 1) = 7.0;
+             S.Section(2).rd_User_EI(1, 2) = 8.0;
+             S.Section(2).rd_Sect_Tensile_Capacity = -9.0;
+         }},
         {"the first and the last moment-curvature curve", [] {
              S.M_Table(1, 1)(1) = 2.0;
              S.EI_Table(Max_Sections, Max_Mphi_Levels)(Max_Mphi_Points) = 3.0;
