@@ -157,6 +157,44 @@ public:
     }
 };
 
+// Two-dimensional table (1..N1, 1..N2) stored column after column, keeping
+// the highest column reached: for tables filled a column at a time (one
+// column per load case), whose columns are far fewer in use than their
+// capacity.
+template <class T, int N1, int N2>
+class Extent_Table2_By_Column {
+    static_assert(std::is_trivially_copyable_v<T>, "an extent table is cleared bytewise");
+    std::array<T, static_cast<std::size_t>(N1) * N2> a_{};
+    std::int64_t i_Used_Columns_ = 0;  // highest column reached, 0..N2 (as wide as a double: no padding bytes)
+
+public:
+    static constexpr int Rows = N1;
+    static constexpr int Cols = N2;
+
+    T& operator()(int i, int j) {
+        if (i < 1 || i > N1) Report_Table_Index_Defect(i, 1, N1);
+        if (j < 1 || j > N2) Report_Table_Index_Defect(j, 1, N2);
+        if (j > i_Used_Columns_) i_Used_Columns_ = j;
+        return a_[static_cast<std::size_t>(j - 1) * N1 + static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator()(int i, int j) const {
+        if (i < 1 || i > N1) Report_Table_Index_Defect(i, 1, N1);
+        if (j < 1 || j > N2) Report_Table_Index_Defect(j, 1, N2);
+        return a_[static_cast<std::size_t>(j - 1) * N1 + static_cast<std::size_t>(i - 1)];
+    }
+    void Fill(const T& v) {
+        a_.fill(v);
+        i_Used_Columns_ = N2;
+    }
+    int Used_Columns() const { return static_cast<int>(i_Used_Columns_); }
+    // Zero bytes in columns 1..Used_Columns(), then no column is in use.
+    void Clear_Used() {
+        std::memset(static_cast<void*>(a_.data()), 0,
+                    static_cast<std::size_t>(i_Used_Columns_) * N1 * sizeof(T));
+        i_Used_Columns_ = 0;
+    }
+};
+
 // Text of at most N characters. Stored without padding; Padded() gives the
 // blank-padded form of declared length N that fixed-width layouts print.
 template <int N>

@@ -60,7 +60,7 @@ TEST(Analysis_State, ClearingLeavesEveryByteZero) {
         EXPECT_TRUE(fn_State_Is_Zero());
         EXPECT_EQ(S.Section.Used(), 0);
         EXPECT_EQ(S.Phi_Table.Used_Rows(), 0);
-        EXPECT_EQ(S.EI_All.Used_Rows(), 0);
+        EXPECT_EQ(S.EI_All.Used_Columns(), 0);
     }
 }
 
@@ -70,14 +70,15 @@ TEST(Analysis_State, ExtentTablesRememberTheHighestRowReached) {
     S.Section(3).rd_Diameter = 1.0;
     S.Section(2).rd_Diameter = 1.0;
     EXPECT_EQ(S.Section.Used(), 3);
+    // The per-case results count their cases (columns).
     S.Y_All(101, 10) = 1.0;
-    S.Y_All(7, 100) = 1.0;
-    EXPECT_EQ(S.Y_All.Used_Rows(), 101);
-    EXPECT_EQ(S.M_All.Used_Rows(), 0);
+    S.Y_All(505, 7) = 1.0;
+    EXPECT_EQ(S.Y_All.Used_Columns(), 10);
+    EXPECT_EQ(S.M_All.Used_Columns(), 0);
     // Reading through the constant state counts nothing.
     const Analysis_State& C = S;
-    EXPECT_EQ(C.M_All(505, 1), 0.0);
-    EXPECT_EQ(S.M_All.Used_Rows(), 0);
+    EXPECT_EQ(C.M_All(505, 100), 0.0);
+    EXPECT_EQ(S.M_All.Used_Columns(), 0);
     S.c_Point_Flags.Fill({'C', 'T', 'Y'});
     EXPECT_EQ(S.c_Point_Flags.Used_Rows(), Max_Mphi_Points);
     Clear_Analysis_State();
