@@ -39,6 +39,21 @@ std::string fn_Fit_Field(std::string c_Text, int w) {
     return c_Text;
 }
 
+// The sign and the body right-justified in w columns (w <= 0: as they are);
+// asterisks when they do not fit. The field is made in one string.
+std::string fn_Signed_Field(bool b_Minus, std::string_view c_Body, int w) {
+    const std::size_t n = c_Body.size() + (b_Minus ? 1 : 0);
+    std::string c_Field;
+    if (w > 0) {
+        const auto i_Width = static_cast<std::size_t>(w);
+        if (n > i_Width) return fn_Asterisks(w);
+        c_Field.assign(i_Width - n, ' ');
+    }
+    if (b_Minus) c_Field.push_back('-');
+    c_Field.append(c_Body);
+    return c_Field;
+}
+
 // Text of a non-finite value in the fixed and scientific fields.
 std::string fn_Non_Finite_Text(double x) {
     if (std::isnan(x)) return "NaN";
@@ -256,8 +271,7 @@ std::string fn_Format_Fixed(double x, int w, int d, char c_Decimal) {
         if (i_Point != std::string::npos) c_Text[i_Point] = c_Decimal;
     }
     // A value whose shown digits are all zero carries no sign.
-    if (x < 0.0 && !fn_All_Digits_Zero(c_Text)) c_Text.insert(0, 1, '-');
-    return fn_Fit_Field(std::move(c_Text), w);
+    return fn_Signed_Field(x < 0.0 && !fn_All_Digits_Zero(c_Text), c_Text, w);
 }
 
 std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
@@ -265,28 +279,25 @@ std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
     if (d < 0) d = 0;
     // The conversion already carries a rounded-up mantissa into the
     // exponent (9.99995 with 4 digits gives 1.0000e+01).
-    const std::string c_Chars = fn_Rounded_Chars(std::fabs(x), std::chars_format::scientific, d);
-    const std::size_t i_E = c_Chars.find('e');
+    std::string c_Text = fn_Rounded_Chars(std::fabs(x), std::chars_format::scientific, d);
+    std::size_t i_E = c_Text.find('e');
     if (i_E == std::string::npos) return fn_Asterisks(w > 0 ? w : 1);
 
-    std::string c_Mantissa = c_Chars.substr(0, i_E);
+    // The mantissa's decimal symbol, in place.
     if (d == 0) {
-        c_Mantissa.push_back(c_Decimal);
+        c_Text.insert(i_E, 1, c_Decimal);
+        ++i_E;
     } else {
-        const std::size_t i_Point = c_Mantissa.find('.');
-        if (i_Point != std::string::npos) c_Mantissa[i_Point] = c_Decimal;
+        const std::size_t i_Point = c_Text.find('.');
+        if (i_Point != std::string::npos && i_Point < i_E) c_Text[i_Point] = c_Decimal;
     }
-    const char c_Exponent_Sign = c_Chars[i_E + 1];
-    const std::string_view c_Exponent_Digits = std::string_view(c_Chars).substr(i_E + 2);
-
-    std::string c_Text;
-    if (x < 0.0) c_Text.push_back('-');
-    c_Text += c_Mantissa;
     // Two exponent digits follow the letter E; three take its place.
-    if (c_Exponent_Digits.size() <= 2) c_Text.push_back('E');
-    c_Text.push_back(c_Exponent_Sign);
-    c_Text += c_Exponent_Digits;
-    return fn_Fit_Field(std::move(c_Text), w);
+    if (c_Text.size() - (i_E + 2) <= 2) {
+        c_Text[i_E] = 'E';
+    } else {
+        c_Text.erase(i_E, 1);
+    }
+    return fn_Signed_Field(x < 0.0, c_Text, w);
 }
 
 std::string fn_Format_Real_Value(double x, int w, char c_Decimal) {
