@@ -1,4 +1,5 @@
 // Cost of whole runs of the engine.
+#include "soft_clay_pipe_pile.h"
 #include "support/run_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -122,5 +123,50 @@ void BM_Pile_In_Liquefied_And_API_Sands_And_Piedmont(benchmark::State& state) {
                   "10  40.0  70.0\n110.0  1  20.0  0.0  0.0  0.0\n110.0  1  30.0  0.0  0.0  0.0\n");
 }
 BENCHMARK(BM_Pile_In_Liquefied_And_API_Sands_And_Piedmont)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Passes of the solution summed over the cases of a report ("Number of
+// iterations" of every case).
+long fn_Passes_In_Report(const std::string& c_Report) {
+    const std::string c_Key = "Number of iterations";
+    long n_Passes = 0;
+    for (std::size_t i = c_Report.find(c_Key); i != std::string::npos; i = c_Report.find(c_Key, i + 1)) {
+        const std::size_t i_Eq = c_Report.find('=', i);
+        if (i_Eq != std::string::npos) n_Passes += std::stol(c_Report.substr(i_Eq + 1, 20));
+    }
+    return n_Passes;
+}
+
+// The soft-clay pipe pile (one elastic section, SI units) with
+// state.range(0) increments and state.range(1) load cases: the whole call of
+// KGO, warm (the same process ran it before). The counter per_node_pass
+// divides the time of a call by nodes x passes; it stays level when the cost
+// grows linearly in both.
+void BM_Soft_Clay_Pipe_Pile(benchmark::State& state) {
+    const int i_Increments = static_cast<int>(state.range(0));
+    const int i_Cases = static_cast<int>(state.range(1));
+    ketra_test::Run_Folder D("bench_soft_clay_" + std::to_string(i_Increments) + "_" + std::to_string(i_Cases));
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, ketra_bench::fn_Soft_Clay_Pipe_Pile_Input(i_Increments, i_Cases));
+    if (D.Run() != 0) {
+        state.SkipWithError("the soft-clay pipe pile did not end normally");
+        return;
+    }
+    const long n_Passes = fn_Passes_In_Report(D.Read(ketra_test::Run_Folder::Report));
+    for (auto _ : state) benchmark::DoNotOptimize(D.Run());
+    state.counters["passes"] = static_cast<double>(n_Passes);
+    state.counters["per_node_pass"] = benchmark::Counter(
+        static_cast<double>(n_Passes) * (i_Increments + 1),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// The reference problem: 101 nodes, ten load cases.
+BENCHMARK(BM_Soft_Clay_Pipe_Pile)->Args({100, 10})->Unit(benchmark::kMillisecond);
+// Growth in nodes and in load cases.
+BENCHMARK(BM_Soft_Clay_Pipe_Pile)
+    ->ArgsProduct({{50, 100, 200, 400, 500}, {1, 10, 50}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

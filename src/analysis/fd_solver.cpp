@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -461,10 +462,15 @@ void Solve_FD_Pass(int i_Iteration) {
     if (i_Iteration == 1) S.rd_dY_Max_Prev = 0.0;
     S.rd_Tip_Shear_Force = S.b_UseTipShear ? fn_Tip_Shear_Force(S.Y(n)) : 0.0;
 
-    // Gather the node arrays.
-    std::array<double, Pass_Entries> a_EI{}, a_Es{}, a_q{};
-    std::array<double, Pass_Entries> a_Alpha{}, a_Delta{}, a_Beta{}, a_Gamma{}, a_Pivot{};
-    std::array<double, Pass_Entries> a_Y{};
+    // Gather the node arrays. The work arrays have room for the largest
+    // mesh; a pass clears and fills only entries 0..n + 1 of the mesh in use.
+    std::array<double, Pass_Entries> a_EI, a_Es, a_q;
+    std::array<double, Pass_Entries> a_Alpha, a_Delta, a_Beta, a_Gamma, a_Pivot;
+    std::array<double, Pass_Entries> a_Y;
+    const std::size_t i_Entries = static_cast<std::size_t>(std::max(n, 0)) + 2;
+    for (auto* p_Work : {&a_EI, &a_Es, &a_q, &a_Alpha, &a_Delta, &a_Beta, &a_Gamma, &a_Pivot, &a_Y}) {
+        std::fill_n(p_Work->begin(), i_Entries, 0.0);
+    }
     for (int j = 1; j <= n; ++j) {
         a_EI[static_cast<std::size_t>(j)] = S.EI(j);
         a_Es[static_cast<std::size_t>(j)] = S.Es(j);
@@ -495,7 +501,7 @@ void Solve_FD_Pass(int i_Iteration) {
     double rd_Phantom1 = S.rd_Y_Phantom1;
 
     const FD_Pivot_Report R =
-        fn_Solve_FD_Band(B, C, H, std::span<double>(a_Y.data(), static_cast<std::size_t>(n) + 2), rd_Phantom1);
+        fn_Solve_FD_Band(B, C, H, std::span<double>(a_Y.data(), i_Entries), rd_Phantom1);
     if (H.m > 0) Copy_To_Tables(H);
     // A thrust beyond the buckling load is an outcome of the pass, not an
     // error of the solver: the caller decides what it means.

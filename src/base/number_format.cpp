@@ -6,8 +6,11 @@
 #include "base/number_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -36,15 +39,44 @@ std::string fn_Fit_Field(std::string c_Text, int w) {
     return c_Text;
 }
 
+// The sign and the body right-justified in w columns (w <= 0: as they are);
+// asterisks when they do not fit. The field is made in one string.
+std::string fn_Signed_Field(bool b_Minus, std::string_view c_Body, int w) {
+    const std::size_t n = c_Body.size() + (b_Minus ? 1 : 0);
+    std::string c_Field;
+    if (w > 0) {
+        const auto i_Width = static_cast<std::size_t>(w);
+        if (n > i_Width) return fn_Asterisks(w);
+        c_Field.assign(i_Width - n, ' ');
+    }
+    if (b_Minus) c_Field.push_back('-');
+    c_Field.append(c_Body);
+    return c_Field;
+}
+
 // Text of a non-finite value in the fixed and scientific fields.
 std::string fn_Non_Finite_Text(double x) {
     if (std::isnan(x)) return "NaN";
     return x < 0.0 ? "-Infinity" : "Infinity";
 }
 
+// The longest conversion kept on the stack: a fixed form of the largest
+// double (309 integer digits) with up to 1000 decimals.
+constexpr int Stack_Chars = 1400;
+constexpr int Stack_Precision_Limit = 1000;
+
 // Decimal digits of a finite, non-negative value as std::to_chars gives them:
-// correctly rounded, an exact tie going to the even digit.
+// correctly rounded, an exact tie going to the even digit. The conversion is
+// made in a buffer on the stack; only a precision beyond any field's (above
+// Stack_Precision_Limit) takes one from the heap.
 std::string fn_Chars(double rd_Abs, std::chars_format i_Format, int i_Precision) {
+    if (i_Precision <= Stack_Precision_Limit) {
+        std::array<char, Stack_Chars> c_Buffer;
+        const std::to_chars_result r = std::to_chars(c_Buffer.data(), c_Buffer.data() + c_Buffer.size(),
+                                                     rd_Abs, i_Format, i_Precision);
+        if (r.ec != std::errc()) return {};
+        return std::string(c_Buffer.data(), r.ptr);
+    }
     // A double has at most 309 integer digits; the exponent form is shorter.
     std::string c_Buffer(static_cast<std::size_t>(i_Precision) + 340, '\0');
     const std::to_chars_result r = std::to_chars(c_Buffer.data(), c_Buffer.data() + c_Buffer.size(),
@@ -54,27 +86,73 @@ std::string fn_Chars(double rd_Abs, std::chars_format i_Format, int i_Precision)
     return c_Buffer;
 }
 
-// Digits that settle the exact decimal expansion of any double: 1074
-// fractional digits in fixed form, 767 significant digits in exponent form.
-constexpr int Exact_Fixed_Precision = 1075;
-constexpr int Exact_Scientific_Precision = 770;
+// A positive finite double as m 2^e with m odd.
+struct Binary_Form {
+    std::uint64_t m;
+    int e;
+};
+
+Binary_Form fn_Binary_Form(double rd_Abs) {
+    int i_Exponent = 0;
+    const double rd_Fraction = std::frexp(rd_Abs, &i_Exponent);  // rd_Abs = f 2^E, 0.5 <= f < 1
+    // f has at most 53 significant bits, so f 2^53 is an exact integer.
+    std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(rd_Fraction, 53));
+    int e = i_Exponent - 53;
+    const int i_Zeros = std::countr_zero(m);
+    m >>= i_Zeros;
+    e += i_Zeros;
+    return {m, e};
+}
 
 // True when the value lies exactly halfway between two neighbours of the
-// shown form with d decimals. c_Longer is its form with d + 1 decimals: for
-// a tie that form is exact and ends in a 5.
-bool fn_Is_Exact_Tie(double rd_Abs, std::chars_format i_Format, std::string_view c_Longer) {
+// shown form with d decimals, found from its binary form without a decimal
+// conversion. A tie is x = N 10^q with N ending in 5; N is odd, so q is the
+// power of two e of x = m 2^e (m odd).
+//  - Fixed form: the tie digit is the (d + 1)th decimal, so q = -(d + 1),
+//    and every x = m 2^-(d+1) is one.
+//  - Scientific form: N has the d + 2 significant digits of the longer form.
+//    For e < 0, N = m 5^-e (an odd multiple of 5); for e >= 0, N = m / 5^e,
+//    which ends in 5 when 5^(e+1) divides m.
+bool fn_Is_Exact_Tie(double rd_Abs, std::chars_format i_Format, int d) {
     if (rd_Abs == 0.0) return false;
-    const std::size_t i_End =
-        i_Format == std::chars_format::scientific ? c_Longer.find('e') : c_Longer.size();
-    if (i_End == 0 || i_End == std::string_view::npos || c_Longer[i_End - 1] != '5') return false;
-    const std::string c_Exact = fn_Chars(
-        rd_Abs, i_Format,
-        i_Format == std::chars_format::scientific ? Exact_Scientific_Precision : Exact_Fixed_Precision);
-    if (c_Exact.compare(0, i_End, c_Longer, 0, i_End) != 0) return false;
-    for (std::size_t i = i_End; i < c_Exact.size() && c_Exact[i] != 'e'; ++i) {
-        if (c_Exact[i] != '0') return false;
+    const Binary_Form B = fn_Binary_Form(rd_Abs);
+    if (i_Format != std::chars_format::scientific) return B.e == -(d + 1);
+
+    // 10^(d+1) <= N < 10^(d+2), in exact integer arithmetic: N below 10^19
+    // (d + 2 <= 19 digits); longer mantissas than any field shows are
+    // decided by the exact decimal expansion instead.
+    constexpr int Max_Integer_Digits = 19;
+    // Significant digits that settle the exact decimal expansion of any double.
+    constexpr int Exact_Scientific_Precision = 770;
+    if (d + 2 > Max_Integer_Digits) {
+        const std::string c_Longer = fn_Chars(rd_Abs, i_Format, d + 1);
+        const std::size_t i_End = c_Longer.find('e');
+        if (i_End == std::string::npos || i_End == 0 || c_Longer[i_End - 1] != '5') return false;
+        const std::string c_Exact = fn_Chars(rd_Abs, i_Format, Exact_Scientific_Precision);
+        if (c_Exact.compare(0, i_End, c_Longer, 0, i_End) != 0) return false;
+        for (std::size_t i = i_End; i < c_Exact.size() && c_Exact[i] != 'e'; ++i) {
+            if (c_Exact[i] != '0') return false;
+        }
+        return true;
     }
-    return true;
+    std::uint64_t i_Low = 1;  // 10^(d+1)
+    for (int k = 0; k < d + 1; ++k) i_Low *= 10;
+    const std::uint64_t i_High = i_Low * 10;  // 10^(d+2), below 2^64
+    std::uint64_t N = B.m;
+    if (B.e < 0) {
+        // N = m 5^-e, stopped as soon as it has too many digits.
+        for (int k = 0; k < -B.e; ++k) {
+            if (N >= i_High || N > std::numeric_limits<std::uint64_t>::max() / 5) return false;
+            N *= 5;
+        }
+    } else {
+        for (int k = 0; k < B.e; ++k) {
+            if (N % 5 != 0) return false;
+            N /= 5;
+        }
+        if (N % 5 != 0) return false;
+    }
+    return N >= i_Low && N < i_High;
 }
 
 // Adds one unit in the last place of a digit string that may hold a point.
@@ -106,9 +184,11 @@ std::string fn_Exponent_Chars(int i_Exponent) {
 // The digits with d decimals in the form std::to_chars writes them (no point
 // when d is 0): the nearest decimal value, an exact tie rounded away from
 // zero (1000.5 shows as 1001, 0.125 with 2 decimals as 0.13).
+// One conversion: an exact tie is known before it, and only a tie needs the
+// longer form (which for a tie is exact and ends in its 5).
 std::string fn_Rounded_Chars(double rd_Abs, std::chars_format i_Format, int d) {
+    if (!fn_Is_Exact_Tie(rd_Abs, i_Format, d)) return fn_Chars(rd_Abs, i_Format, d);
     const std::string c_Longer = fn_Chars(rd_Abs, i_Format, d + 1);
-    if (!fn_Is_Exact_Tie(rd_Abs, i_Format, c_Longer)) return fn_Chars(rd_Abs, i_Format, d);
 
     // The exact longer form less its final 5, one unit up in the last place.
     if (i_Format != std::chars_format::scientific) {
@@ -191,8 +271,7 @@ std::string fn_Format_Fixed(double x, int w, int d, char c_Decimal) {
         if (i_Point != std::string::npos) c_Text[i_Point] = c_Decimal;
     }
     // A value whose shown digits are all zero carries no sign.
-    if (x < 0.0 && !fn_All_Digits_Zero(c_Text)) c_Text.insert(0, 1, '-');
-    return fn_Fit_Field(std::move(c_Text), w);
+    return fn_Signed_Field(x < 0.0 && !fn_All_Digits_Zero(c_Text), c_Text, w);
 }
 
 std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
@@ -200,28 +279,25 @@ std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
     if (d < 0) d = 0;
     // The conversion already carries a rounded-up mantissa into the
     // exponent (9.99995 with 4 digits gives 1.0000e+01).
-    const std::string c_Chars = fn_Rounded_Chars(std::fabs(x), std::chars_format::scientific, d);
-    const std::size_t i_E = c_Chars.find('e');
+    std::string c_Text = fn_Rounded_Chars(std::fabs(x), std::chars_format::scientific, d);
+    std::size_t i_E = c_Text.find('e');
     if (i_E == std::string::npos) return fn_Asterisks(w > 0 ? w : 1);
 
-    std::string c_Mantissa = c_Chars.substr(0, i_E);
+    // The mantissa's decimal symbol, in place.
     if (d == 0) {
-        c_Mantissa.push_back(c_Decimal);
+        c_Text.insert(i_E, 1, c_Decimal);
+        ++i_E;
     } else {
-        const std::size_t i_Point = c_Mantissa.find('.');
-        if (i_Point != std::string::npos) c_Mantissa[i_Point] = c_Decimal;
+        const std::size_t i_Point = c_Text.find('.');
+        if (i_Point != std::string::npos && i_Point < i_E) c_Text[i_Point] = c_Decimal;
     }
-    const char c_Exponent_Sign = c_Chars[i_E + 1];
-    const std::string_view c_Exponent_Digits = std::string_view(c_Chars).substr(i_E + 2);
-
-    std::string c_Text;
-    if (x < 0.0) c_Text.push_back('-');
-    c_Text += c_Mantissa;
     // Two exponent digits follow the letter E; three take its place.
-    if (c_Exponent_Digits.size() <= 2) c_Text.push_back('E');
-    c_Text.push_back(c_Exponent_Sign);
-    c_Text += c_Exponent_Digits;
-    return fn_Fit_Field(std::move(c_Text), w);
+    if (c_Text.size() - (i_E + 2) <= 2) {
+        c_Text[i_E] = 'E';
+    } else {
+        c_Text.erase(i_E, 1);
+    }
+    return fn_Signed_Field(x < 0.0, c_Text, w);
 }
 
 std::string fn_Format_Real_Value(double x, int w, char c_Decimal) {

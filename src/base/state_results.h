@@ -45,13 +45,14 @@ struct Case_Results_State {
 
     // Case_Node_Results: per node i = 1..Num_Nodes and load case L = 1..100,
     // as computed for the node table (before tiny values are printed as 0).
+    // Stored case after case; a run clears the cases it reached.
     // Written by Compute_Load_Case_Results for load cases only. M_All and V_All
     // are read by the LRFD check of tapered elastic-plastic sections.
-    Table2<double, Max_Nodes, Max_Load_Cases> Y_All;       // deflection of node i in case L, length
-    Table2<double, Max_Nodes, Max_Load_Cases> M_All;       // moment of node i in case L, force length
-    Table2<double, Max_Nodes, Max_Load_Cases> V_All;       // shear of node i in case L, force
-    Table2<double, Max_Nodes, Max_Load_Cases> p_All;       // soil reaction of node i in case L, force/length
-    Table2<double, Max_Nodes, Max_Load_Cases> EI_All;      // bending stiffness of node i in case L, force length^2
+    Extent_Table2_By_Column<double, Max_Nodes, Max_Load_Cases> Y_All;       // deflection of node i in case L, length
+    Extent_Table2_By_Column<double, Max_Nodes, Max_Load_Cases> M_All;       // moment of node i in case L, force length
+    Extent_Table2_By_Column<double, Max_Nodes, Max_Load_Cases> V_All;       // shear of node i in case L, force
+    Extent_Table2_By_Column<double, Max_Nodes, Max_Load_Cases> p_All;       // soil reaction of node i in case L, force/length
+    Extent_Table2_By_Column<double, Max_Nodes, Max_Load_Cases> EI_All;      // bending stiffness of node i in case L, force length^2
 
     // Case_Maxima: values of the last call of Compute_Load_Case_Results, all
     // cleared at its start; read by the case's report. A depth stays 0 (the pile head) when no node

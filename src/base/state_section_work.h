@@ -32,7 +32,7 @@ constexpr int Num_Mphi_Resistance_Factors = 3;  // strength reduction factors of
 // A polygon or a list of points: x in column 1 and y in column 2.
 using Polygon_Table = Table2<double, Max_Polygon_Points, 2>;
 // One value per moment-curvature point k (1..150) and thrust level j (1..100).
-using Curve_Point_Table = Table2<double, Max_Mphi_Points, Max_Mphi_Levels>;
+using Curve_Point_Table = Extent_Table2<double, Max_Mphi_Points, Max_Mphi_Levels>;
 
 // Internal codes of the section analysis, set by the section driver from the
 // section type and compared by the slicing, the material models, the force
@@ -263,7 +263,7 @@ struct Section_Curve_Work {
     Curve_Point_Table rd_Max_Casing_Stress;                // casing or pipe stress of largest magnitude, signed
     Curve_Point_Table rd_Max_Core_Stress;                  // steel core stress of largest magnitude, signed
     Curve_Point_Table rd_Tension_Strain;                   // least bar strain of the point (tension mark T)
-    Table2<std::array<char, 3>, Max_Mphi_Points, Max_Mphi_Levels> c_Point_Flags;  // marks: ' '/C, ' '/T, ' '/Y/Z
+    Extent_Table2<std::array<char, 3>, Max_Mphi_Points, Max_Mphi_Levels> c_Point_Flags;  // marks: ' '/C, ' '/T, ' '/Y/Z
     Table<int, Max_Mphi_Levels> Num_Curve_Points;          // points computed for each level
     Table<double, Max_Mphi_Levels> rd_Mn_Work;             // nominal moment capacity, kip-in or kN-m
     Table<double, Max_Mphi_Levels> rd_Mn_Strain;           // top-face strain at which it was taken
@@ -302,9 +302,9 @@ struct Section_Labels {
 // current counts keep older contents. (The thrust levels themselves,
 // rd_Thrust_Level and Num_Thrust_Levels, live with the load data.)
 struct Mphi_Tables {
-    Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> Phi_Table;  // curvature, rad/in or rad/m
-    Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> M_Table;    // moment, kip-in or kN-m
-    Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> EI_Table;   // M / phi, kip-in^2 or kN-m^2
+    Extent_Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> Phi_Table;  // curvature, rad/in or rad/m
+    Extent_Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> M_Table;    // moment, kip-in or kN-m
+    Extent_Table2<Table<double, Max_Mphi_Points>, Max_Sections, Max_Mphi_Levels> EI_Table;   // M / phi, kip-in^2 or kN-m^2
     Table2<double, Max_Sections, Max_Mphi_Levels> Mn_Table;  // nominal moment capacity, lb-in (US) or kN-m (SI)
     Table2<int, Max_Sections, Max_Mphi_Levels> Num_Mphi_Points;  // points of each curve, 0..150
     // Highest entry of c_MvsEI_Report_Name given to a moment-against-

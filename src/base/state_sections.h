@@ -153,13 +153,25 @@ struct Section_Data {
     int Num_User_Thrusts;                          // curves, 1..Max_User_Thrusts
     Table<double, Max_User_Thrusts> rd_User_Thrust;            // axial thrust of curve t, lbs or kN
     Table<int, Max_User_Thrusts> Num_User_MEI_Points;          // points of curve t, 1..Max_User_Curve_Points
-    Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_M;    // moment of point k of curve t, in-lb or kN-m
-    Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_EI;   // EI of point k, lb-in^2 or kN-m^2
-    Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_Phi;  // curvature of point k, rad/in or rad/m
+    Extent_Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_M;    // moment of point k of curve t, in-lb or kN-m
+    Extent_Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_EI;   // EI of point k, lb-in^2 or kN-m^2
+    Extent_Table2<double, Max_User_Curve_Points, Max_User_Thrusts> rd_User_Phi;  // curvature of point k, rad/in or rad/m
 
     // Written by the section analysis before the load cases.
     double rd_Sect_Axial_Capacity;                 // nominal axial capacity in compression, lbs or kN
     double rd_Sect_Tensile_Capacity;               // nominal axial capacity in tension (negative), lbs or kN
+
+    // Zero bytes in the whole record, the user curves (nearly all of its
+    // bytes) only in the points they used.
+    void Clear_Used() {
+        rd_User_M.Clear_Used();
+        rd_User_EI.Clear_Used();
+        rd_User_Phi.Clear_Used();
+        Clear_Bytes_Between(this, &rd_User_M);
+        Clear_Bytes_Between(&rd_User_M + 1, &rd_User_EI);
+        Clear_Bytes_Between(&rd_User_EI + 1, &rd_User_Phi);
+        Clear_Bytes_Between(&rd_User_Phi + 1, this + 1);
+    }
 };
 
 struct Section_State {
@@ -169,7 +181,7 @@ struct Section_State {
     double rd_Pile_Length;                                 // sum of the section lengths
 
     // Section_Data of every section, s = 1..Num_Sections.
-    Table<Section_Data, Max_Sections> Section;
+    Extent_Table<Section_Data, Max_Sections> Section;
 
     // Section_End_Points: point 2s-1 at the top and 2s at the bottom of
     // section s, 1..Num_Section_End_Points. Written by the section readers

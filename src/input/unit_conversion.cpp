@@ -68,7 +68,8 @@ void Convert_Sections() {
     S.rd_Pile_Length *= rd_Inches_Per_Foot;
     Multiply_Table(S.X_Section_Point_bph, rd_Inches_Per_Foot);
     S.Num_Section_End_Points = 2 * S.Num_Sections;
-    for (int s = 1; s <= Max_Sections; ++s) {
+    // Records above the last one in use are zero, and stay zero converted.
+    for (int s = 1; s <= S.Section.Used(); ++s) {
         Section_Data& D = S.Section(s);
         D.rd_Section_Length *= rd_Inches_Per_Foot;
         D.X_Section_Top_bph *= rd_Inches_Per_Foot;

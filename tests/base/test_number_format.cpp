@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -107,6 +113,15 @@ TEST(Number_Format, Fixed_Fw_d_And_F0_d) {
         {1234.5678, 0, 2, ',', "1234,57", "F0.d with a comma"},
         {1.0e22, 0, 0, '.', "10000000000000000000000.", "large integral value in F0.0"},
         {0.1, 22, 20, '.', "0.10000000000000000555", "digits of the binary value"},
+        {0.375, 0, 2, '.', "0.38", "3/8 is a tie at 2 decimals: away from zero"},
+        {0.625, 0, 1, '.', "0.6", "5/8 is below the tie at 1 decimal"},
+        {-0.375, 0, 2, '.', "-0.38", "a negative tie away from zero"},
+        {0.999755859375, 0, 11, '.', "0.99975585938", "4095/4096 - 1/8192 + ..., a tie at 11 decimals"},
+        {9.5, 0, 0, '.', "10.", "a tie carries into a new digit"},
+        {9999.99995, 0, 4, '.', "9999.9999", "not a tie: stored below 9999.99995"},
+        {5e-324, 0, 3, '.', "0.000", "the smallest subnormal in fixed form"},
+        {1.7976931348623157e308, 12, 0, '.', "************", "the largest double in a narrow field"},
+        {0x1p-20, 0, 19, '.', "0.0000009536743164063", "2^-20 is a tie at 19 decimals"},
         {Nan, 6, 2, '.', "   NaN", "not-a-number right-justified"},
         {Nan, 0, 2, '.', "NaN", "not-a-number in F0.d"},
         {Nan, 2, 1, '.', "**", "not-a-number does not fit"},
@@ -138,6 +153,16 @@ TEST(Number_Format, Scientific_ESw_d) {
         {-0.000985, 9, 1, '.', " -9.8E-04", "stored just below the tie: rounds down"},
         {2.5, 6, 0, '.', "3.E+00", "d = 0 keeps the symbol; tie away from zero"},
         {5e-324, 15, 7, '.', "  4.9406565-324", "smallest subnormal"},
+        {0.125, 0, 1, '.', "1.3E-01", "1/8 is a tie at 1 decimal of the mantissa"},
+        {0.0625, 0, 1, '.', "6.3E-02", "1/16 is a tie at 1 decimal"},
+        {1125899906842625.0, 0, 14, '.', "1.12589990684263E+15", "an odd integer ending in 5: a tie"},
+        {1125899906842624.0, 0, 14, '.', "1.12589990684262E+15", "an even integer below the tie"},
+        {2.5e20, 0, 0, '.', "3.E+20", "25 10^19 is a tie at no decimals"},
+        {1.5e22, 0, 0, '.', "2.E+22", "15 10^21, exact in a double, is a tie"},
+        {0x1p-1074, 0, 0, '.', "5.-324", "the smallest subnormal with no decimals"},
+        {2.2250738585072014e-308, 0, 10, '.', "2.2250738585-308", "the smallest normal double"},
+        {1.7976931348623157e308, 0, 10, '.', "1.7976931349+308", "the largest double"},
+        {0x1p-30, 0, 19, '.', "9.3132257461547851563E-10", "2^-30 is a tie at 19 decimals of the mantissa"},
         {1.0e100, 15, 7, '.', "  1.0000000+100", "ES15.7, three-digit exponent"},
         {0.1, 15, 7, '.', "  1.0000000E-01", "ES15.7"},
         {Nan, 15, 7, '.', "            NaN", "not-a-number right-justified"},
@@ -281,6 +306,111 @@ TEST(Number_Format, Buffered_Left_Adjusted_And_Trimmed) {
     for (const Buffered_Case& c : Cases) {
         SCOPED_TRACE(c.c_Source);
         EXPECT_EQ(fn_Format_Buffered(c.x, c.w, c.d), c.c_Expected);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Rounding against a reference worked out by another route: the exact decimal
+// expansion of the binary value (std::to_chars with enough digits to end it),
+// rounded by hand, a next digit of 5 or more going up. For an exact tie that
+// is away from zero; above a tie it is the nearest value.
+
+// Adds one unit in the last place of a digit string; true when a new leading
+// digit appeared.
+bool fn_Reference_Add_Unit(std::string& c_Digits) {
+    for (std::size_t i = c_Digits.size(); i-- > 0;) {
+        if (c_Digits[i] == '9') {
+            c_Digits[i] = '0';
+            continue;
+        }
+        ++c_Digits[i];
+        return false;
+    }
+    c_Digits.insert(0, 1, '1');
+    return true;
+}
+
+std::string fn_Exact(double x, std::chars_format f, int i_Precision) {
+    std::string c_Buffer(2000, '\0');
+    const auto r = std::to_chars(c_Buffer.data(), c_Buffer.data() + c_Buffer.size(), x, f, i_Precision);
+    c_Buffer.resize(static_cast<std::size_t>(r.ptr - c_Buffer.data()));
+    return c_Buffer;
+}
+
+// F0.d of a positive value.
+std::string fn_Reference_Fixed(double x, int d) {
+    const std::string c_Exact = fn_Exact(x, std::chars_format::fixed, 1100);
+    const std::size_t i_Point = c_Exact.find('.');
+    const std::size_t i_Decimals = static_cast<std::size_t>(d);
+    std::size_t i_Integer_Digits = i_Point;
+    std::string c_Digits = c_Exact.substr(0, i_Point) + c_Exact.substr(i_Point + 1, i_Decimals);
+    if (c_Exact[i_Point + 1 + i_Decimals] >= '5' && fn_Reference_Add_Unit(c_Digits)) ++i_Integer_Digits;
+    return c_Digits.substr(0, i_Integer_Digits) + "." + c_Digits.substr(i_Integer_Digits);
+}
+
+// ES0.d of a positive value.
+std::string fn_Reference_Scientific(double x, int d) {
+    const std::string c_Exact = fn_Exact(x, std::chars_format::scientific, 780);
+    const std::size_t i_E = c_Exact.find('e');
+    int i_Exponent = std::stoi(c_Exact.substr(i_E + 1));
+    const std::string c_All = c_Exact.substr(0, 1) + c_Exact.substr(2, i_E - 2);
+    const std::size_t i_Shown = static_cast<std::size_t>(d) + 1;
+    std::string c_Digits = c_All.substr(0, i_Shown);
+    if (c_All[i_Shown] >= '5' && fn_Reference_Add_Unit(c_Digits)) {
+        c_Digits.pop_back();
+        ++i_Exponent;
+    }
+    const int i_Magnitude = std::abs(i_Exponent);
+    std::string c_Exponent = std::to_string(i_Magnitude);
+    if (c_Exponent.size() < 2) c_Exponent.insert(0, 1, '0');
+    return c_Digits.substr(0, 1) + "." + c_Digits.substr(1) + (c_Exponent.size() <= 2 ? "E" : "") +
+           (i_Exponent < 0 ? "-" : "+") + c_Exponent;
+}
+
+// Values near and at ties of every kind, and values of every magnitude:
+//  - odd multiples of powers of two, m 2^j (ties of the fixed form at
+//    j = -(d+1), of the scientific form where m 5^-j has d + 2 digits);
+//  - short decimals scaled by powers of ten (ties exact in binary and their
+//    stored neighbours);
+//  - the extremes of the exponent: subnormals, the smallest normal, the
+//    largest double and their neighbours;
+//  - doubles of random bits (seed 20261212).
+std::vector<double> fn_Rounding_Values() {
+    std::vector<double> v;
+    for (int j = -70; j <= 70; ++j) {
+        for (const double m : {1.0, 3.0, 5.0, 7.0, 15.0, 25.0, 125.0, 1023.0, 4095.0, 65535.0, 9007199254740991.0}) {
+            v.push_back(std::ldexp(m, j));
+        }
+    }
+    for (int q = -30; q <= 30; ++q) {
+        for (const double m : {0.5, 1.5, 2.5, 9.5, 12.25, 99.5, 0.125, 1.0625, 4.999, 9.999995}) {
+            const double x = m * std::pow(10.0, q);
+            v.push_back(x);
+            v.push_back(std::nextafter(x, 0.0));
+            v.push_back(std::nextafter(x, Inf));
+        }
+    }
+    for (const double x : {5e-324, 1e-323, 0x1p-1060, 2.2250738585072009e-308, 2.2250738585072014e-308,
+                           1e-308, 1e-300, 1e300, 1e308, 1.7976931348623157e308, 0x1p1000, 0x1p-1000}) {
+        v.push_back(x);
+    }
+    std::mt19937_64 Random(20261212);
+    while (v.size() < 3000) {
+        const std::uint64_t i_Bits = Random() & 0x7fffffffffffffffULL;
+        double x = 0.0;
+        std::memcpy(&x, &i_Bits, sizeof x);
+        if (std::isfinite(x) && x > 0.0) v.push_back(x);
+    }
+    return v;
+}
+
+TEST(Number_Format, Rounding_Agrees_With_The_Exact_Expansion) {
+    for (const double x : fn_Rounding_Values()) {
+        for (int d = 0; d <= 17; ++d) {
+            SCOPED_TRACE("x = " + fn_Exact(x, std::chars_format::general, 17) + ", d = " + std::to_string(d));
+            if (x < 1e18 || d < 4) ASSERT_EQ(fn_Format_Fixed(x, 0, d), fn_Reference_Fixed(x, d));
+            ASSERT_EQ(fn_Format_Scientific(x, 0, d), fn_Reference_Scientific(x, d));
+        }
     }
 }
 

@@ -424,7 +424,8 @@ void Restore_Converted_Fields(Analysis_State& A, const Analysis_State& Read) {
     A.Num_Section_End_Points = Read.Num_Section_End_Points;
     A.X_PY_Modifier_bph = Read.X_PY_Modifier_bph;
     for (int k = 1; k <= Max_Soil_Points; ++k) A.rd_User_PY_p(k, 0) = Read.rd_User_PY_p(k, 0);
-    for (int s = 1; s <= Max_Sections; ++s) {
+    // Section records above the last one in use are zero in both states.
+    for (int s = 1; s <= Read.Section.Used(); ++s) {
         A.Section(s).rd_Section_Length = Read.Section(s).rd_Section_Length;
         A.Section(s).X_Section_Top_bph = Read.Section(s).X_Section_Top_bph;
         A.Section(s).X_Section_Bot_bph = Read.Section(s).X_Section_Bot_bph;
