@@ -61,6 +61,27 @@ TEST(LRFD_Node_Loads, ProfileIntegralByHand) {
     }
 }
 
+TEST(LRFD_Node_Loads, ProfileIntegralIsAdditive) {
+    // Splitting an interval anywhere (between points, on a point, on a step)
+    // does not change the integral: I(a, c) = I(a, b) + I(b, c).
+    const Load_Profile P = fn_Profile({{1.0, 2.0}, {3.0, 5.0}, {3.0, -1.0}, {4.5, 0.5}, {4.5, 4.0}, {4.5, 6.0},
+                                       {7.0, 6.0}, {8.0, 0.0}});
+    // Whole profile: (2+5)/2*2 + (-1+0.5)/2*1.5 + 6*2.5 + 6/2*1 = 7 - 0.375 + 15 + 3.
+    EXPECT_NEAR(fn_Profile_Integral(P, 0.0, 9.0), 24.625, 1e-12);
+    struct Row {
+        double a, b, c;
+    };
+    const std::array<Row, 8> Rows = {{
+        {0.0, 2.0, 9.0}, {0.0, 3.0, 9.0}, {1.0, 4.5, 8.0}, {2.5, 3.7, 7.5},
+        {3.0, 4.5, 4.6}, {4.4, 4.5, 4.6}, {0.5, 7.0, 7.9}, {3.2, 3.3, 3.4},
+    }};
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.b);
+        EXPECT_NEAR(fn_Profile_Integral(P, R.a, R.c),
+                    fn_Profile_Integral(P, R.a, R.b) + fn_Profile_Integral(P, R.b, R.c), 1e-12);
+    }
+}
+
 // An SI pile of length L in n increments with LRFD loads of the given types
 // and profiles (depths in metres).
 void Set_Pile(double L, int n) {
