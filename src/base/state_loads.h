@@ -97,7 +97,7 @@ struct Load_State {
     // kN, moments in-lb or kN-m; profile depths feet or metres (converted
     // where used), profile loads lb/in or kN/m. Profiles indexed (point, load).
     int Num_LRFD_Loads;                                    // unfactored loads, 1..100 when read
-    Table<int, Max_LRFD_Loads> i_LRFD_Load_Type;           // load type code 1..13 (not tested)
+    Table<int, Max_LRFD_Loads> i_LRFD_Load_Type;           // load type code 1..13; other codes belong to no type
     Table<double, Max_LRFD_Loads> rd_LRFD_H;               // horizontal force
     Table<double, Max_LRFD_Loads> rd_LRFD_M;               // moment
     Table<double, Max_LRFD_Loads> rd_LRFD_V;               // vertical (axial) force
@@ -113,6 +113,30 @@ struct Load_State {
     Table<double, Max_LRFD_Combinations> rd_Phi_Flexure;   // resistance factor for flexure (0.75 for <= 0)
     Table<double, Max_LRFD_Combinations> rd_Phi_Shear;     // resistance factor for shear (0.75 for <= 0)
     Table<Text<Input_Text_Length>, Max_LRFD_Combinations> c_Combination_Name;  // name of combination i
+
+    // LRFD_Factored_Loads: rebuilt once per LRFD run from LRFD_Loads and
+    // LRFD_Combinations by Prepare_LRFD_Factored_Loads, before the unit
+    // conversion; read by the load cases of the combinations and the LRFD
+    // reports. Totals indexed by load type 1..13; factored loads, thrust
+    // indices by combination. Forces lbs or kN, moments in-lb or kN-m: the
+    // analysis units already. After a batter transform rd_Factored_H holds the
+    // transverse shear and rd_Factored_V the axial force.
+    Table<double, Num_LRFD_Load_Types> rd_LRFD_Total_H;    // sum of the horizontal forces of type t
+    Table<double, Num_LRFD_Load_Types> rd_LRFD_Total_M;    // sum of the moments of type t
+    Table<double, Num_LRFD_Load_Types> rd_LRFD_Total_V;    // sum of the vertical forces of type t
+    Table<int, Num_LRFD_Load_Types> Num_LRFD_Loads_of_Type;  // loads of type t
+    Table<double, Max_LRFD_Combinations> rd_Factored_H;    // factored horizontal force (shear) of combination i
+    Table<double, Max_LRFD_Combinations> rd_Factored_M;    // factored moment of combination i
+    Table<double, Max_LRFD_Combinations> rd_Factored_V;    // factored vertical (axial) force of combination i
+    int Num_Unique_LRFD_Thrusts;                           // distinct factored axial thrusts, 1..100
+    Table<double, Max_LRFD_Combinations> rd_LRFD_Thrust_List;  // thrust k, ascending; kips or kN
+    Table<int, Max_LRFD_Combinations> i_Combination_Thrust_Index;  // list entry of the thrust of combination i
+
+    // LRFD_Node_Loads: mean distributed lateral load over the tributary length
+    // of node i from all loads of type t, indexed (node, type), lb/in or kN/m.
+    // Rebuilt by Compute_LRFD_Node_Loads at every load case of an LRFD run,
+    // after the mesh; read through fn_LRFD_Factored_Load.
+    Table2<double, Max_Nodes, Num_LRFD_Load_Types> rd_Node_Dist_Load_by_Type;  // load at node i of type t
 
     // Mphi_Tables thrust levels: levels 1..Num_Thrust_Levels, ascending and
     // distinct. Written at the end of reading by Build_Thrust_Levels, in an

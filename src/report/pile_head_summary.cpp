@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -285,16 +284,9 @@ void Write_Conventional_Row(const Summary_Layout& Y, int k, int i_Type) {
 }
 
 // Factored shear, moment and axial force of combination k, the head loads the
-// combination was solved with (LRFD_Factored_Loads). A state that does not
-// hold that group yet shows them as not-a-number rather than as numbers.
-template <class State>
-std::array<double, 3> fn_Factored_Head_Loads(const State& St, int k) {
-    if constexpr (requires { St.rd_Factored_H(k) + St.rd_Factored_M(k) + St.rd_Factored_V(k); }) {
-        return {St.rd_Factored_H(k), St.rd_Factored_M(k), St.rd_Factored_V(k)};
-    } else {
-        const double rd_Nan = std::numeric_limits<double>::quiet_NaN();
-        return {rd_Nan, rd_Nan, rd_Nan};
-    }
+// combination was solved with (LRFD_Factored_Loads).
+std::array<double, 3> fn_Factored_Head_Loads(int k) {
+    return {S.rd_Factored_H(k), S.rd_Factored_M(k), S.rd_Factored_V(k)};
 }
 
 void Write_LRFD_Row(const Summary_Layout& Y, int k) {
@@ -302,7 +294,7 @@ void Write_LRFD_Row(const Summary_Layout& Y, int k) {
     const int g = Y.i_Gap;
     Write_Case_Number(k);
     if (!S.b_NarrowReport) {
-        for (const double x : fn_Factored_Head_Loads(S, k)) {
+        for (const double x : fn_Factored_Head_Loads(k)) {
             Write_Blanks(g);
             Write_Real_Value(x, w);
         }

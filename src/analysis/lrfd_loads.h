@@ -1,0 +1,48 @@
+// Factored pile-head loads of LRFD load combinations: the totals of the
+// unfactored loads by load type, the factored horizontal force, moment and
+// vertical force of each combination, their transform for pile batter into
+// transverse shear and axial force, and the distinct factored axial thrusts
+// that become the thrust levels of the section analysis.
+// None of these routines can fail; none tests or sets IERR.
+#pragma once
+
+// Batters smaller than this (radians) leave the factored loads as summed.
+constexpr double rd_Batter_Transform_Threshold = 1e-6;
+// Factored axial thrusts closer than this (lbs or kN) are one thrust level.
+constexpr double rd_LRFD_Thrust_Tolerance = 1e-15;
+
+// True for the load type codes 1..13 (DL LL EQ IM W HW Ice Hs Lr Rn Sn Tm Sp).
+bool fn_Is_LRFD_Load_Type(int t);
+
+// Transverse shear and axial force of a pile of batter rd_Batter (radians)
+// under a horizontal force H and a vertical force V:
+// shear = H cos + V sin, axial = -H sin + V cos.
+struct Batter_Loads {
+    double rd_Shear;
+    double rd_Axial;
+};
+Batter_Loads fn_Batter_Transform(double rd_H, double rd_V, double rd_Batter);
+
+// rd_LRFD_Total_H/M/V and Num_LRFD_Loads_of_Type from LRFD_Loads. A load
+// whose type code is outside 1..13 belongs to no total.
+void Compute_LRFD_Load_Totals();
+
+// rd_Factored_H/M/V of every combination: the sum over the 13 types of the
+// load factor times the type's total (zero and negative factors included),
+// then the batter transform when |batter| exceeds the threshold.
+void Compute_LRFD_Factored_Loads();
+
+// rd_LRFD_Thrust_List and Num_Unique_LRFD_Thrusts from the factored axial
+// forces (ascending, near-equal values once), i_Combination_Thrust_Index of
+// every combination, and the thrust levels of the section analysis (kips in
+// US customary runs, kN in SI runs).
+void Build_LRFD_Thrust_List();
+
+// The three steps above in order; once per LRFD run, before the unit
+// conversion (the head loads are in the analysis units already).
+void Prepare_LRFD_Factored_Loads();
+
+// Factored distributed load at node i for combination c: the sum over the 13
+// load types of the load factor times the node's load of that type
+// (LRFD_Node_Loads), lb/in or kN/m.
+double fn_LRFD_Factored_Load(int i_Node, int i_Combination);
