@@ -1,0 +1,30 @@
+// Messages of the readers of the earlier layouts of the input data file.
+#include "base/messages/legacy_reader_messages.h"
+#include "base/messages/message_table.h"
+
+#include <array>
+
+namespace {
+using namespace Legacy_Message;
+
+constexpr std::array Rows = {
+    // Fixed-order options.
+    Message_Entry{Units_Unrecognized,
+                  "\n\n***** Input Error No. 76 *****\n\n"
+                  "The value for engineering units is unrecognized.\n\n"
+                  "{}\n\n", ""},
+    Message_Entry{Option_Unrecognized, "\nINPUT ERROR - Unrecognized command for {}", ""},
+    Message_Entry{Option_Unrecognized_Spaced, "\nINPUT ERROR - Unrecognized command for {}\n", ""},
+    Message_Entry{Option_Unrecognized_Bare, "INPUT ERROR - Unrecognized command for {}", ""},
+    Message_Entry{Iterations_Below_Limit,
+                  "***** Input Data Error No. 95 *****\n\n"
+                  "Problem: Input value for iterations limit = {} and is less than 30 iteractions\n"
+                  "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n", ""},
+    Message_Entry{Iterations_Above_Limit,
+                  "***** Input Data Error No. 95 *****\n\n"
+                  "Problem: Input value for iterations limit = {} and is more than 1,000 iteractions\n"
+                  "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n", ""},
+};
+}  // namespace
+
+std::span<const Message_Entry> fn_Legacy_Reader_Messages() { return Rows; }
