@@ -24,6 +24,12 @@ constexpr std::array Rows = {
                   "***** Input Data Error No. 95 *****\n\n"
                   "Problem: Input value for iterations limit = {} and is more than 1,000 iteractions\n"
                   "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n", ""},
+
+    // LRFD combinations.
+    Message_Entry{Flexure_Factor_Not_Positive,
+                  "\n\n***** Input Data Error No. 73 *****\n\n"
+                  "The LRFD resistance factor for moment is less than or equal to zero.\n\n"
+                  "The number of the LRFD load combination in error is {}\n\n", ""},
 };
 }  // namespace
 

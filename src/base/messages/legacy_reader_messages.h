@@ -13,4 +13,7 @@ constexpr Message_Key Option_Unrecognized_Spaced{195, 41};  // {option words}; a
 constexpr Message_Key Option_Unrecognized_Bare{195, 42};    // {option words}; the line alone
 constexpr Message_Key Iterations_Below_Limit{195, 43};      // {value}
 constexpr Message_Key Iterations_Above_Limit{195, 44};      // {value}
+
+// LRFD combinations.
+constexpr Message_Key Flexure_Factor_Not_Positive{173};  // {combination}
 }  // namespace Legacy_Message
