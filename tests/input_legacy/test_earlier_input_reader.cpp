@@ -120,6 +120,10 @@ TEST(Earlier_Input_Reader, KeywordLinesOfEachLayout) {
     const Case cases[] = {
         {"TITLE\nA pile\n\n\n\n\nEND\n", Read_Input_Data_Layout2, 0, "", "title then END"},
         {"END   \n", Read_Input_Data_Layout1, 0, "", "trailing blanks of END"},
+        {"SOIL LAYERS\n1\n1 -2.0 0.0\n0.02 10.0 0.01\n0.02 10.0 0.01\nEND\n", Read_Input_Data_Layout1, 0, "",
+         "layout 1 soil layers"},
+        {"SOIL LAYERS\n1\n1 -2.0 0.0\n0.02 10.0 0.01\n0.02 10.0 0.01\nEND\n", Read_Input_Data_Layout2, 161,
+         fn_Block({"**** INPUT ERROR NO. 61 ****"}), "layout 2 soil layers"},
         {"end\n", Read_Input_Data_Layout2, 199, fn_Block({"***** Input Error No. 99 *****"}), "lower-case end"},
         {" END\n", Read_Input_Data_Layout1, 199, fn_Block({"***** Input Error No. 99 *****"}), "leading blank"},
         {"FOUNDATION STIFFNESS\n1\n", Read_Input_Data_Layout1, 199,
