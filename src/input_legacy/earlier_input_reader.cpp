@@ -15,6 +15,7 @@
 #include "input/small_sections_reader.h"
 #include "input/thrust_levels.h"
 #include "input/value_reader.h"
+#include "input_legacy/earlier_section_reader.h"
 #include "input_legacy/earlier_soil_layer_reader.h"
 #include "input_legacy/fixed_options_reader.h"
 
@@ -33,9 +34,10 @@ struct Keyword_Row {
 };
 
 // The keyword lines of layout 2, in the order they are compared.
-constexpr std::array<Keyword_Row, 16> Layout2_Rows = {{
+constexpr std::array<Keyword_Row, 17> Layout2_Rows = {{
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Layout2},
+    {"SECTIONS", Read_Sections_Layout2},
     {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
     {"SOIL LAYERS", Read_Soil_Layers_Layout2},
     {"TIP SHEAR", Read_Tip_Shear},
@@ -53,9 +55,10 @@ constexpr std::array<Keyword_Row, 16> Layout2_Rows = {{
 }};
 
 // The keyword lines of layout 1: no stiffness, push-over or buckling data.
-constexpr std::array<Keyword_Row, 13> Layout1_Rows = {{
+constexpr std::array<Keyword_Row, 14> Layout1_Rows = {{
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Layout1},
+    {"SECTIONS", Read_Sections_Layout1},
     {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
     {"SOIL LAYERS", Read_Soil_Layers_Layout1},
     {"TIP SHEAR", Read_Tip_Shear},

@@ -25,6 +25,15 @@ constexpr std::array Rows = {
                   "Problem: Input value for iterations limit = {} and is more than 1,000 iteractions\n"
                   "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n", ""},
 
+    // Sections and their concrete.
+    Message_Entry{Section_Out_Of_Order,
+                  "SECTION DATA OUT-OF-ORDER\n\n"
+                  "Expecting section number {}, but section number {} was found", ""},
+    Message_Entry{Conc_Curve_Option, "\nINPUT ERROR - Unrecognized input for concrete stress-strain option", ""},
+    Message_Entry{Conc_Curve_Sequence,
+                  "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
+                  "Expecting line no. {} but line no. {} was read\n\n", ""},
+
     // LRFD combinations.
     Message_Entry{Flexure_Factor_Not_Positive,
                   "\n\n***** Input Data Error No. 73 *****\n\n"

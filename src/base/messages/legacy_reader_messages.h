@@ -14,6 +14,11 @@ constexpr Message_Key Option_Unrecognized_Bare{195, 42};    // {option words}; t
 constexpr Message_Key Iterations_Below_Limit{195, 43};      // {value}
 constexpr Message_Key Iterations_Above_Limit{195, 44};      // {value}
 
+// Sections and their concrete; output report only.
+constexpr Message_Key Section_Out_Of_Order{195, 45};      // {expected number} {number found}
+constexpr Message_Key Conc_Curve_Option{195, 46};
+constexpr Message_Key Conc_Curve_Sequence{195, 47};       // {expected point} {point read}
+
 // LRFD combinations.
 constexpr Message_Key Flexure_Factor_Not_Positive{173};  // {combination}
 }  // namespace Legacy_Message
