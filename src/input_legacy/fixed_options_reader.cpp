@@ -24,7 +24,6 @@ constexpr std::size_t Loading_Type_Column = 8;   // columns 9 to 14 hold the loa
 constexpr std::size_t Loading_Type_Width = 6;
 constexpr std::size_t Cycles_Column = 14;        // columns 15 to 20 hold the number of cycles
 constexpr std::size_t Cycles_Width = 6;
-constexpr std::size_t Leading_Word_Length = 16;  // characters of the ignored word of a value line
 
 std::string fn_Without_Trailing_Blanks(std::string c_Line) {
     while (!c_Line.empty() && c_Line.back() == ' ') c_Line.pop_back();
@@ -57,12 +56,11 @@ bool Read_Switch_Line(std::string_view c_Option, Message_Key k_Failure, std::str
     return false;
 }
 
-// A value line with a leading word that is not used.
+// A value line with a leading word that is not used, so that
+// "IterationsLimit 100" and "Iterations 100" are read alike.
 bool Read_Named_Value(Value_Target target) {
     std::string c_Word;
-    if (!Read_Values({&c_Word, target})) return false;
-    if (c_Word.size() > Leading_Word_Length) c_Word.resize(Leading_Word_Length);
-    return true;
+    return Read_Values({&c_Word, target});
 }
 
 bool Read_Units_Line() {
