@@ -65,8 +65,42 @@ TEST(Earlier_Layout_Files, EachLayoutFillsTheStateOfTheCurrentLayout) {
     }
 }
 
-// A known status: success or an input error; never the internal defect of
-// an index outside a table, which surfaces here as an exception.
+TEST(Earlier_Layout_Files, EverySectionOfLayout2IsRead) {
+    const Read_Outcome R =
+        fn_Read_Input_With(fn_Body(fn_Fixture("legacy/every_section_layout2.txt")), Read_Input_Data_Layout2);
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    EXPECT_EQ(S.i_Interaction_Code, 2);
+    EXPECT_EQ(S.rd_Num_Cycles, 100.0);
+    EXPECT_EQ(S.Num_Sections, 2);
+    EXPECT_EQ(S.rd_Pile_Length, 18.0);
+    EXPECT_EQ(S.Section(1).rd_Diameter, 0.9);
+    EXPECT_EQ(S.Section(1).rd_Aggregate_Size, 0.02);
+    EXPECT_EQ(S.Section(1).Num_Conc_Points, 3);
+    EXPECT_EQ(S.Section(1).NumBars, 8);
+    EXPECT_EQ(S.Section(2).rd_User_EI(2, 1), 2.0e6);
+    EXPECT_EQ(S.i_Number_of_Layers, 4);
+    EXPECT_EQ(S.rd_k_rm(3), 0.0005);
+    EXPECT_EQ(S.Num_User_PY_Points(6), 2);
+    EXPECT_EQ(S.rd_GSI(7), 50.0);
+    EXPECT_EQ(S.Num_Dist_Load_Points(0), 2);
+    EXPECT_EQ(S.X_Dist_Load_bph(0)(2), 4.0);
+    EXPECT_DOUBLE_EQ(S.rd_Soil_Movement(0)(1), 0.02);
+    EXPECT_EQ(S.Num_PY_Output_Depths, 2);
+    EXPECT_EQ(S.rd_Kmatrix_Max_S, 0.01);
+    EXPECT_EQ(S.rd_Pushover_Y(3), 0.03);
+    EXPECT_EQ(S.rd_Buckling_Max_Q, 5000.0);
+    EXPECT_EQ(S.Num_Thrust_Levels, 1);
+}
+
+// A known status: success, an input error, or a runtime error of the bar and
+// strand layouts that the section readers build; never the internal defect
+// (291), nor an index outside a table, which surfaces here as an exception.
+bool fn_Status_Is_Known(int i_Status) {
+    constexpr int i_Internal_Defect = 291;
+    return i_Status == 0 || (i_Status > 100 && i_Status < 200) ||
+           (i_Status > 200 && i_Status < 300 && i_Status != i_Internal_Defect);
+}
+
 TEST(Earlier_Layout_Files, DamagedFilesEndEveryEarlierReaderWithAStatus) {
     struct Seed {
         std::string c_Body;
@@ -75,6 +109,7 @@ TEST(Earlier_Layout_Files, DamagedFilesEndEveryEarlierReaderWithAStatus) {
     const std::vector<Seed> seeds = {
         {fn_Body(fn_Fixture("legacy/pipe_in_soft_clay_layout2.txt")), Read_Input_Data_Layout2},
         {fn_Body(fn_Fixture("legacy/pipe_in_soft_clay_layout1.txt")), Read_Input_Data_Layout1},
+        {fn_Body(fn_Fixture("legacy/every_section_layout2.txt")), Read_Input_Data_Layout2},
         {fn_Body(fn_Fixture("input/pipe_in_soft_clay.inp")), Read_Input_Data_Copy},
         {fn_Body(fn_Fixture("input/every_reader_section_si.inp")), Read_Input_Data_Copy},
     };
@@ -90,12 +125,12 @@ TEST(Earlier_Layout_Files, DamagedFilesEndEveryEarlierReaderWithAStatus) {
             } catch (const std::exception& e) {
                 FAIL() << "seed " << Mutation_Seed << ", run " << i_Runs << ": " << e.what() << ", input:\n" << c_Input;
             }
-            ASSERT_TRUE(i_Status == 0 || (i_Status > 100 && i_Status < 200))
+            ASSERT_TRUE(fn_Status_Is_Known(i_Status))
                 << "seed " << Mutation_Seed << ", run " << i_Runs << ", status " << i_Status << ", input:\n"
                 << c_Input;
         }
     }
-    EXPECT_EQ(i_Runs, 4 * Mutations_Per_Seed_File);
+    EXPECT_EQ(i_Runs, 5 * Mutations_Per_Seed_File);
 }
 
 }  // namespace
