@@ -251,6 +251,34 @@ TEST(Earlier_Input_Reader, StudySections) {
     }
 }
 
+TEST(Earlier_Input_Reader, CountsAreHeldToTheTablesTheyFill) {
+    struct Case {
+        std::string_view c_Section;
+        int i_Status;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"LOADING\n101\n", 157, "more load cases than the result tables hold"},
+        {"LOADING\n-1\n", 157, "a negative number of load cases"},
+        {"LOADING\n1\n1 1 10.0 0.0 0.0 0\n51\n", 158, "a distributed load of more than 50 points"},
+        {"LOADING\n1\n1 7 10.0 0.0 0.0 0\n0\n", 182, "a load type without a pile-head condition"},
+        {"DEPTHS OF PRINTED P-Y CURVES\n101\n", 159, "more printed depths than records"},
+        {"PILE PUSHOVER ANALYSIS DATA\n1\n2\n201\n", 164, "more listed push-over deflections than the list holds"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        for (void (*fn_Reader)() : {Read_Input_Data_Layout2, Read_Input_Data_Layout1}) {
+            std::string c_Options = fn_Earlier_Options();
+            if (fn_Reader == Read_Input_Data_Layout1) {
+                if (fn_Contains(std::string(C.c_Section), "PUSHOVER")) continue;
+                c_Options.resize(c_Options.find("ComputePushover"));
+            }
+            const Read_Outcome R = fn_Read_Input_With(c_Options + std::string(C.c_Section), fn_Reader);
+            EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+        }
+    }
+}
+
 void Check_Combination_1() {
     for (int t = 1; t <= Num_LRFD_Load_Types; ++t) S.rd_Load_Factor(t, 1) = 0.0;
     Check_LRFD_Combination(1);
