@@ -70,6 +70,8 @@ const Keyword_Row* fn_Keyword_Row(std::string_view c_Line) {
 
 std::string fn_Line_Number_Text() { return fn_Format_Integer(fn_Input_Line_Number(), 0); }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // LOADING
 
@@ -89,6 +91,7 @@ bool fn_Read_Dist_Load_Count(int s, int& n) {
     return true;
 }
 
+namespace {
 // Points 1..n of profile s: a point number (not used), the depth below the
 // pile head and the load. US customary depths are given in feet.
 void Read_Dist_Load_Points(int s, int n) {
@@ -131,6 +134,8 @@ void Read_Dist_Load_Profiles_Per_Case() {
     }
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // SOIL MOVEMENTS
 
@@ -157,11 +162,13 @@ void Read_Soil_Movement_Profile(int s) {
 // ---------------------------------------------------------------------------
 // DEPTHS OF PRINTED P-Y CURVES
 
+namespace {
 void Exchange_PY_Output_Records(int i, int j) {
     std::swap(S.X_PY_Output_bph(i), S.X_PY_Output_bph(j));
     std::swap(S.Num_PY_Output_Y(i), S.Num_PY_Output_Y(j));
     for (int k = 1; k <= Max_PY_Output_Y; ++k) std::swap(S.rd_PY_Output_Y(i, k), S.rd_PY_Output_Y(j, k));
 }
+}  // namespace
 
 void Sort_PY_Output_Depths() {
     const int n = S.Num_PY_Output_Depths;
@@ -187,7 +194,6 @@ void Remove_Repeated_PY_Output_Depths() {
         }
     }
 }
-}  // namespace
 
 void Raise_Unrecognized_Line(std::string_view c_Line) {
     std::string c_Shown(c_Line.substr(0, Shown_Line_Length));
@@ -196,6 +202,14 @@ void Raise_Unrecognized_Line(std::string_view c_Line) {
 }
 
 void Read_Loading() {
+    Read_Load_Cases();
+    if (S.IERR > 0) return;
+    if (S.b_UseDistributedLoading_ONE) Read_Dist_Load_Profile_For_All_Cases();
+    if (S.IERR > 0) return;
+    if (S.b_UseDistributedLoading_ALL) Read_Dist_Load_Profiles_Per_Case();
+}
+
+void Read_Load_Cases() {
     Files.Message.Line("Reading pile head loading data");
     int n = S.Num_Load_Cases;
     if (!Read_Values({&n})) return;
@@ -225,10 +239,6 @@ void Read_Loading() {
             return;
         }
     }
-
-    if (S.b_UseDistributedLoading_ONE) Read_Dist_Load_Profile_For_All_Cases();
-    if (S.IERR > 0) return;
-    if (S.b_UseDistributedLoading_ALL) Read_Dist_Load_Profiles_Per_Case();
 }
 
 void Read_Soil_Movements() {
@@ -246,6 +256,22 @@ void Read_Soil_Movements() {
     }
 }
 
+void Read_PY_Output_Depth_List() {
+    int n = S.Num_PY_Output_Depths;
+    if (!Read_Values({&n})) return;
+    // A count of 0 or less reads no depth.
+    if (n > Max_PY_Output_Depths) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::PY_Output_Depth_Count,
+                        {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
+        return;
+    }
+    S.Num_PY_Output_Depths = n;
+    for (int k = 1; k <= n; ++k) {
+        int i_Depth_Number = 0;
+        if (!Read_Values({&i_Depth_Number, &S.X_PY_Output_bph(k)})) return;
+    }
+}
+
 // The user deflections of every record are cleared; the depths are read
 // only under "PrintPYCurves YES", then sorted and freed of repeats.
 void Read_PY_Output_Depths() {
@@ -253,19 +279,8 @@ void Read_PY_Output_Depths() {
     S.Num_PY_Output_Y.Fill(0);
     if (S.i_PrintPYCurves > 0) {
         Files.Message.Line("Reading p-y output depths and optional y-values data");
-        int n = S.Num_PY_Output_Depths;
-        if (!Read_Values({&n})) return;
-        // A count of 0 or less reads no depth.
-        if (n > Max_PY_Output_Depths) {
-            Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::PY_Output_Depth_Count,
-                            {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
-            return;
-        }
-        S.Num_PY_Output_Depths = n;
-        for (int k = 1; k <= n; ++k) {
-            int i_Depth_Number = 0;
-            if (!Read_Values({&i_Depth_Number, &S.X_PY_Output_bph(k)})) return;
-        }
+        Read_PY_Output_Depth_List();
+        if (S.IERR > 0) return;
     }
     Sort_PY_Output_Depths();
     Remove_Repeated_PY_Output_Depths();

@@ -23,3 +23,28 @@ void Read_PY_Output_Depths();
 void Read_Foundation_Stiffness();
 void Read_Pushover_Data();
 void Read_Buckling_Data();
+
+// Parts of those sections that the readers of the earlier layouts share.
+
+// The load cases of LOADING: their count (0..100, Input Data Error 57) and
+// one line per case; a type without a pile-head condition is Input Data
+// Error 82.
+void Read_Load_Cases();
+
+// Reads the point count of distributed-load profile s (0 for all cases) and
+// checks it against the profile's capacity (Input Data Error 58). False
+// when the run stops.
+bool fn_Read_Dist_Load_Count(int s, int& n);
+
+// Soil-movement profile s: its count (2..100, Input Data Error 53) and its
+// points; SI movements are given in millimetres.
+void Read_Soil_Movement_Profile(int s);
+
+// The count of printed p-y depths (0..100, Input Data Error 59) and one line
+// of a number (not used) and a depth per record.
+void Read_PY_Output_Depth_List();
+
+// The printed p-y depth records in ascending order of depth; then a depth
+// within 1e-6 of an earlier one is dropped with its record.
+void Sort_PY_Output_Depths();
+void Remove_Repeated_PY_Output_Depths();

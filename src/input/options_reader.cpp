@@ -17,15 +17,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-constexpr std::string_view c_End_Options = "END OPTIONS";
-constexpr std::size_t Interaction_Code_Length = 11;  // characters of the interaction code compared
-
-// What one OPTIONS section leaves to be tested at its end.
-struct Options_Pass {
-    bool b_Tolerance_Untested = false;  // tolerance given while no unit system was known
-};
-
 // The tolerance is tested in the unit system of the run: inches or metres.
 void Test_Convergence_Tolerance() {
     const double x = S.ConvergenceTolerance;
@@ -51,13 +42,7 @@ void Test_Convergence_Tolerance() {
     }
 }
 
-void Read_Number_Of_Cycles(Options_Pass&) {
-    S.b_Cyclic = true;
-    Read_Values({&S.rd_Num_Cycles});
-}
-
-void Read_Pile_Increments(Options_Pass&) {
-    if (!Read_Values({&S.NumberPileIncrements})) return;
+void Test_Pile_Increments() {
     if (S.NumberPileIncrements < Min_Pile_Increments) {
         Raise_Run_Error(Message_Route::Both, Input_Message::Too_Few_Increments);
         return;
@@ -65,6 +50,39 @@ void Read_Pile_Increments(Options_Pass&) {
     if (S.NumberPileIncrements > Max_Pile_Increments) {
         Raise_Run_Error(Message_Route::Both, Input_Message::Too_Many_Increments);
     }
+}
+
+int fn_Interaction_Code_Of(std::string c_Code) {
+    constexpr std::size_t Interaction_Code_Length = 11;  // characters of the interaction code compared
+    if (c_Code.size() > Interaction_Code_Length) c_Code.resize(Interaction_Code_Length);
+    while (!c_Code.empty() && c_Code.back() == ' ') c_Code.pop_back();
+    if (c_Code == "AASHTO") return i_Interaction_AASHTO;
+    if (c_Code == "ACI318") return i_Interaction_ACI318;
+    if (c_Code == "Eurocode2") return i_Interaction_Eurocode2;
+    return 0;
+}
+
+void Set_PrintPYCurves(bool b) {
+    S.i_PrintPYCurves = b ? 1 : 0;
+    S.b_PrintPYCurves = b;
+}
+
+namespace {
+constexpr std::string_view c_End_Options = "END OPTIONS";
+
+// What one OPTIONS section leaves to be tested at its end.
+struct Options_Pass {
+    bool b_Tolerance_Untested = false;  // tolerance given while no unit system was known
+};
+
+void Read_Number_Of_Cycles(Options_Pass&) {
+    S.b_Cyclic = true;
+    Read_Values({&S.rd_Num_Cycles});
+}
+
+void Read_Pile_Increments(Options_Pass&) {
+    if (!Read_Values({&S.NumberPileIncrements})) return;
+    Test_Pile_Increments();
 }
 
 void Read_Iterations_Limit(Options_Pass&) {
@@ -105,23 +123,13 @@ void Read_Interaction_Code(Options_Pass&) {
     S.b_ComputeInteraction = true;
     std::string c_Code;
     if (!Read_Values({&c_Code})) return;
-    if (c_Code.size() > Interaction_Code_Length) c_Code.resize(Interaction_Code_Length);
-    while (!c_Code.empty() && c_Code.back() == ' ') c_Code.pop_back();
-    if (c_Code == "AASHTO") {
-        S.i_Interaction_Code = i_Interaction_AASHTO;
-    } else if (c_Code == "ACI318") {
-        S.i_Interaction_Code = i_Interaction_ACI318;
-    } else if (c_Code == "Eurocode2") {
-        S.i_Interaction_Code = i_Interaction_Eurocode2;
+    const int i_Code = fn_Interaction_Code_Of(c_Code);
+    if (i_Code != 0) {
+        S.i_Interaction_Code = i_Code;
     } else {
         Write_Message(Message_Route::Report, Input_Message::Interaction_Code_Unknown);
         Raise_Unrecognized_Line("ComputeInteraction YES");
     }
-}
-
-void Set_PrintPYCurves(bool b) {
-    S.i_PrintPYCurves = b ? 1 : 0;
-    S.b_PrintPYCurves = b;
 }
 
 struct Option_Row {

@@ -102,23 +102,33 @@ const std::array<Section_Type_Row, 15> Section_Types = {{
     {Lines_Micropile, Sub_Readers::None},                      // 14 micropile
 }};
 
-void Run_Sub_Readers(Sub_Readers i_Kind) {
+void Run_Sub_Readers(Sub_Readers i_Kind, const Section_Layout_Rules& R) {
     switch (i_Kind) {
         case Sub_Readers::None: break;
         case Sub_Readers::Concrete_And_Rebar:
-            Read_Concrete_Data();
+            R.fn_Read_Concrete();
             if (S.IERR > 0) return;
             Read_Rebar_Data();
             break;
         case Sub_Readers::Concrete_And_Strands:
-            Read_Concrete_Data();
+            R.fn_Read_Concrete();
             if (S.IERR > 0) return;
             Read_Strand_Data();
             break;
         case Sub_Readers::Elastic: Read_Elastic_Section(); break;
         case Sub_Readers::Elastic_Plastic: Read_Elastic_Plastic_Section(); break;
-        case Sub_Readers::User_Curves: Read_User_Bending_Curves(); break;
+        case Sub_Readers::User_Curves: Read_User_Bending_Curves(R.b_Complete_User_Curves); break;
     }
+}
+
+bool fn_Is_Shear_Line(const Section_Line& L) {
+    return L.p_Field == &Section_Data::rd_Shear_Capacity || L.p_Field == &Section_Data::rd_Shear_Capacity_Bot;
+}
+
+void Raise_Section_Out_Of_Order(int s, int i_Number) {
+    Write_Message(Message_Route::Report, Section_Message::Out_Of_Order, {fn_Int_Text(s), fn_Int_Text(i_Number)});
+    Write_Message(Message_Route::Both_Report_First, Section_Message::Out_Of_Order_Block);
+    Log_Input_Error(99);
 }
 
 // The section's end points: depths from the running pile length, and the
@@ -231,16 +241,14 @@ bool fn_Section_Stiffness_Valid(int s) {
 
 bool fn_Section_Type_Known(int i_Type) { return i_Type >= i_Type_Rect_Concrete && i_Type <= i_Type_Micropile; }
 
-void Read_One_Section(int s) {
+void Read_One_Section(int s, const Section_Layout_Rules& R) {
     Files.Message.Line("Reading section properties for Section " + fn_Int_Text(s));
 
     int i_Number = i_Unread;
     Read_Section_Values({&i_Number}, {"the section number"});
     if (S.IERR > 0) return;
     if (i_Number != s) {
-        Write_Message(Message_Route::Report, Section_Message::Out_Of_Order, {fn_Int_Text(s), fn_Int_Text(i_Number)});
-        Write_Message(Message_Route::Both_Report_First, Section_Message::Out_Of_Order_Block);
-        Log_Input_Error(99);
+        R.fn_Raise_Out_Of_Order(s, i_Number);
         return;
     }
 
@@ -272,15 +280,16 @@ void Read_One_Section(int s) {
 
     const Section_Type_Row& T = Section_Types[static_cast<std::size_t>(D.i_Section_Type)];
     for (const Section_Line& L : T.Lines) {
+        if (!R.b_Shear_Lines && fn_Is_Shear_Line(L)) continue;
         double& rd_Value = D.*L.p_Field;
         Read_Section_Values({&rd_Value}, {L.c_What});
         if (S.IERR > 0) return;
         if (fn_SI_Input()) rd_Value /= L.rd_SI_Divisor;
     }
-    if (D.i_Section_Type != i_Type_Elastic) D.b_Shear_Capacity_Given = D.rd_Shear_Capacity > 0.0;
+    if (D.i_Section_Type != i_Type_Elastic) D.b_Shear_Capacity_Given = R.b_Shear_Lines && D.rd_Shear_Capacity > 0.0;
     if (D.i_Section_Type == i_Type_Rect_Concrete) D.rd_Diameter = D.rd_Rect_Depth;
 
-    Run_Sub_Readers(T.i_Sub_Readers);
+    Run_Sub_Readers(T.i_Sub_Readers, R);
     if (S.IERR > 0) return;
     if (!fn_Section_Stiffness_Valid(s)) return;
 
@@ -291,6 +300,11 @@ void Read_One_Section(int s) {
 }  // namespace
 
 void Read_Sections() {
+    constexpr Section_Layout_Rules Current_Layout = {true, Read_Concrete_Data, true, Raise_Section_Out_Of_Order};
+    Read_Sections_By(Current_Layout);
+}
+
+void Read_Sections_By(const Section_Layout_Rules& R) {
     S.i_Section = 0;  // no section yet: messages name none
     int i_Count = i_Unread;
     Read_Section_Values({&i_Count}, {"the number of pile sections"});
@@ -311,7 +325,7 @@ void Read_Sections() {
     bool b_Unknown_Type = false;
     for (int s = 1; s <= S.Num_Sections; ++s) {
         S.i_Section = s;
-        Read_One_Section(s);
+        Read_One_Section(s, R);
         if (S.IERR > 0) return;
         if (!fn_Section_Type_Known(S.Section(s).i_Section_Type)) b_Unknown_Type = true;
     }

@@ -11,3 +11,15 @@ void Read_Sections();
 // the whole input is read; when the reading ended normally in spite of such
 // a section, the run stops here.
 void Check_Unknown_Section_Types();
+
+// What the layouts of the input data file do differently in SECTIONS; every
+// check of the values is the same in all of them.
+struct Section_Layout_Rules {
+    bool b_Shear_Lines;                           // each type gives its shear capacity after the length
+    void (*fn_Read_Concrete)();                   // the concrete lines of section i_Section
+    bool b_Complete_User_Curves;                  // user curve points get their third quantity at reading
+    void (*fn_Raise_Out_Of_Order)(int i_Expected, int i_Found);  // a section number out of sequence
+};
+
+// Reads SECTIONS by the rules of a layout.
+void Read_Sections_By(const Section_Layout_Rules& R);

@@ -518,7 +518,7 @@ void Read_Strand_Data() {
 void Read_Elastic_Section() { Read_Elastic_Shape(false); }
 void Read_Elastic_Plastic_Section() { Read_Elastic_Shape(true); }
 
-void Read_User_Bending_Curves() {
+void Read_User_Bending_Curves(bool b_Complete_Points) {
     const int s = S.i_Section;
     Section_Data& D = S.Section(s);
     int i_Thrusts = i_Unread;
@@ -551,7 +551,7 @@ void Read_User_Bending_Curves() {
                                     {fn_Int_Text(k), fn_Int_Text(t), fn_Int_Text(s), fn_Line_Number_Text()});
                     return;
                 }
-                D.rd_User_Phi(k, t) = rd_M / rd_EI;
+                if (b_Complete_Points) D.rd_User_Phi(k, t) = rd_M / rd_EI;
             } else {
                 double& rd_Phi = D.rd_User_Phi(k, t);
                 Read_Section_Values({&rd_Phi}, {"the curvature of a bending curve point"});
@@ -565,8 +565,8 @@ void Read_User_Bending_Curves() {
                                         {fn_Int_Text(k), fn_Int_Text(t), fn_Int_Text(s), fn_Line_Number_Text()});
                         return;
                     }
-                    D.rd_User_EI(k, t) = 0.0;
-                } else {
+                    if (b_Complete_Points) D.rd_User_EI(k, t) = 0.0;
+                } else if (b_Complete_Points) {
                     D.rd_User_EI(k, t) = rd_M / rd_Phi;
                 }
             }

@@ -32,4 +32,7 @@ void Read_Rebar_Data();
 void Read_Strand_Data();
 void Read_Elastic_Section();
 void Read_Elastic_Plastic_Section();
-void Read_User_Bending_Curves();
+// Each point's curvature (M-EI curves) or EI (M-curvature curves) follows
+// from its two values unless b_Complete_Points is false; the values that
+// would divide by zero are refused either way.
+void Read_User_Bending_Curves(bool b_Complete_Points = true);

@@ -84,6 +84,154 @@ std::string fn_Line() { return fn_Int(fn_Input_Line_Number()); }
 int fn_Top_Point(int c) { return 2 * c - 1; }
 int fn_Bottom_Point(int c) { return 2 * c; }
 
+// The property line of layer c at its top or its bottom: the values of the
+// row's property line in file order. At the bottom, the values that hold for
+// the whole layer from its top may be left empty.
+int fn_Read_Property_Line(const Property_Line& Line, int c, bool b_Bottom) {
+    std::array<Value_Target, Max_Property_Values> targets{};
+    std::array<bool, Max_Property_Values> b_May_Be_Empty{};
+    const auto P = Line.fn_Values();
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        if (int* p = fn_Integer_Property(P[i], c, b_Bottom)) {
+            targets[i] = p;
+        } else {
+            targets[i] = fn_Real_Property(P[i], c, b_Bottom);
+        }
+        b_May_Be_Empty[i] = b_Bottom && fn_Property_Info(P[i]).b_Layer_Value;
+    }
+    return fn_Read_List(std::span<const Value_Target>(targets.data(), P.size()),
+                        std::span<const bool>(b_May_Be_Empty.data(), P.size()));
+}
+
+// The values that hold for the whole layer take the top's value at the
+// bottom.
+void Copy_Layer_Values_To_Bottom(const Property_Line& Line, int c) {
+    for (Soil_Property P : Line.fn_Values()) {
+        if (!fn_Property_Info(P).b_Layer_Value) continue;
+        if (int* p = fn_Integer_Property(P, c, true)) {
+            *p = *fn_Integer_Property(P, c, false);
+        } else {
+            *fn_Real_Property(P, c, true) = *fn_Real_Property(P, c, false);
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The steps that every reader of soil layers shares.
+
+void Read_Soil_Property_Line(const Property_Line& Line, int c, bool b_Bottom) {
+    const double X_End_bph = b_Bottom ? S.X_Layer_Bot_bph(c) : S.X_Layer_Top_bph(c);
+    const int i_Empty = fn_Read_Property_Line(Line, c, b_Bottom);
+    if (S.IERR > 0) return;
+    if (i_Empty > 0) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Property_Value_Not_Given,
+                        {fn_Int(i_Empty), fn_Int(c), fn_Value(X_End_bph), fn_Line()});
+        return;
+    }
+    if (b_Bottom) Copy_Layer_Values_To_Bottom(Line, c);
+}
+
+void Read_Layer_Line_Values(int c) {
+    const int i_Empty = fn_Read_List({&S.i_SoilLayer_py_Type(c), &S.X_Layer_Top_bph(c), &S.X_Layer_Bot_bph(c)});
+    if (S.IERR > 0) return;
+    if (i_Empty > 0) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Line_Value_Not_Given,
+                        {fn_Int(i_Empty), fn_Int(c), fn_Line()});
+    }
+}
+
+void Check_Top_Layer(int c) {
+    // A first layer wholly above the pile head would leave the pile head
+    // without overburden for the layering correction of the layers below.
+    if (c == 1 && S.X_Layer_Top_bph(c) < 0.0 && S.X_Layer_Bot_bph(c) <= 0.0) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Top_Layer_Above_Pile_Head);
+    }
+}
+
+const Soil_Model_Row* fn_Accepted_Soil_Model(int c) {
+    const int i_Code = S.i_SoilLayer_py_Type(c);
+    const Soil_Model_Row* Row = fn_Soil_Model(i_Code);
+    if (Row == nullptr) {
+        Raise_Unknown_Soil_Model_Code(c);
+        return nullptr;
+    }
+    if (!Row->b_Has_PY_Criterion && !Row->b_Keeps_Starting_Moduli) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Model_Without_PY_Criterion,
+                        {fn_Int(c), fn_Line(), fn_Int(i_Code), Row->c_Code});
+        return nullptr;
+    }
+    return Row;
+}
+
+void Raise_Unknown_Soil_Model_Code(int c) {
+    Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Unknown_Model_Code,
+                    {fn_Int(c), fn_Line(), fn_Int(S.i_SoilLayer_py_Type(c))});
+}
+
+void Check_Layer_Depths(int c, bool b_User_Curves, bool b_Lowest) {
+    const double X_Top_bph = S.X_Layer_Top_bph(c);
+    const double X_Bot_bph = S.X_Layer_Bot_bph(c);
+
+    // The user curves at the top and the bottom are interpolated in depth.
+    if (b_User_Curves && !(X_Bot_bph > X_Top_bph)) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::User_PY_Layer_Without_Thickness,
+                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
+        return;
+    }
+
+    // An inverted layer would give its properties a negative thickness to
+    // be interpolated over. The lowest layer of the current layout is
+    // checked once the pile length is known (Check_Lowest_Soil_Layer_Order).
+    if (!b_Lowest && X_Bot_bph < X_Top_bph) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Bottom_Above_Top,
+                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
+        return;
+    }
+
+    // Two layers that share depths leave those depths with two soil models;
+    // the strength lookups would find no pair of layers at the interface.
+    // (A gap is closed later: each top is moved up to the bottom above.)
+    if (c > 1 && X_Top_bph < S.X_Layer_Bot_bph(c - 1)) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layers_Overlap,
+                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Int(c - 1), fn_Value(S.X_Layer_Bot_bph(c - 1)),
+                         fn_Int(c - 1), fn_Int(c)});
+    }
+}
+
+int fn_Read_Soil_Layer_Count() {
+    int Num_Layer_Lines = 0;
+    const int i_Empty = fn_Read_List({&Num_Layer_Lines});
+    if (S.IERR > 0) return 0;
+    if (i_Empty > 0) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Count_Not_Given, {fn_Line()});
+        return 0;
+    }
+    if (Num_Layer_Lines < 1 || Num_Layer_Lines > Max_Layers) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Count_Out_Of_Range,
+                        {fn_Line(), fn_Int(Num_Layer_Lines), fn_Int(Max_Layers)});
+        return 0;
+    }
+    return Num_Layer_Lines;
+}
+
+void Store_Soil_Points(int Num_Layers) {
+    for (int c = 1; c <= Num_Layers; ++c) {
+        const int k_Top = fn_Top_Point(c);
+        const int k_Bot = fn_Bottom_Point(c);
+        S.X_Soil_Point_bph(k_Top) = S.X_Layer_Top_bph(c);
+        S.X_Unit_Weight_Point_bph(k_Top) = S.X_Layer_Top_bph(c);
+        S.X_Soil_Point_bph(k_Bot) = S.X_Layer_Bot_bph(c);
+        S.X_Unit_Weight_Point_bph(k_Bot) = S.X_Layer_Bot_bph(c);
+    }
+    S.Num_Soil_Points = 2 * Num_Layers;
+    S.Num_Unit_Weight_Points = S.Num_Soil_Points;
+    S.i_Number_of_Layers = Num_Layers;
+    S.X_Ground_Surface_bph = S.X_Layer_Top_bph(1);
+    Set_Hoek_Brown_mi();
+}
+
 // One user-input p-y curve: its head line (effective unit weight and number
 // of points), then one line per point, deflection y first.
 void Read_User_PY_Curve(int c, int k, double X_Curve_bph) {
@@ -131,37 +279,7 @@ void Read_User_PY_Curve(int c, int k, double X_Curve_bph) {
     S.Num_User_PY_Points(k) = Num_Points;
 }
 
-// The property line of layer c at its top or its bottom: the values of the
-// row's property line in file order. At the bottom, the values that hold for
-// the whole layer from its top may be left empty.
-int fn_Read_Property_Line(const Soil_Model_Row& Row, int c, bool b_Bottom) {
-    std::array<Value_Target, Max_Property_Values> targets{};
-    std::array<bool, Max_Property_Values> b_May_Be_Empty{};
-    const auto P = Row.Properties.fn_Values();
-    for (std::size_t i = 0; i < P.size(); ++i) {
-        if (int* p = fn_Integer_Property(P[i], c, b_Bottom)) {
-            targets[i] = p;
-        } else {
-            targets[i] = fn_Real_Property(P[i], c, b_Bottom);
-        }
-        b_May_Be_Empty[i] = b_Bottom && fn_Property_Info(P[i]).b_Layer_Value;
-    }
-    return fn_Read_List(std::span<const Value_Target>(targets.data(), P.size()),
-                        std::span<const bool>(b_May_Be_Empty.data(), P.size()));
-}
-
-// The values that hold for the whole layer take the top's value at the
-// bottom.
-void Copy_Layer_Values_To_Bottom(const Soil_Model_Row& Row, int c) {
-    for (Soil_Property P : Row.Properties.fn_Values()) {
-        if (!fn_Property_Info(P).b_Layer_Value) continue;
-        if (int* p = fn_Integer_Property(P, c, true)) {
-            *p = *fn_Integer_Property(P, c, false);
-        } else {
-            *fn_Real_Property(P, c, true) = *fn_Real_Property(P, c, false);
-        }
-    }
-}
+namespace {
 
 // The properties of layer c at its top (b_Bottom false) or at its bottom.
 void Read_Layer_Properties(int c, bool b_Bottom) {
@@ -173,72 +291,18 @@ void Read_Layer_Properties(int c, bool b_Bottom) {
         Read_User_PY_Curve(c, k, X_End_bph);
         return;
     }
-    const int i_Empty = fn_Read_Property_Line(Row, c, b_Bottom);
-    if (S.IERR > 0) return;
-    if (i_Empty > 0) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Property_Value_Not_Given,
-                        {fn_Int(i_Empty), fn_Int(c), fn_Value(X_End_bph), fn_Line()});
-        return;
-    }
-    if (b_Bottom) Copy_Layer_Values_To_Bottom(Row, c);
+    Read_Soil_Property_Line(Row.Properties, c, b_Bottom);
 }
 
 // The line of layer c, checked before its property lines are read.
 void Read_Layer_Line(int c, bool b_Lowest) {
-    const int i_Empty = fn_Read_List({&S.i_SoilLayer_py_Type(c), &S.X_Layer_Top_bph(c), &S.X_Layer_Bot_bph(c)});
+    Read_Layer_Line_Values(c);
     if (S.IERR > 0) return;
-    if (i_Empty > 0) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Line_Value_Not_Given,
-                        {fn_Int(i_Empty), fn_Int(c), fn_Line()});
-        return;
-    }
-    const double X_Top_bph = S.X_Layer_Top_bph(c);
-    const double X_Bot_bph = S.X_Layer_Bot_bph(c);
-
-    // A first layer wholly above the pile head would leave the pile head
-    // without overburden for the layering correction of the layers below.
-    if (c == 1 && X_Top_bph < 0.0 && X_Bot_bph <= 0.0) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Top_Layer_Above_Pile_Head);
-        return;
-    }
-
-    const int i_Code = S.i_SoilLayer_py_Type(c);
-    const Soil_Model_Row* Row = fn_Soil_Model(i_Code);
-    if (Row == nullptr) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Unknown_Model_Code,
-                        {fn_Int(c), fn_Line(), fn_Int(i_Code)});
-        return;
-    }
-    if (!Row->b_Has_PY_Criterion && !Row->b_Keeps_Starting_Moduli) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Model_Without_PY_Criterion,
-                        {fn_Int(c), fn_Line(), fn_Int(i_Code), Row->c_Code});
-        return;
-    }
-    // The user curves at the top and the bottom are interpolated in depth.
-    if (Row->b_User_Curves && !(X_Bot_bph > X_Top_bph)) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::User_PY_Layer_Without_Thickness,
-                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
-        return;
-    }
-
-    // An inverted layer would give its properties a negative thickness to
-    // be interpolated over. The lowest layer is checked once the pile length
-    // is known (Check_Lowest_Soil_Layer_Order).
-    if (!b_Lowest && X_Bot_bph < X_Top_bph) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Bottom_Above_Top,
-                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Value(X_Bot_bph)});
-        return;
-    }
-
-    // Two layers that share depths leave those depths with two soil models;
-    // the strength lookups would find no pair of layers at the interface.
-    // (A gap is closed later: each top is moved up to the bottom above.)
-    if (c > 1 && X_Top_bph < S.X_Layer_Bot_bph(c - 1)) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layers_Overlap,
-                        {fn_Int(c), fn_Line(), fn_Value(X_Top_bph), fn_Int(c - 1), fn_Value(S.X_Layer_Bot_bph(c - 1)),
-                         fn_Int(c - 1), fn_Int(c)});
-        return;
-    }
+    Check_Top_Layer(c);
+    if (S.IERR > 0) return;
+    const Soil_Model_Row* Row = fn_Accepted_Soil_Model(c);
+    if (Row == nullptr) return;
+    Check_Layer_Depths(c, Row->b_User_Curves, b_Lowest);
 }
 
 }  // namespace
@@ -246,18 +310,8 @@ void Read_Layer_Line(int c, bool b_Lowest) {
 void Read_Soil_Layers() {
     Files.Message.Line("Reading soil layering data");
 
-    int Num_Layer_Lines = 0;
-    const int i_Empty = fn_Read_List({&Num_Layer_Lines});
+    const int Num_Layer_Lines = fn_Read_Soil_Layer_Count();
     if (S.IERR > 0) return;
-    if (i_Empty > 0) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Count_Not_Given, {fn_Line()});
-        return;
-    }
-    if (Num_Layer_Lines < 1 || Num_Layer_Lines > Max_Layers) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Soil_Message::Layer_Count_Out_Of_Range,
-                        {fn_Line(), fn_Int(Num_Layer_Lines), fn_Int(Max_Layers)});
-        return;
-    }
 
     for (int c = 1; c <= Num_Layer_Lines; ++c) {
         Read_Layer_Line(c, c == Num_Layer_Lines);
@@ -266,20 +320,8 @@ void Read_Soil_Layers() {
         if (S.IERR > 0) return;
         Read_Layer_Properties(c, true);
         if (S.IERR > 0) return;
-
-        const int k_Top = fn_Top_Point(c);
-        const int k_Bot = fn_Bottom_Point(c);
-        S.X_Soil_Point_bph(k_Top) = S.X_Layer_Top_bph(c);
-        S.X_Unit_Weight_Point_bph(k_Top) = S.X_Layer_Top_bph(c);
-        S.X_Soil_Point_bph(k_Bot) = S.X_Layer_Bot_bph(c);
-        S.X_Unit_Weight_Point_bph(k_Bot) = S.X_Layer_Bot_bph(c);
     }
-
-    S.Num_Soil_Points = 2 * Num_Layer_Lines;
-    S.Num_Unit_Weight_Points = S.Num_Soil_Points;
-    S.i_Number_of_Layers = Num_Layer_Lines;
-    S.X_Ground_Surface_bph = S.X_Layer_Top_bph(1);
-    Set_Hoek_Brown_mi();
+    Store_Soil_Points(Num_Layer_Lines);
 }
 
 void Check_Lowest_Soil_Layer_Order() {

@@ -98,6 +98,10 @@ void Raise_Early_End() {
 }
 }  // namespace
 
+bool fn_Parse_Real_Text(std::string_view c_Text, double& rd_Out) {
+    return Parse_Real(c_Text, rd_Out) == Token_Status::Ok;
+}
+
 int fn_Input_Line_Number() { return Files.Input.Lines_Read(); }
 
 bool Read_Values(std::initializer_list<Value_Target> targets) {

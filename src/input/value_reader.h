@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using Value_Target = std::variant<int*, double*, std::string*>;
@@ -32,6 +33,10 @@ bool Read_Keyword_Line(std::string& c_Line);
 // Reads the next line whole (at most 256 characters, trailing blanks kept up
 // to that length). False (and IERR set) at the end of the file.
 bool Read_Whole_Line(std::string& c_Line);
+
+// Reads one real number written alone in c_Text (no blanks), by the rules
+// of a value line; false, and rd_Out unchanged, when it is not one.
+bool fn_Parse_Real_Text(std::string_view c_Text, double& rd_Out);
 
 // Number of the last line read from the input data file (for messages).
 int fn_Input_Line_Number();

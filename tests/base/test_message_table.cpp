@@ -18,7 +18,7 @@ std::vector<Message_Entry> fn_All_Entries() {
                           fn_Soil_Reader_Messages, fn_Analysis_Messages, fn_Section_Analysis_Messages,
                           fn_PY_Messages, fn_Report_Messages, fn_Iteration_Messages, fn_Echo_Messages,
                           fn_Properties_Echo_Messages, fn_Mphi_Messages,
-                          fn_Section_Report_Messages}) {
+                          fn_Section_Report_Messages, fn_Legacy_Reader_Messages}) {
         for (const Message_Entry& E : fn_Table()) v.push_back(E);
     }
     return v;

@@ -23,7 +23,9 @@ std::string fn_File_Text(const std::string& c_Path) {
     return s.str();
 }
 
-Read_Outcome fn_Read_Input(std::string_view c_Body) {
+Read_Outcome fn_Read_Input(std::string_view c_Body) { return fn_Read_Input_With(c_Body, Read_Input_Data); }
+
+Read_Outcome fn_Read_Input_With(std::string_view c_Body, void (*fn_Reader)()) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         ("ketra_reader_" + std::to_string(::getpid()) + "_" + std::to_string(i_Harness_Count++));
@@ -39,7 +41,7 @@ Read_Outcome fn_Read_Input(std::string_view c_Body) {
     Files.Message.Open((dir / "msg.txt").string(), '.');
     std::string c_Tag;
     Files.Input.Read_Line(c_Tag);
-    Read_Input_Data();
+    fn_Reader();
     Files.Input.Close();
     Files.Report.Close();
     Files.Message.Close();

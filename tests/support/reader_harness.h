@@ -17,6 +17,10 @@ struct Read_Outcome {
 // c_Body follows the tag line "ZIRUVU8".
 Read_Outcome fn_Read_Input(std::string_view c_Body);
 
+// The same with another reader of the input data file in place of
+// Read_Input_Data, started at the line after the tag.
+Read_Outcome fn_Read_Input_With(std::string_view c_Body, void (*fn_Reader)());
+
 // The whole content of a file.
 std::string fn_File_Text(const std::string& c_Path);
 

@@ -16,7 +16,7 @@ const Message_Entry* fn_Find_Entry(Message_Key key) {
                           fn_Soil_Reader_Messages, fn_Analysis_Messages, fn_Section_Analysis_Messages,
                           fn_PY_Messages, fn_Report_Messages, fn_Iteration_Messages, fn_Echo_Messages,
                           fn_Properties_Echo_Messages, fn_Mphi_Messages,
-                          fn_Section_Report_Messages}) {
+                          fn_Section_Report_Messages, fn_Legacy_Reader_Messages}) {
         for (const Message_Entry& E : fn_Table()) {
             if (E.key.i_Stop_Code == key.i_Stop_Code && E.key.i_Variant == key.i_Variant) return &E;
         }

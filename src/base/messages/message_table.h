@@ -38,6 +38,7 @@ std::span<const Message_Entry> fn_Echo_Messages();          // input echo and it
 std::span<const Message_Entry> fn_Properties_Echo_Messages();  // pile-properties and soil-layering echo
 std::span<const Message_Entry> fn_Mphi_Messages();          // section set-up, moment-curvature analysis and its files
 std::span<const Message_Entry> fn_Section_Report_Messages();  // section analysis driver and user bending curves
+std::span<const Message_Entry> fn_Legacy_Reader_Messages();   // readers of the earlier input layouts
 
 // The lines of the message for the unit system of the run, with each "{}"
 // replaced in turn by the given values. An unknown key gives a line that

@@ -1,0 +1,208 @@
+// The keyword loops of the earlier layouts. Each keyword line is compared
+// whole (case and leading blanks count, trailing blanks do not) with the
+// keywords in the order of its layout's table; the first match reads its
+// section. The sections that are the same in every layout are read by the
+// current reader's routines.
+#include "input_legacy/earlier_input_reader.h"
+
+#include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
+#include "base/messages/legacy_reader_messages.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
+#include "input/input_reader.h"
+#include "input/section_reader.h"
+#include "input/small_sections_reader.h"
+#include "input/thrust_levels.h"
+#include "input/value_reader.h"
+#include "input_legacy/earlier_section_reader.h"
+#include "input_legacy/earlier_soil_layer_reader.h"
+#include "input_legacy/fixed_options_reader.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+constexpr std::string_view c_End = "END";
+constexpr int i_User_Pushover_Distribution = 2;  // push-over deflections listed one by one
+
+struct Keyword_Row {
+    std::string_view c_Keyword;
+    void (*fn_Read)();
+};
+
+// The keyword lines of layout 2, in the order they are compared.
+constexpr std::array<Keyword_Row, 17> Layout2_Rows = {{
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options_Layout2},
+    {"SECTIONS", Read_Sections_Layout2},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers_Layout2},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading_Earlier},
+    {"SOIL MOVEMENTS", Read_Soil_Movements_Earlier},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths_Layout2},
+    {"FOUNDATION STIFFNESS", Read_Kmatrix_Data_Layout2},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data_Layout2},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data_Layout2},
+}};
+
+// The keyword lines of layout 1: no stiffness, push-over or buckling data.
+constexpr std::array<Keyword_Row, 14> Layout1_Rows = {{
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options_Layout1},
+    {"SECTIONS", Read_Sections_Layout1},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers_Layout1},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading_Earlier},
+    {"SOIL MOVEMENTS", Read_Soil_Movements_Earlier},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths_Layout1},
+}};
+
+void Read_Keyword_Sections(std::span<const Keyword_Row> rows) {
+    Files.Message.Line("Input of data begun");
+    Files.Message.End_Line();
+    std::string c_Line;
+    while (true) {
+        if (!Read_Keyword_Line(c_Line)) return;
+        const Keyword_Row* p_Row = nullptr;
+        for (const Keyword_Row& R : rows) {
+            if (R.c_Keyword == c_Line) {
+                p_Row = &R;
+                break;
+            }
+        }
+        if (p_Row == nullptr) {
+            if (c_Line == c_End) {
+                // A section of a type no reader knows had none of its lines
+                // read: it has no length, dimensions or stiffness.
+                Check_Unknown_Section_Types();
+                if (S.IERR > 0) return;
+                Build_Thrust_Levels();
+                return;
+            }
+            Raise_Unrecognized_Line(c_Line);
+            return;
+        }
+        p_Row->fn_Read();
+        if (S.IERR > 0) return;
+    }
+}
+}  // namespace
+
+void Read_Input_Data_Layout2() { Read_Keyword_Sections(Layout2_Rows); }
+
+void Read_Input_Data_Layout1() { Read_Keyword_Sections(Layout1_Rows); }
+
+void Read_Loading_Earlier() {
+    Read_Load_Cases();
+    if (S.IERR > 0) return;
+    int n = 0;
+    if (!fn_Read_Dist_Load_Count(0, n)) return;
+    if (n < 1) {
+        S.X_Dist_Load_bph(0).Fill(1, 2, 0.0);
+        S.rd_Dist_Load(0).Fill(1, 2, 0.0);
+        return;
+    }
+    for (int j = 1; j <= n; ++j) {
+        int i_Point_Number = 0;
+        if (!Read_Values({&i_Point_Number, &S.X_Dist_Load_bph(0)(j), &S.rd_Dist_Load(0)(j)})) return;
+    }
+}
+
+void Read_Soil_Movements_Earlier() {
+    if (!S.b_UseSoilMovement_ONE) return;
+    Files.Message.Line("Reading soil movement data");
+    Read_Soil_Movement_Profile(0);
+}
+
+void Read_PY_Output_Depths_Layout2() {
+    S.rd_PY_Output_Y.Fill(0.0);
+    S.Num_PY_Output_Y.Fill(0);
+    if (S.i_PrintPYCurves > 0) {
+        Files.Message.Line("Reading p-y output depths and optional y-values data");
+        Read_PY_Output_Depth_List();
+        if (S.IERR > 0) return;
+    }
+    Sort_PY_Output_Depths();
+    Remove_Repeated_PY_Output_Depths();
+}
+
+void Read_PY_Output_Depths_Layout1() {
+    if (S.i_PrintPYCurves <= 0) return;
+    Files.Message.Line("Reading p-y output depths data");
+    Read_PY_Output_Depth_List();
+}
+
+void Read_Kmatrix_Data_Layout2() {
+    if (!S.b_ComputeKmatrix) return;
+    if (!Read_Values({&S.i_Kmatrix_Method})) return;
+    if (!Read_Values({&S.Num_Kmatrix_Points})) return;
+    if (!Read_Values({&S.i_Kmatrix_Distribution})) return;
+    if (S.i_Kmatrix_Method == 2) {
+        if (!Read_Values({&S.rd_Kmatrix_Max_Y})) return;
+        Read_Values({&S.rd_Kmatrix_Max_S});
+    }
+}
+
+// The listed deflections are checked against their table, as in the
+// current reader.
+void Read_Pushover_Data_Layout2() {
+    if (!S.b_ComputePushover) return;
+    if (!Read_Values({&S.i_Pushover_Fixity})) return;
+    if (!Read_Values({&S.i_Pushover_Distribution})) return;
+    int n = S.Num_Pushover_Points;
+    if (!Read_Values({&n})) return;
+    if (n < 0 || (S.i_Pushover_Distribution == i_User_Pushover_Distribution && n > Max_Pushover_User_Points)) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Point_Count,
+                        {fn_Format_Integer(n, 0), fn_Format_Integer(fn_Input_Line_Number(), 0)});
+        return;
+    }
+    S.Num_Pushover_Points = n;
+    if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
+        if (!Read_Values({&S.rd_Pushover_Max_Y})) return;
+        if (!Read_Values({&S.rd_Pushover_Min_Y})) return;
+    } else if (S.i_Pushover_Distribution == i_User_Pushover_Distribution) {
+        for (int k = 1; k <= n; ++k) {
+            if (!Read_Values({&S.rd_Pushover_Y(k)})) return;
+        }
+    }
+    Read_Values({&S.rd_Pushover_Axial});
+}
+
+void Read_Buckling_Data_Layout2() {
+    if (!S.b_ComputePileBuckling) return;
+    for (int* p : {&S.i_Buckling_Fixity, &S.Num_Buckling_Loads}) {
+        if (!Read_Values({p})) return;
+    }
+    for (double* p : {&S.rd_Buckling_V, &S.rd_Buckling_M, &S.rd_Buckling_S, &S.rd_Buckling_R, &S.rd_Buckling_Max_Q}) {
+        if (!Read_Values({p})) return;
+    }
+}
+
+void Check_LRFD_Combination(int i) {
+    double rd_Sum = 0.0;
+    for (int t = 1; t <= Num_LRFD_Load_Types; ++t) rd_Sum += S.rd_Load_Factor(t, i);
+    const std::string c_Combination = fn_Format_Integer(i, 0);
+    if (rd_Sum <= 0.0) {
+        Raise_Run_Error(Message_Route::Report, Input_Message::LRFD_Factors_All_Zero, {c_Combination});
+        return;
+    }
+    if (S.rd_Phi_Flexure(i) <= 0.0) {
+        Raise_Run_Error(Message_Route::Report, Legacy_Message::Flexure_Factor_Not_Positive, {c_Combination});
+    }
+}
