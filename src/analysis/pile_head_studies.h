@@ -1,6 +1,30 @@
-// The studies after the load cases.
+// The studies after the load cases: the steps of the pile-head stiffness
+// matrix, and the push-over analysis.
 #pragma once
 
-void Compute_Pile_Head_Stiffness();
+#include "analysis/load_case.h"
+
+// Pile-head stiffness matrix: 2N steps, N = Num_Kmatrix_Points; steps 1..N
+// push the head sideways with zero rotation, steps N+1..2N rotate it with
+// zero deflection. The step values rise to a reference value X in N steps,
+// arithmetic (X/N, 2X/N, .., X) or logarithmic (x(1) = X/N,
+// x(k) = x(1) + (X - x(1)) ln k / ln N). The reference values are, by
+// method, the head loads of load case 1 (0), its head deflection and
+// rotation (1), or the user's maxima (2); the checks of the control data
+// guarantee a method 0..2, a spacing 0..1 and non-zero references of methods
+// 1 and 2.
+double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution);
+// The reference values of the study (a zero shear or moment of method 0 is
+// replaced by 10 lb or 1 in-lb, in the run's units).
+struct Kmatrix_References {
+    double rd_Y_or_V;  // shear (method 0) or head deflection (1, 2)
+    double rd_S_or_M;  // moment (method 0) or head rotation (1, 2)
+};
+Kmatrix_References fn_Kmatrix_References();
+// Step k = 1..2N of the study as a trial: method 0 shear and zero slope
+// (type 2), then zero deflection and a moment (type 4); methods 1 and 2
+// deflection and zero slope, then zero deflection and a slope (type 5).
+// Every step carries the axial load of load case 1.
+Study_Trial fn_Kmatrix_Step(int k);
+
 void Compute_Pushover();
-void Compute_Pile_Buckling();

@@ -18,6 +18,9 @@
 // the pile-head stiffness study (n up to 101), with room to spare.
 constexpr int Max_Head_Result_Entries = 204;
 
+// Trials of the pile buckling study.
+constexpr int Max_Buckling_Points = 101;
+
 struct Case_Results_State {
     // Case_Head_Results: entry L of load case L (in the stiffness study: of
     // step L, overwriting entries 1..2n after the summary has read them).
@@ -78,6 +81,26 @@ struct Case_Results_State {
     Table<double, Max_Head_Result_Entries> rd_K32;         // |M/y| of zero-rotation step j = 1..n, force length/length
     Table<double, Max_Head_Result_Entries> rd_K23;         // |V/S| of zero-deflection step j = n+1..2n, force/radian
     Table<double, Max_Head_Result_Entries> rd_K33;         // |M/S| of zero-deflection step j = n+1..2n, force length/radian
+
+    // Buckling_Results: the trials of the pile buckling study. Written by
+    // Compute_Pile_Buckling (cleared with the run, rewritten by each study);
+    // read by the buckling report and its plot records. Entry j = 1..
+    // Num_Buckling_Points is the j-th recorded (converged) trial.
+    int Num_Buckling_Points;                               // recorded trials
+    Table<double, Max_Buckling_Points> rd_BK_Thrust;       // axial thrust of the trial, force
+    Table<double, Max_Buckling_Points> rd_BK_Y_Top;        // pile-head deflection, length
+    Table<double, Max_Buckling_Points> rd_BK_M_Max;        // signed moment of largest magnitude, force length
+    Table<double, Max_Buckling_Points> rd_BK_V_Max;        // signed shear of largest magnitude, force
+    int Num_Buckling_Fit_Points;                           // recorded trials the fit used (cut at a sign change)
+    bool b_Buckling_Fit_Made;                              // the fit had a slope that is a number
+    double rd_Buckling_Fit_Capacity;                       // 1/a of the hyperbolic fit (0 without a fit), force
+    double rd_Buckling_Fit_A;                              // slope a of w = b + a x, 1/force
+    double rd_Buckling_Fit_B;                              // intercept b, length/force
+    double rd_Buckling_Fit_R2;                             // coefficient of determination of the fit
+    bool b_Buckling_Structural_Limit_Known;                // the axial capacity of section 1 was computed
+    bool b_Buckling_Max_Q_Reduced;                         // the largest load was cut to that capacity
+    double rd_Buckling_Max_Q_Used;                         // largest compression load of the trials, force
+    double rd_Buckling_Capacity;                           // reported capacity after the limits, force
 
     // The maxima of the summary of pile-head responses: set by
     // Compute_Pile_Head_Maxima after the load cases, over the cases with
