@@ -39,9 +39,8 @@ Kmatrix_References fn_Kmatrix_References() {
     }
 }
 
-Study_Trial fn_Kmatrix_Step(int k) {
+Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R) {
     const int N = S.Num_Kmatrix_Points;
-    const Kmatrix_References R = fn_Kmatrix_References();
     const bool b_Zero_Rotation = k <= N;
     const int j = b_Zero_Rotation ? k : k - N;
     const double x = fn_Kmatrix_Step_Value(b_Zero_Rotation ? R.rd_Y_or_V : R.rd_S_or_M, j, N,

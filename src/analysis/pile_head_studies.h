@@ -21,10 +21,11 @@ struct Kmatrix_References {
     double rd_S_or_M;  // moment (method 0) or head rotation (1, 2)
 };
 Kmatrix_References fn_Kmatrix_References();
-// Step k = 1..2N of the study as a trial: method 0 shear and zero slope
+// Step k = 1..2N of the study as a trial, from the references taken before
+// the first step (the steps' own results overwrite those of load case 1): method 0 shear and zero slope
 // (type 2), then zero deflection and a moment (type 4); methods 1 and 2
 // deflection and zero slope, then zero deflection and a slope (type 5).
 // Every step carries the axial load of load case 1.
-Study_Trial fn_Kmatrix_Step(int k);
+Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R);
 
 void Compute_Pushover();

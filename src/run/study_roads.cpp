@@ -17,13 +17,25 @@
 #include "report/load_case_results.h"
 #include "run/run_road.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
+// A displacement of load case 1 below this share of the other (the
+// rotation measured as the deflection it makes over one increment) is the
+// rounding left by a condition that holds it at zero.
+constexpr double rd_Numerical_Zero_Share = 1.0e-9;
+
 // Method 1 scales its steps to the head deflection and rotation of load
-// case 1: both must exist and differ from zero.
+// case 1: both must exist and differ from zero. A fixed head leaves a slope
+// of rounding size, not zero; stiffnesses divided by it would be absurd.
 bool fn_Case_1_Reference_Usable() {
-    return S.b_Head_Results_Stored(1) && S.Sum_Y_Top(1) != 0.0 && S.Sum_S_Top(1) != 0.0;
+    if (!S.b_Head_Results_Stored(1)) return false;
+    const double rd_Y = std::abs(S.Sum_Y_Top(1));
+    const double rd_S_h = std::abs(S.Sum_S_Top(1)) * S.rd_Run_Pile_Length / S.NumberPileIncrements;
+    const double rd_Scale = rd_Numerical_Zero_Share * std::max(rd_Y, rd_S_h);
+    return std::isfinite(rd_Y) && std::isfinite(rd_S_h) && rd_Y > rd_Scale && rd_S_h > rd_Scale;
 }
 
 void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_Trial& T) {
@@ -60,9 +72,12 @@ void Run_Kmatrix_Steps() {
                                   S.i_Analysis_Type >= i_EI_And_Lateral,
                                   true,
                                   nullptr};
+    // The references come from load case 1, whose head results the first
+    // step overwrites: they are taken once, before it.
+    const Kmatrix_References R = fn_Kmatrix_References();
     const int N2 = 2 * S.Num_Kmatrix_Points;
     for (int k = 1; k <= N2; ++k) {
-        const Study_Trial Step = fn_Kmatrix_Step(k);
+        const Study_Trial Step = fn_Kmatrix_Step(k, R);
         Set_Up_Study_Trial(Step, "Computing pile response for pile-head stiffness case " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
