@@ -5,6 +5,7 @@
 #include "run/study_roads.h"
 
 #include "analysis/case_results.h"
+#include "analysis/fd_solver.h"
 #include "analysis/load_case.h"
 #include "analysis/pile_head_studies.h"
 #include "analysis/solution_iteration.h"
@@ -85,6 +86,16 @@ void Run_Kmatrix_Steps() {
         if (i_Outcome == Iteration_Outcome::Error) return;
         if (i_Outcome != Iteration_Outcome::Converged) {
             Raise_Kmatrix_Step_Failure(i_Outcome, k, Step);
+            return;
+        }
+        // A stiffness is a reaction divided by the head displacement of its
+        // step; a step that does not move the head has none.
+        Compute_Node_Response(1);
+        const bool b_Push = k <= S.Num_Kmatrix_Points;
+        const double rd_Displacement = b_Push ? S.Y(1) : S.rd_S_Top;
+        if (!(std::abs(rd_Displacement) > 0.0) || !std::isfinite(rd_Displacement)) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Kmatrix_No_Displacement,
+                            {fn_Format_Integer(k, 0), b_Push ? "deflection" : "rotation"});
             return;
         }
         // The results recognise the last step by the count of cases, and

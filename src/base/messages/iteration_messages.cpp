@@ -7,6 +7,11 @@
 
 namespace {
 constexpr std::array Rows = {
+    Message_Entry{Iteration_Message::Kmatrix_No_Displacement,
+                  "\n\n**** Runtime Error No. 58 ****\n\n"
+                  "Problem:  Pile-head stiffness step {} gives no pile-head {}: the stiffness,\n"
+                  "          a reaction divided by it, has no value.\n"
+                  "Solution: Check the pile-head loads of load case 1, which the steps are scaled to.\n", ""},
     Message_Entry{Iteration_Message::Kmatrix_Iterations_Limit,
                   "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
                   "Loading step = {}\n"

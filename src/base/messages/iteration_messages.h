@@ -26,4 +26,5 @@ constexpr Message_Key Kmatrix_Iterations_Limit{245};     // {step} {pass}: a sti
 constexpr Message_Key Kmatrix_Step_Excess{209, 3};        // {step} {pass} {value 1} {value 2}: before the Runtime Error 9 block
 constexpr Message_Key Kmatrix_Not_A_Number{228, 3};       // {pass}
 constexpr Message_Key Kmatrix_Beyond_Buckling{257, 1};    // {step} {thrust} {force unit}
+constexpr Message_Key Kmatrix_No_Displacement{258};     // {step} {deflection or rotation}
 }  // namespace Iteration_Message
