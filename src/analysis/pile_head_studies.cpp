@@ -1,9 +1,9 @@
 // The studies after the load cases: the steps of the pile-head stiffness
-// matrix, and the push-over analysis.
+// matrix and of the push-over analysis, as trials of the load-case set-up.
 #include "analysis/pile_head_studies.h"
 
+#include "analysis/fd_solver.h"
 #include "base/analysis_state.h"
-#include "base/missing_phase.h"
 
 #include <cmath>
 
@@ -60,4 +60,64 @@ Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R) {
     return T;
 }
 
-void Compute_Pushover() { Stop_At_Missing_Phase("push-over analysis"); }
+int fn_Pushover_Step_Count() {
+    return S.i_Pushover_Fixity == 2 ? 2 * S.Num_Pushover_Points : S.Num_Pushover_Points;
+}
+
+double fn_Pushover_Deflection(int k) {
+    const int N = S.Num_Pushover_Points;
+    const double y1 = S.rd_Pushover_Min_Y;
+    switch (S.i_Pushover_Distribution) {
+        case 0:
+            if (k == 1 || N == 1) return y1;
+            return y1 + (S.rd_Pushover_Max_Y - y1) * std::log(static_cast<double>(k)) /
+                            std::log(static_cast<double>(N));
+        case 1:
+            if (N == 1) return y1;
+            return y1 + (k - 1) * (S.rd_Pushover_Max_Y - y1) / (N - 1);
+        default: return S.rd_Pushover_Y(k);
+    }
+}
+
+Study_Trial fn_Pushover_Step(int k) {
+    const int N = S.Num_Pushover_Points;
+    const bool b_Free = S.i_Pushover_Fixity == 0 || (S.i_Pushover_Fixity == 2 && k <= N);
+    Study_Trial T{};
+    T.rd_Pile_Length = S.rd_Run_Pile_Length;
+    T.i_Dist_Load_Profile = S.i_Dist_Load_Profile;
+    T.i_Soil_Movement_Profile = 0;
+    T.i_Head_BC_Type = b_Free ? 4 : 5;
+    T.rd_Head_Value_1 = fn_Pushover_Deflection(k > N ? k - N : k);
+    T.rd_Head_Value_2 = 0.0;
+    T.rd_Axial_Load = S.rd_Pushover_Axial;
+    return T;
+}
+
+void Record_Pushover_Step(int k) {
+    if (S.i_Head_BC_Type == 4) ++S.Num_PO_Free_Head_Steps;
+    if (S.i_Head_BC_Type == 5) ++S.Num_PO_Fixed_Head_Steps;
+    S.i_PO_Head_Type(k) = S.i_Head_BC_Type;
+    S.rd_PO_M_Max(k) = 0.0;
+    S.rd_PO_V_Max(k) = 0.0;
+    S.rd_PO_X_M_Max(k) = 0.0;
+    S.rd_PO_X_V_Max(k) = 0.0;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        Compute_Node_Response(i);
+        const double M = S.M_Node(i);
+        const double V = S.V_Node(i);
+        if (i == 1) {
+            S.rd_PO_Y_Top(k) = S.Y(1);
+            S.rd_PO_M_Top(k) = M;
+            S.rd_PO_V_Top(k) = V;
+        }
+        // Ties go to the deepest node that reaches the largest magnitude.
+        if (std::abs(M) >= S.rd_PO_M_Max(k)) {
+            S.rd_PO_M_Max(k) = std::abs(M);
+            S.rd_PO_X_M_Max(k) = S.X_bph(i);
+        }
+        if (std::abs(V) >= S.rd_PO_V_Max(k)) {
+            S.rd_PO_V_Max(k) = std::abs(V);
+            S.rd_PO_X_V_Max(k) = S.X_bph(i);
+        }
+    }
+}

@@ -1,5 +1,5 @@
 // The studies after the load cases: the steps of the pile-head stiffness
-// matrix, and the push-over analysis.
+// matrix and of the push-over analysis.
 #pragma once
 
 #include "analysis/load_case.h"
@@ -28,4 +28,17 @@ Kmatrix_References fn_Kmatrix_References();
 // Every step carries the axial load of load case 1.
 Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R);
 
-void Compute_Pushover();
+// Push-over: the head is pushed to imposed deflections with a free head
+// (type 4, zero moment), a fixed head (type 5, zero slope) or both in turn
+// (fixity 0, 1, 2). Deflection k = 1..N: logarithmic y(1) = min,
+// y(k) = min + (max - min) ln k / ln N; arithmetic min + (k - 1)(max - min)
+// / (N - 1); or the user's list. The checks of the control data guarantee
+// fixity 0..2, spacing 0..2 and 1..100 deflections.
+int fn_Pushover_Step_Count();
+double fn_Pushover_Deflection(int k);
+// Step k = 1..fn_Pushover_Step_Count() as a trial; every step carries the
+// push-over axial thrust.
+Study_Trial fn_Pushover_Step(int k);
+// Records converged step k: its head results, the largest moment and shear
+// magnitudes along the pile and the depth of the deepest node reaching each.
+void Record_Pushover_Step(int k);

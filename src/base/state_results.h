@@ -102,6 +102,21 @@ struct Case_Results_State {
     double rd_Buckling_Max_Q_Used;                         // largest compression load of the trials, force
     double rd_Buckling_Capacity;                           // reported capacity after the limits, force
 
+    // Pushover_Results: the steps of the push-over study, free-head steps
+    // 1..Num_PO_Free_Head_Steps first, then the fixed-head steps. Written by
+    // the push-over road for converged steps (counts cleared before the
+    // steps); read by the push-over report and its plot records.
+    int Num_PO_Free_Head_Steps;                            // converged steps of head type 4
+    int Num_PO_Fixed_Head_Steps;                           // converged steps of head type 5
+    Table<int, Max_Head_Result_Entries> i_PO_Head_Type;    // head condition of step j: 4 free, 5 fixed
+    Table<double, Max_Head_Result_Entries> rd_PO_Y_Top;    // pile-head deflection, length
+    Table<double, Max_Head_Result_Entries> rd_PO_M_Top;    // pile-head moment (node 1), force length
+    Table<double, Max_Head_Result_Entries> rd_PO_V_Top;    // pile-head shear (node 1), force
+    Table<double, Max_Head_Result_Entries> rd_PO_M_Max;    // largest moment magnitude along the pile, force length
+    Table<double, Max_Head_Result_Entries> rd_PO_X_M_Max;  // depth below the head of its deepest node, length
+    Table<double, Max_Head_Result_Entries> rd_PO_V_Max;    // largest shear magnitude along the pile, force
+    Table<double, Max_Head_Result_Entries> rd_PO_X_V_Max;  // depth below the head of its deepest node, length
+
     // The maxima of the summary of pile-head responses: set by
     // Compute_Pile_Head_Maxima after the load cases, over the cases with
     // stored results only; read by the summary.

@@ -37,11 +37,37 @@ void Check_Kmatrix_Control() {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Maximum);
     }
 }
+
+constexpr int Max_Pushover_Fixity = 2;   // 0 free head, 1 fixed head, 2 both in turn
+constexpr int Max_Pushover_Spacing = 2;  // 0 logarithmic, 1 arithmetic, 2 user list
+// Both head fixities take two steps per deflection.
+constexpr int Max_Pushover_Steps = Max_Head_Load_Entries / 2;
+
+void Check_Pushover_Control() {
+    if (S.i_Pushover_Fixity < 0 || S.i_Pushover_Fixity > Max_Pushover_Fixity) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Fixity_Code,
+                        {fn_Format_Integer(S.i_Pushover_Fixity, 0)});
+        return;
+    }
+    if (S.i_Pushover_Distribution < 0 || S.i_Pushover_Distribution > Max_Pushover_Spacing) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Spacing_Code,
+                        {fn_Format_Integer(S.i_Pushover_Distribution, 0)});
+        return;
+    }
+    if (S.Num_Pushover_Points < 1 || S.Num_Pushover_Points > Max_Pushover_Steps) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Step_Count,
+                        {fn_Format_Integer(S.Num_Pushover_Points, 0)});
+    }
+}
 }  // namespace
 
 void Check_Study_Controls() {
     if (S.b_ComputeKmatrix) {
         Check_Kmatrix_Control();
+        if (S.IERR > 0) return;
+    }
+    if (S.b_ComputePushover) {
+        Check_Pushover_Control();
         if (S.IERR > 0) return;
     }
     if (S.b_ComputePileBuckling) {

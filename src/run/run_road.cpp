@@ -7,7 +7,6 @@
 #include "analysis/case_results.h"
 #include "analysis/node_model.h"
 #include "analysis/pile_buckling.h"
-#include "analysis/pile_head_studies.h"
 #include "base/analysis_state.h"
 #include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
@@ -101,7 +100,8 @@ void Post_Case_Analyses() {
         if (S.IERR > 0) return;
     }
     if (S.b_ComputePushover) {
-        Compute_Pushover();
+        Run_Pushover();
+        if (S.IERR > 0) return;
     } else {
         Write_Zero_Plot_Line_16();
     }

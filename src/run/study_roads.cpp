@@ -16,6 +16,7 @@
 #include "base/number_format.h"
 #include "base/run_files.h"
 #include "report/load_case_results.h"
+#include "report/pushover_report.h"
 #include "run/run_road.h"
 
 #include <algorithm>
@@ -107,6 +108,58 @@ void Run_Kmatrix_Steps() {
     }
 }
 }  // namespace
+
+namespace {
+constexpr int i_Advised_Iterations = 1000;  // the largest iterations limit advised
+
+void Raise_Pushover_Step_Failure(Iteration_Outcome i_Outcome, int k) {
+    const char d = Files.Report.Decimal_Symbol();
+    switch (i_Outcome) {
+        case Iteration_Outcome::Not_A_Number:
+            Raise_Run_Error(Message_Route::Report, Iteration_Message::Pushover_Not_A_Number,
+                            {fn_Format_Integer(S.i_Iteration, 0), fn_Format_Integer(k, 0)});
+            return;
+        case Iteration_Outcome::Beyond_Buckling: {
+            std::string c_Thrust = fn_Format_Scientific(S.rd_Axial_Load, 12, 4, d);
+            c_Thrust.erase(0, c_Thrust.find_first_not_of(' '));
+            Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Pushover_Beyond_Buckling,
+                            {fn_Format_Integer(k, 0), c_Thrust, S.c_Unit_Force.Trimmed()});
+            return;
+        }
+        default:
+            Raise_Run_Error(Message_Route::Report, S.i_Iteration < i_Advised_Iterations
+                                                       ? Iteration_Message::Pushover_Iterations_Limit
+                                                       : Iteration_Message::Pushover_Iterations_1000);
+            return;
+    }
+}
+}  // namespace
+
+void Run_Pushover() {
+    S.b_PrintSummaryOnly = true;
+    S.Num_PO_Free_Head_Steps = 0;
+    S.Num_PO_Fixed_Head_Steps = 0;
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  nullptr};
+    const int n = fn_Pushover_Step_Count();
+    for (int k = 1; k <= n; ++k) {
+        Set_Up_Study_Trial(fn_Pushover_Step(k), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
+        if (S.IERR > 0) return;
+        Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
+        if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
+        if (i_Outcome == Iteration_Outcome::Error) return;
+        if (i_Outcome != Iteration_Outcome::Converged) {
+            Raise_Pushover_Step_Failure(i_Outcome, k);
+            return;
+        }
+        Record_Pushover_Step(k);
+    }
+    Write_Pushover_Results();
+}
 
 void Run_Pile_Head_Stiffness() {
     if (S.i_Kmatrix_Method == 1 && !fn_Case_1_Reference_Usable()) {

@@ -190,6 +190,21 @@ constexpr std::array Rows = {
                   "          rotation of load case 1, and load case 1 has no result or a zero deflection\n"
                   "          or rotation: a stiffness is a reaction divided by a displacement that is not zero.\n"
                   "Solution: Use computation method 0 or 2, or a load case 1 that moves the pile head.\n", ""},
+    Message_Entry{Pushover_Fixity_Code,
+                  "\n\n**** Input Data Error No. 46 ****\n\n"
+                  "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is {}.\n"
+                  "          It must be 0 (free head), 1 (fixed head) or 2 (free head, then fixed head).\n"
+                  "Solution: Correct the pile-head fixity of the push-over analysis.\n", ""},
+    Message_Entry{Pushover_Spacing_Code,
+                  "\n\n**** Input Data Error No. 46 ****\n\n"
+                  "Problem:  The deflection distribution of the PILE PUSHOVER ANALYSIS DATA is {}.\n"
+                  "          It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined deflections).\n"
+                  "Solution: Correct the deflection distribution of the push-over analysis.\n", ""},
+    Message_Entry{Pushover_Step_Count,
+                  "\n\n**** Input Data Error No. 46 ****\n\n"
+                  "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for {} push-over deflections.\n"
+                  "          The number of deflections must lie between 1 and 100.\n"
+                  "Solution: Correct the number of push-over deflections.\n", ""},
 
     // Small sections.
     Message_Entry{Axial_Thrust_Count,

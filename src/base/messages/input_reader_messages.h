@@ -49,6 +49,9 @@ constexpr Message_Key Kmatrix_Point_Count{145, 1};     // {count}: 1..100 points
 constexpr Message_Key Kmatrix_Spacing_Code{145, 2};    // {code}: the spacing is 0..1
 constexpr Message_Key Kmatrix_Zero_Maximum{145, 3};    // method 2 with a zero maximum deflection or rotation
 constexpr Message_Key Kmatrix_Zero_Case_1{145, 4};     // method 1 without a head deflection and rotation of case 1
+constexpr Message_Key Pushover_Fixity_Code{146};       // {code}: the push-over fixity is 0..2
+constexpr Message_Key Pushover_Spacing_Code{146, 1};   // {code}: the push-over spacing is 0..2
+constexpr Message_Key Pushover_Step_Count{146, 2};     // {count}: 1..100 deflections
 
 // Small sections.
 constexpr Message_Key Axial_Thrust_Count{177};         // {count} {line number}

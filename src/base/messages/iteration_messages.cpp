@@ -7,6 +7,25 @@
 
 namespace {
 constexpr std::array Rows = {
+    Message_Entry{Iteration_Message::Pushover_Not_A_Number,
+                  "\n\n**** Runtime Error No. 28 has occured during pushover analysis ****\n\n"
+                  "Either top deflection or maximum change in deflection is not a number after iteration {} "
+                  "for pushover analysis.\n\n"
+                  "The pushover analysis step is {}\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Iterations_Limit,
+                  "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                  "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                  "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                  "and Settings and repeat the analysis.\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Iterations_1000,
+                  "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                  "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+                  "tolerance in the Program Options and Settings and repeat the analysis.\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Beyond_Buckling,
+                  "\n\n**** Runtime Error No. 57 ****\n\n"
+                  "Problem:  The axial thrust of push-over step {}, {} {}, is beyond the buckling load\n"
+                  "          of the pile: the step has no stable equilibrium.\n"
+                  "Solution: Check the axial thrust of the PILE PUSHOVER ANALYSIS DATA.\n", ""},
     Message_Entry{Iteration_Message::Kmatrix_No_Displacement,
                   "\n\n**** Runtime Error No. 58 ****\n\n"
                   "Problem:  Pile-head stiffness step {} gives no pile-head {}: the stiffness,\n"

@@ -27,4 +27,8 @@ constexpr Message_Key Kmatrix_Step_Excess{209, 3};        // {step} {pass} {valu
 constexpr Message_Key Kmatrix_Not_A_Number{228, 3};       // {pass}
 constexpr Message_Key Kmatrix_Beyond_Buckling{257, 1};    // {step} {thrust} {force unit}
 constexpr Message_Key Kmatrix_No_Displacement{258};     // {step} {deflection or rotation}
+constexpr Message_Key Pushover_Not_A_Number{228, 4};      // {pass} {step}
+constexpr Message_Key Pushover_Iterations_Limit{248};     // the limit on iterations, below 1000 passes
+constexpr Message_Key Pushover_Iterations_1000{248, 1};   // the limit of 1000 passes
+constexpr Message_Key Pushover_Beyond_Buckling{257, 2};   // {step} {thrust} {force unit}
 }  // namespace Iteration_Message
