@@ -75,7 +75,7 @@ void Set_Starting_Moduli() {
 
 // Nodes at equal increments over the pile length, their distributed load
 // from the given profile, their EI and their sections and layers.
-void Build_Case_Nodes(double rd_Length, int i_Dist_Load_Profile) {
+void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
     S.rd_Pile_Length = rd_Length;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
     S.i_Dist_Load_Profile = i_Dist_Load_Profile;
@@ -121,13 +121,23 @@ void Start_EI_And_PY_Curves() {
     Compute_PY_Curves_All_Layers(1);
 }
 
+// The soil movement of load case L at the nodes, by the run's switches.
+void Assign_Case_Soil_Movement(int L) {
+    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
+    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+}
+
 }  // namespace
+
+void Build_Case_Nodes(int L, double rd_Length, int i_Dist_Load_Profile) {
+    Build_Nodes(rd_Length, i_Dist_Load_Profile);
+    Assign_Case_Soil_Movement(L);
+}
 
 // Node model, loads, head condition, starting moduli and EI of case L.
 void Set_Up_Load_Case(int L) {
-    Build_Case_Nodes(S.rd_Run_Pile_Length, S.b_UseDistributedLoading_ALL ? L : 0);
-    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
-    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+    Build_Nodes(S.rd_Run_Pile_Length, S.b_UseDistributedLoading_ALL ? L : 0);
+    Assign_Case_Soil_Movement(L);
 
     Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
     // The warning counts are kept over the whole run: a warning of the input
@@ -141,8 +151,10 @@ void Set_Up_Load_Case(int L) {
 }
 
 void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
-    Build_Case_Nodes(T.rd_Pile_Length, T.i_Dist_Load_Profile);
-    if (T.i_Soil_Movement_Profile >= 0 && S.Num_Soil_Movement_Points(T.i_Soil_Movement_Profile) > 1) {
+    Build_Nodes(T.rd_Pile_Length, T.i_Dist_Load_Profile);
+    if (T.i_Soil_Movement_As_Case > 0) {
+        Assign_Case_Soil_Movement(T.i_Soil_Movement_As_Case);
+    } else if (T.i_Soil_Movement_Profile >= 0 && S.Num_Soil_Movement_Points(T.i_Soil_Movement_Profile) > 1) {
         Assign_Soil_Movement_To_Nodes(S.Num_Nodes, T.i_Soil_Movement_Profile);
     }
     Files.Message.Line(c_Progress);

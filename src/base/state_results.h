@@ -20,6 +20,8 @@ constexpr int Max_Head_Result_Entries = 204;
 
 // Trials of the pile buckling study.
 constexpr int Max_Buckling_Points = 101;
+// Trial lengths of the pile-length study: 100 %, 95 %, .., 5 % of the pile.
+constexpr int Max_Length_Trials = 20;
 
 struct Case_Results_State {
     // Case_Head_Results: entry L of load case L (in the stiffness study: of
@@ -116,6 +118,17 @@ struct Case_Results_State {
     Table<double, Max_Head_Result_Entries> rd_PO_X_M_Max;  // depth below the head of its deepest node, length
     Table<double, Max_Head_Result_Entries> rd_PO_V_Max;    // largest shear magnitude along the pile, force
     Table<double, Max_Head_Result_Entries> rd_PO_X_V_Max;  // depth below the head of its deepest node, length
+
+    // Length_Study_Results: the trials of the pile-length study of the last
+    // load case that asked for it. Written by Compute_Ytop_vs_Length (count
+    // cleared at each call); read by its report and plot records.
+    int Num_LS_Points;                                     // recorded trials
+    bool b_LS_Series_Ended;                                // a trial failed and the shorter ones were not run
+    double rd_LS_Failed_Length;                            // pile length of that trial, length
+    Table<double, Max_Length_Trials> rd_LS_Length;         // pile length of the trial, length
+    Table<double, Max_Length_Trials> rd_LS_Y_Top;          // pile-head deflection, length
+    Table<double, Max_Length_Trials> rd_LS_M_Max;          // signed moment of largest magnitude, force length
+    Table<double, Max_Length_Trials> rd_LS_V_Max;          // signed shear of largest magnitude, force
 
     // The maxima of the summary of pile-head responses: set by
     // Compute_Pile_Head_Maxima after the load cases, over the cases with
