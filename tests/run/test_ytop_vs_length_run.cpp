@@ -136,4 +136,27 @@ TEST(Ytop_vs_Length_Run, TheNextLoadCaseSeesTheWholePileAgain) {
               Without.c_Plot.substr(0, Without.c_Plot.rfind('\n', m) + 1));
 }
 
+// Soft clay (tests/fixtures/buckling/elastic_pipe_thrust.inp) under 10 kips:
+// the 6 ft pile cannot carry the shear. Its trial ends the series with a
+// note; the table holds the 18 lengths that carried it, none after.
+TEST(Ytop_vs_Length_Run, APileTooShortToCarryTheLoadEndsTheSeriesWithANote) {
+    std::ifstream in(KETRA_FIXTURE_DIR "/buckling/elastic_pipe_thrust.inp", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    std::string c = s.str();
+    const std::string c_Case = "1  1  10000.0  0.0  6.0E6  1";
+    const std::size_t i = c.find(c_Case);
+    ASSERT_NE(i, std::string::npos);
+    c.replace(i, c_Case.size(), "1  1  10000.0  0.0  0.0  0");
+    const Run_Result R = fn_Run(c);
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    const std::vector<LS_Row> P = fn_LS_Rows(R.c_Plot);
+    ASSERT_EQ(P.size(), 18u);
+    EXPECT_DOUBLE_EQ(P.back().L, 108.0);
+    EXPECT_TRUE(fn_Contains(R.c_Plot, "   18 "));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "The analysis of the pile shortened to     6.00000000 ft did not converge;\r\n"
+                                        "shorter piles were not analysed.\r\n"));
+    for (std::size_t t = 1; t < P.size(); ++t) EXPECT_GT(P[t].Y, P[0].Y * 0.999);
+}
+
 }  // namespace
