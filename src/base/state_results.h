@@ -1,7 +1,8 @@
 // Results of the load cases: Case_Head_Results, Case_Section_Envelopes,
 // Case_Node_Results, the values of the last computed case (Case_Maxima, the
-// equilibrium check), the pile-head stiffness values and the layout and
-// maxima of the summary of pile-head responses.
+// equilibrium check), the pile-head stiffness values, the results of the
+// buckling, push-over and pile-length studies and the layout and maxima of
+// the summary of pile-head responses.
 // Written by the per-case results (Compute_Load_Case_Results) and the
 // summary writer (Write_Pile_Head_Summary); read by the per-case report, the
 // summary, the LRFD performance tables and the pile-head stiffness study.
