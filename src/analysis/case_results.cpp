@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -59,13 +60,19 @@ void Record_Maxima(int i, double x, double M, double V, bool b_Envelopes, int L)
 void Compute_Stiffness_Values() {
     // The steps 1..2n must fit the head tables.
     const int n = std::clamp(S.Num_Kmatrix_Points, 0, Max_Head_Result_Entries / 2);
+    // A zero displacement gives no stiffness (the study refuses such a
+    // step before it gets here): not a number, never a division by zero.
+    auto fn_K = [](double rd_Reaction, double rd_Displacement) {
+        return rd_Displacement != 0.0 ? std::fabs(rd_Reaction / rd_Displacement)
+                                      : std::numeric_limits<double>::quiet_NaN();
+    };
     for (int j = 1; j <= n; ++j) {
-        S.rd_K22(j) = std::fabs(S.V_Top_Case(j) / S.Y_Top_Case(j));
-        S.rd_K32(j) = std::fabs(S.M_Top_Case(j) / S.Y_Top_Case(j));
+        S.rd_K22(j) = fn_K(S.V_Top_Case(j), S.Y_Top_Case(j));
+        S.rd_K32(j) = fn_K(S.M_Top_Case(j), S.Y_Top_Case(j));
     }
     for (int j = n + 1; j <= 2 * n; ++j) {
-        S.rd_K23(j) = std::fabs(S.V_Top_Case(j) / S.S_Top_Case(j));
-        S.rd_K33(j) = std::fabs(S.M_Top_Case(j) / S.S_Top_Case(j));
+        S.rd_K23(j) = fn_K(S.V_Top_Case(j), S.S_Top_Case(j));
+        S.rd_K33(j) = fn_K(S.M_Top_Case(j), S.S_Top_Case(j));
     }
 }
 

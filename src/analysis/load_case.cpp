@@ -32,12 +32,11 @@ constexpr int i_Advice_Iterations = 1000;
 
 std::string fn_ES12_4(double x, char c_Decimal) { return fn_Format_Scientific(x, 12, 4, c_Decimal); }
 
-// The pile-head condition of case L and its axial load.
-void Apply_Head_Condition(int L) {
-    S.rd_Axial_Load = S.rd_Load_Axial(L);
-    S.i_Head_BC_Type = S.i_Load_Type(L);
-    const double v1 = S.rd_Load_Cond1(L);
-    const double v2 = S.rd_Load_Cond2(L);
+// A pile-head condition of the given type with its two values and the
+// axial load.
+void Apply_Head_Values(int i_Type, double v1, double v2, double rd_Axial) {
+    S.rd_Axial_Load = rd_Axial;
+    S.i_Head_BC_Type = i_Type;
     switch (S.i_Head_BC_Type) {
         case 1: S.rd_Head_V = v1; S.rd_Head_M = v2; break;
         case 2: S.rd_Head_V = v1; S.rd_Head_S = v2; break;
@@ -73,13 +72,13 @@ void Set_Starting_Moduli() {
     }
 }
 
-}  // namespace
 
-// Node model, loads, head condition, starting moduli and EI of case L.
-void Set_Up_Load_Case(int L) {
-    S.rd_Pile_Length = S.rd_Run_Pile_Length;
+// Nodes at equal increments over the pile length, their distributed load
+// from the given profile, their EI and their sections and layers.
+void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
+    S.rd_Pile_Length = rd_Length;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
-    S.i_Dist_Load_Profile = S.b_UseDistributedLoading_ALL ? L : 0;
+    S.i_Dist_Load_Profile = i_Dist_Load_Profile;
     const double rd_Cos_Batter = std::cos(S.rd_Pile_Batter);
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.X_bph(i) = (i - 1) * S.rd_Increment;
@@ -92,30 +91,26 @@ void Set_Up_Load_Case(int L) {
     S.X_bph(S.Num_Nodes) = S.rd_Pile_Length;
     Assign_Nodes_To_Sections(S.Num_Nodes);
     Assign_Nodes_To_Layers(S.Num_Nodes);
-    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
-    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+}
 
-    Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
-    // The warning counts are kept over the whole run: a warning of the input
-    // echo, of the section analysis or of an earlier case must reach the
-    // summary, not be cleared by a later case.
-    // The deflections start from rest, the phantom nodes above the head and
-    // below the tip included: the curvature of the head node, and with it
-    // the first nodal EI of the case, must not come from the last case.
+// The deflections start from rest, the phantom nodes above the head and
+// below the tip included: the curvature of the head node, and with it the
+// first nodal EI of the case, must not come from the last case. No maximum
+// of an earlier case may stand for this one.
+void Start_Case_From_Rest() {
     S.Y.Fill(0.0);
     S.rd_Y_Phantom0 = 0.0;
     S.rd_Y_Phantom1 = 0.0;
     S.rd_Y_Node0 = 0.0;
-    // No maximum of an earlier case may stand for this one.
     S.rd_M_Max_Case = 0.0;
     S.X_M_Max_Case = 0.0;
     S.rd_V_Max_Case = 0.0;
     S.X_V_Max_Case = 0.0;
+}
 
-    Set_Starting_Moduli();
-    if (S.IERR > 0) return;
-    Apply_Head_Condition(L);
-
+// The nodal EI of nonlinear sections at the axial load of the case, then the
+// p-y curves of the first pass.
+void Start_EI_And_PY_Curves() {
     S.i_Iteration = 1;
     if (S.i_Analysis_Type >= i_EI_And_Lateral && S.IterationsLimit >= 1) {
         S.rd_P_Thrust = fn_Axial_Load_In_Table_Units();
@@ -124,6 +119,50 @@ void Set_Up_Load_Case(int L) {
         if (S.IERR > 0) return;
     }
     Compute_PY_Curves_All_Layers(1);
+}
+
+// The soil movement of load case L at the nodes, by the run's switches.
+void Assign_Case_Soil_Movement(int L) {
+    if (S.b_UseSoilMovement_ONE && S.Num_Soil_Movement_Points(0) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, 0);
+    if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
+}
+
+}  // namespace
+
+void Build_Case_Nodes(int L, double rd_Length, int i_Dist_Load_Profile) {
+    Build_Nodes(rd_Length, i_Dist_Load_Profile);
+    Assign_Case_Soil_Movement(L);
+}
+
+// Node model, loads, head condition, starting moduli and EI of case L.
+void Set_Up_Load_Case(int L) {
+    Build_Nodes(S.rd_Run_Pile_Length, S.b_UseDistributedLoading_ALL ? L : 0);
+    Assign_Case_Soil_Movement(L);
+
+    Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
+    // The warning counts are kept over the whole run: a warning of the input
+    // echo, of the section analysis or of an earlier case must reach the
+    // summary, not be cleared by a later case.
+    Start_Case_From_Rest();
+    Set_Starting_Moduli();
+    if (S.IERR > 0) return;
+    Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
+    Start_EI_And_PY_Curves();
+}
+
+void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
+    Build_Nodes(T.rd_Pile_Length, T.i_Dist_Load_Profile);
+    if (T.i_Soil_Movement_As_Case > 0) {
+        Assign_Case_Soil_Movement(T.i_Soil_Movement_As_Case);
+    } else if (T.i_Soil_Movement_Profile >= 0 && S.Num_Soil_Movement_Points(T.i_Soil_Movement_Profile) > 1) {
+        Assign_Soil_Movement_To_Nodes(S.Num_Nodes, T.i_Soil_Movement_Profile);
+    }
+    Files.Message.Line(c_Progress);
+    Start_Case_From_Rest();
+    Set_Starting_Moduli();
+    if (S.IERR > 0) return;
+    Apply_Head_Values(T.i_Head_BC_Type, T.rd_Head_Value_1, T.rd_Head_Value_2, T.rd_Axial_Load);
+    Start_EI_And_PY_Curves();
 }
 
 void Raise_Excess_Deflection() {

@@ -5,11 +5,36 @@
 #include "base/messages/message_table.h"
 
 #include <array>
+#include <string_view>
 
 // Node model, distributed loads, pile-head condition of case L, starting
 // soil moduli, the nodal EI of nonlinear sections and the p-y curves of the
 // first pass.
 void Set_Up_Load_Case(int L);
+
+// One trial of a study (stiffness step, push-over step, buckling trial,
+// shorter pile): a full nonlinear analysis of the pile under its own head
+// condition, set up as a load case is.
+struct Study_Trial {
+    double rd_Pile_Length;        // pile length of the trial, analysis length unit
+    int i_Dist_Load_Profile;      // distributed-load profile of the nodes (0: all cases)
+    int i_Soil_Movement_Profile;  // soil-movement profile given to the nodes when it holds more than one point; -1 none
+    int i_Head_BC_Type;           // pile-head condition type 1..5
+    double rd_Head_Value_1;       // shear (types 1-3) or deflection (4, 5)
+    double rd_Head_Value_2;       // moment (1, 4), slope (2, 5) or rotational restraint (3)
+    double rd_Axial_Load;         // axial thrust, force
+    int i_Soil_Movement_As_Case = 0;  // > 0: the soil movement of that load case instead, by the run's switches
+};
+// The node model of the trial's length, its loads and head condition, the
+// starting moduli, the nodal EI and the p-y curves of the first pass; the
+// progress line goes to the runtime message file.
+void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress);
+
+// The node mesh of load case L on a pile of the given length (depths,
+// distributed load of the profile, EI of the sections, node maps and the
+// case's soil movement): the mesh of the case is put back this way after a
+// study that shortened the pile.
+void Build_Case_Nodes(int L, double rd_Length, int i_Dist_Load_Profile);
 
 // Runtime Error No. 9: the pile-head deflection went beyond the limit.
 void Raise_Excess_Deflection();

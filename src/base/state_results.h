@@ -1,7 +1,8 @@
 // Results of the load cases: Case_Head_Results, Case_Section_Envelopes,
 // Case_Node_Results, the values of the last computed case (Case_Maxima, the
-// equilibrium check), the pile-head stiffness values and the layout and
-// maxima of the summary of pile-head responses.
+// equilibrium check), the pile-head stiffness values, the results of the
+// buckling, push-over and pile-length studies and the layout and maxima of
+// the summary of pile-head responses.
 // Written by the per-case results (Compute_Load_Case_Results) and the
 // summary writer (Write_Pile_Head_Summary); read by the per-case report, the
 // summary, the LRFD performance tables and the pile-head stiffness study.
@@ -17,6 +18,11 @@
 // Entries of the pile-head result tables: the load cases, or the 2n steps of
 // the pile-head stiffness study (n up to 101), with room to spare.
 constexpr int Max_Head_Result_Entries = 204;
+
+// Trials of the pile buckling study.
+constexpr int Max_Buckling_Points = 101;
+// Trial lengths of the pile-length study: 100 %, 95 %, .., 5 % of the pile.
+constexpr int Max_Length_Trials = 20;
 
 struct Case_Results_State {
     // Case_Head_Results: entry L of load case L (in the stiffness study: of
@@ -79,6 +85,52 @@ struct Case_Results_State {
     Table<double, Max_Head_Result_Entries> rd_K32;         // |M/y| of zero-rotation step j = 1..n, force length/length
     Table<double, Max_Head_Result_Entries> rd_K23;         // |V/S| of zero-deflection step j = n+1..2n, force/radian
     Table<double, Max_Head_Result_Entries> rd_K33;         // |M/S| of zero-deflection step j = n+1..2n, force length/radian
+
+    // Buckling_Results: the trials of the pile buckling study. Written by
+    // Compute_Pile_Buckling (cleared with the run, rewritten by each study);
+    // read by the buckling report and its plot records. Entry j = 1..
+    // Num_Buckling_Points is the j-th recorded (converged) trial.
+    int Num_Buckling_Points;                               // recorded trials
+    Table<double, Max_Buckling_Points> rd_BK_Thrust;       // axial thrust of the trial, force
+    Table<double, Max_Buckling_Points> rd_BK_Y_Top;        // pile-head deflection, length
+    Table<double, Max_Buckling_Points> rd_BK_M_Max;        // signed moment of largest magnitude, force length
+    Table<double, Max_Buckling_Points> rd_BK_V_Max;        // signed shear of largest magnitude, force
+    int Num_Buckling_Fit_Points;                           // recorded trials the fit used (cut at a sign change)
+    bool b_Buckling_Fit_Made;                              // the fit had a slope that is a number
+    double rd_Buckling_Fit_Capacity;                       // 1/a of the hyperbolic fit (0 without a fit), force
+    double rd_Buckling_Fit_A;                              // slope a of w = b + a x, 1/force
+    double rd_Buckling_Fit_B;                              // intercept b, length/force
+    double rd_Buckling_Fit_R2;                             // coefficient of determination of the fit
+    bool b_Buckling_Structural_Limit_Known;                // the axial capacity of section 1 was computed
+    bool b_Buckling_Max_Q_Reduced;                         // the largest load was cut to that capacity
+    double rd_Buckling_Max_Q_Used;                         // largest compression load of the trials, force
+    double rd_Buckling_Capacity;                           // reported capacity after the limits, force
+
+    // Pushover_Results: the steps of the push-over study, free-head steps
+    // 1..Num_PO_Free_Head_Steps first, then the fixed-head steps. Written by
+    // the push-over road for converged steps (counts cleared before the
+    // steps); read by the push-over report and its plot records.
+    int Num_PO_Free_Head_Steps;                            // converged steps of head type 4
+    int Num_PO_Fixed_Head_Steps;                           // converged steps of head type 5
+    Table<int, Max_Head_Result_Entries> i_PO_Head_Type;    // head condition of step j: 4 free, 5 fixed
+    Table<double, Max_Head_Result_Entries> rd_PO_Y_Top;    // pile-head deflection, length
+    Table<double, Max_Head_Result_Entries> rd_PO_M_Top;    // pile-head moment (node 1), force length
+    Table<double, Max_Head_Result_Entries> rd_PO_V_Top;    // pile-head shear (node 1), force
+    Table<double, Max_Head_Result_Entries> rd_PO_M_Max;    // largest moment magnitude along the pile, force length
+    Table<double, Max_Head_Result_Entries> rd_PO_X_M_Max;  // depth below the head of its deepest node, length
+    Table<double, Max_Head_Result_Entries> rd_PO_V_Max;    // largest shear magnitude along the pile, force
+    Table<double, Max_Head_Result_Entries> rd_PO_X_V_Max;  // depth below the head of its deepest node, length
+
+    // Length_Study_Results: the trials of the pile-length study of the last
+    // load case that asked for it. Written by Compute_Ytop_vs_Length (count
+    // cleared at each call); read by its report and plot records.
+    int Num_LS_Points;                                     // recorded trials
+    bool b_LS_Series_Ended;                                // a trial failed and the shorter ones were not run
+    double rd_LS_Failed_Length;                            // pile length of that trial, length
+    Table<double, Max_Length_Trials> rd_LS_Length;         // pile length of the trial, length
+    Table<double, Max_Length_Trials> rd_LS_Y_Top;          // pile-head deflection, length
+    Table<double, Max_Length_Trials> rd_LS_M_Max;          // signed moment of largest magnitude, force length
+    Table<double, Max_Length_Trials> rd_LS_V_Max;          // signed shear of largest magnitude, force
 
     // The maxima of the summary of pile-head responses: set by
     // Compute_Pile_Head_Maxima after the load cases, over the cases with

@@ -17,6 +17,7 @@
 #include "base/plot_record.h"
 #include "base/run_files.h"
 #include "report/load_case_progress.h"
+#include "report/length_study_report.h"
 #include "report/load_case_results.h"
 #include "report/py_curves_report.h"
 #include "run/run_road.h"
@@ -107,6 +108,7 @@ void Finish_Converged_Case(int L) {
                            fn_Format_Integer(L, 0) + ".");
         Compute_Ytop_vs_Length(L);
         if (S.IERR > 0) return;
+        Write_Ytop_vs_Length_Results(L);
     } else {
         Write_Plot_Record("    0", "Line 11: Num. points on Ytop vs. Length curve for load case " +
                                         fn_Format_Integer(L, 0));

@@ -6,7 +6,7 @@
 
 #include "analysis/case_results.h"
 #include "analysis/node_model.h"
-#include "analysis/pile_head_studies.h"
+#include "analysis/pile_buckling.h"
 #include "base/analysis_state.h"
 #include "base/messages/input_reader_messages.h"
 #include "base/messages/message_table.h"
@@ -19,13 +19,16 @@
 #include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"
+#include "input/study_controls.h"
 #include "input/unit_conversion.h"
 #include "input/unit_labels.h"
 #include "report/input_echo.h"
 #include "report/layering_correction_report.h"
+#include "report/pile_buckling_report.h"
 #include "report/pile_head_summary.h"
 #include "run/load_case_road.h"
 #include "run/section_road.h"
+#include "run/study_roads.h"
 #include "soil/layering_correction.h"
 
 #include <string>
@@ -93,15 +96,19 @@ void Post_Case_Analyses() {
     if (S.b_ComputeKmatrix) {
         Files.Message.Line("Computing pile-head stiffness matrix components.");
         Files.Message.End_Line();
-        Compute_Pile_Head_Stiffness();
+        Run_Pile_Head_Stiffness();
+        if (S.IERR > 0) return;
     }
     if (S.b_ComputePushover) {
-        Compute_Pushover();
+        Run_Pushover();
+        if (S.IERR > 0) return;
     } else {
         Write_Zero_Plot_Line_16();
     }
     if (S.b_ComputePileBuckling) {
         Compute_Pile_Buckling();
+        if (S.IERR > 0) return;
+        Write_Pile_Buckling_Report();
     } else {
         Write_Zero_Plot_Line_18();
     }
@@ -165,6 +172,8 @@ void Input_Phase() {
     Read_Input_Tag();
     if (S.c_Input_Tag.View() == c_Input_Tag_Expected) {
         Read_Input_Data();
+        if (S.IERR > 0) return;
+        Check_Study_Controls();
         if (S.IERR > 0) return;
     }
     Files.Message.Line("Reading of input data completed");

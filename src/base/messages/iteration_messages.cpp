@@ -7,6 +7,58 @@
 
 namespace {
 constexpr std::array Rows = {
+    Message_Entry{Iteration_Message::Pushover_Not_A_Number,
+                  "\n\n**** Runtime Error No. 28 has occured during pushover analysis ****\n\n"
+                  "Either top deflection or maximum change in deflection is not a number after iteration {} "
+                  "for pushover analysis.\n\n"
+                  "The pushover analysis step is {}\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Iterations_Limit,
+                  "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                  "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                  "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                  "and Settings and repeat the analysis.\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Iterations_1000,
+                  "\n\n\n**** Runtime Error No. 48 ****\n\n"
+                  "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+                  "tolerance in the Program Options and Settings and repeat the analysis.\n", ""},
+    Message_Entry{Iteration_Message::Pushover_Beyond_Buckling,
+                  "\n\n**** Runtime Error No. 57 ****\n\n"
+                  "Problem:  The axial thrust of push-over step {}, {} {}, is beyond the buckling load\n"
+                  "          of the pile: the step has no stable equilibrium.\n"
+                  "Solution: Check the axial thrust of the PILE PUSHOVER ANALYSIS DATA.\n", ""},
+    Message_Entry{Iteration_Message::Kmatrix_No_Displacement,
+                  "\n\n**** Runtime Error No. 58 ****\n\n"
+                  "Problem:  Pile-head stiffness step {} gives no pile-head {}: the stiffness,\n"
+                  "          a reaction divided by it, has no value.\n"
+                  "Solution: Check the pile-head loads of load case 1, which the steps are scaled to.\n", ""},
+    Message_Entry{Iteration_Message::Kmatrix_Iterations_Limit,
+                  "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                  "Loading step = {}\n"
+                  "Iteration Count = {}\n\n"
+                  "The analysis has reached the iterations limit. Please increase the maximum iterations "
+                  "allowed and repeat the analysis.\n", ""},
+    Message_Entry{Iteration_Message::Kmatrix_Step_Excess,
+                  "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                  "Loading step = {}\n"
+                  "Iteration Count = {}\n\n"
+                  "Shear Force = {}\n"
+                  "Moment      = {}\n", ""},
+    Message_Entry{Iteration_Message::Kmatrix_Not_A_Number,
+                  "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****\n\n"
+                  "Either top deflection or maximum change in deflection is not a number \n"
+                  "after iteration {} in the pile-head stiffness computation.\n", ""},
+    Message_Entry{Iteration_Message::Kmatrix_Beyond_Buckling,
+                  "\n\n**** Runtime Error No. 57 ****\n\n"
+                  "Problem:  The axial thrust of pile-head stiffness step {}, {} {}, is beyond the buckling load\n"
+                  "          of the pile: the step has no stable equilibrium.\n"
+                  "Solution: Check the axial load of load case 1, which every stiffness step carries.\n", ""},
+    Message_Entry{Iteration_Message::No_Buckling_Trial,
+                  "\n\n**** Runtime Error No. 47 ****\n\n"
+                  "Problem: No computations for pile buckling were successful.\n"
+                  "         This may be due to either no pile-head loading being specified or \n"
+                  "         by specification of pile-head loading that is too high to obtain \n"
+                  "         a solution.\n"
+                  "Solution: Please revise the input data for control of pile buckling analyses.\n", ""},
     Message_Entry{Iteration_Message::Excess_Deflection_Report,
                   "\n\n**** Runtime Error No. 9 ****\n\n"
                   "An error in the analysis was detected by the program. \n\n"

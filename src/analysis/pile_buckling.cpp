@@ -1,0 +1,177 @@
+// Axial buckling capacity of the pile under a fixed lateral pile-head loading.
+// The axial thrust is raised in equal steps from zero to the largest
+// compression load; every trial is a full nonlinear lateral analysis. The
+// head deflection grows with the thrust as y(1) + x with
+// P = x / (b + a x), a hyperbola whose asymptote 1/a estimates the buckling
+// load: for a linear pile the head deflection is amplified by 1/(1 - P/Pcr),
+// which gives exactly w = x/P = y(1)/Pcr + x/Pcr.
+#include "analysis/pile_buckling.h"
+
+#include "analysis/fd_solver.h"
+#include "analysis/load_case.h"
+#include "analysis/solution_iteration.h"
+#include "base/analysis_state.h"
+#include "base/number_format.h"
+#include "base/warning_log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int i_Warning_Max_Q_Reduced = -356;  // largest compression load cut to the axial capacity
+
+// The signed moment and shear of largest magnitude along the pile of the
+// current solution; a later node replaces a kept value only when strictly
+// larger in magnitude.
+void Find_Pile_Maxima(double& rd_M, double& rd_V) {
+    rd_M = 0.0;
+    rd_V = 0.0;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        Compute_Node_Response(i);
+        if (std::abs(S.M_Node(i)) > std::abs(rd_M)) rd_M = S.M_Node(i);
+        if (std::abs(S.V_Node(i)) > std::abs(rd_V)) rd_V = S.V_Node(i);
+    }
+}
+
+// The largest compression load of the trials: the input value, limited by the
+// axial compression capacity of pile section 1 when the section analysis has
+// computed it (sections of types below elastic only).
+void Limit_Max_Load_To_Structural_Capacity() {
+    const Section_Data& D = S.Section(1);
+    S.rd_Buckling_Max_Q_Used = S.rd_Buckling_Max_Q;
+    S.b_Buckling_Max_Q_Reduced = false;
+    S.b_Buckling_Structural_Limit_Known =
+        D.i_Section_Type < i_Type_Elastic && S.i_Analysis_Type == i_EI_And_Lateral && D.rd_Sect_Axial_Capacity > 0.0;
+    if (!S.b_Buckling_Structural_Limit_Known) return;
+    if (S.rd_Buckling_Max_Q_Used > D.rd_Sect_Axial_Capacity) {
+        S.rd_Buckling_Max_Q_Used = D.rd_Sect_Axial_Capacity;
+        S.b_Buckling_Max_Q_Reduced = true;
+        Record_Warning(i_Warning_Max_Q_Reduced);
+    }
+}
+
+void Record_Buckling_Trial(double rd_Thrust) {
+    const int n = ++S.Num_Buckling_Points;
+    double rd_M = 0.0;
+    double rd_V = 0.0;
+    Find_Pile_Maxima(rd_M, rd_V);
+    S.rd_BK_Thrust(n) = rd_Thrust;
+    S.rd_BK_Y_Top(n) = S.Y(1);
+    S.rd_BK_M_Max(n) = rd_M;
+    S.rd_BK_V_Max(n) = rd_V;
+}
+
+// The capacity reported: the fitted asymptote, limited by the largest
+// compression load and by the largest thrust that still gave a solution.
+void Limit_Buckling_Capacity() {
+    const int n = S.Num_Buckling_Fit_Points;
+    const double rd_Peak = S.rd_BK_Thrust(n);
+    double c = S.b_Buckling_Fit_Made && S.rd_Buckling_Fit_Capacity > 0.0
+                   ? std::min(S.rd_Buckling_Max_Q_Used, S.rd_Buckling_Fit_Capacity)
+                   : rd_Peak;
+    if (rd_Peak < S.rd_Buckling_Max_Q_Used) c = rd_Peak;
+    S.rd_Buckling_Capacity = c;
+}
+}  // namespace
+
+Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::span<const double> rd_Y_Top) {
+    Buckling_Fit F{};
+    F.b = 1.0;
+    int n = static_cast<int>(std::min(rd_Thrust.size(), rd_Y_Top.size()));
+    // The curve is cut before the first trial whose deflection is zero or of
+    // the other sign than that of the first trial.
+    for (int j = 1; j < n; ++j) {
+        if (rd_Y_Top[static_cast<std::size_t>(j)] * rd_Y_Top[0] <= 0.0) {
+            n = j;
+            break;
+        }
+    }
+    F.Num_Points = n;
+    const int m = n - 1;
+    if (m < 2) return F;
+    double rd_X_Mean = 0.0;
+    double rd_W_Mean = 0.0;
+    auto x = [&](int j) { return rd_Y_Top[static_cast<std::size_t>(j)] - rd_Y_Top[0]; };
+    auto w = [&](int j) { return x(j) / rd_Thrust[static_cast<std::size_t>(j)]; };
+    for (int j = 1; j <= m; ++j) {
+        rd_X_Mean += x(j);
+        rd_W_Mean += w(j);
+    }
+    rd_X_Mean /= m;
+    rd_W_Mean /= m;
+    double Sxw = 0.0;
+    double Sxx = 0.0;
+    double Sww = 0.0;
+    for (int j = 1; j <= m; ++j) {
+        const double dx = x(j) - rd_X_Mean;
+        const double dw = w(j) - rd_W_Mean;
+        Sxw += dx * dw;
+        Sxx += dx * dx;
+        Sww += dw * dw;
+    }
+    if (!(Sxx > 0.0) || !std::isfinite(Sxw)) return F;
+    F.a = Sxw / Sxx;
+    F.b = rd_W_Mean - F.a * rd_X_Mean;
+    F.b_Made = F.a != 0.0 && std::isfinite(F.a) && std::isfinite(F.b);
+    if (!F.b_Made) {
+        F.a = 0.0;
+        F.b = 1.0;
+        return F;
+    }
+    F.rd_Capacity = 1.0 / F.a;
+    F.rd_R2 = Sww > 0.0 ? Sxw * Sxw / (Sxx * Sww) : 0.0;
+    return F;
+}
+
+void Compute_Pile_Buckling() {
+    S.b_PrintSummaryOnly = false;
+    S.Num_Buckling_Points = 0;
+    S.Num_Buckling_Fit_Points = 0;
+    S.b_Buckling_Fit_Made = false;
+    S.rd_Buckling_Fit_Capacity = 0.0;
+    S.rd_Buckling_Fit_A = 0.0;
+    S.rd_Buckling_Fit_B = 1.0;
+    S.rd_Buckling_Fit_R2 = 0.0;
+    S.rd_Buckling_Capacity = 0.0;
+    Limit_Max_Load_To_Structural_Capacity();
+
+    // The trials iterate as the load cases do; a trial that does not
+    // converge, or whose head passes the excess-deflection limit, or whose
+    // thrust is beyond the buckling load of the pile on its springs, ends
+    // the series: every later trial carries more thrust.
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  nullptr};
+    const int K = S.Num_Buckling_Loads;
+    const int i_Head_Type = S.i_Buckling_Fixity + 1;
+    const double rd_Second_Value = i_Head_Type == 1   ? S.rd_Buckling_M
+                                   : i_Head_Type == 2 ? S.rd_Buckling_S
+                                                      : S.rd_Buckling_R;
+    for (int k = 1; k <= K && S.IterationsLimit >= 1; ++k) {
+        const double rd_Thrust = (k - 1) * S.rd_Buckling_Max_Q_Used / (K - 1);
+        const Study_Trial Trial = {S.rd_Run_Pile_Length, S.i_Dist_Load_Profile, 0, i_Head_Type, S.rd_Buckling_V,
+                                   rd_Second_Value,      rd_Thrust};
+        Set_Up_Study_Trial(Trial, "Computing lateral response of pile buckling trial " + fn_Format_Integer(k, 0));
+        if (S.IERR > 0) return;
+        const Iteration_Outcome i_Outcome = Solution_Iteration(T);
+        if (i_Outcome == Iteration_Outcome::Error) return;
+        if (i_Outcome != Iteration_Outcome::Converged) break;
+        if (std::abs(S.Y(1)) <= S.MaxDeflectionLimit && std::abs(S.rd_dY_Max) < S.ConvergenceTolerance) {
+            Record_Buckling_Trial(rd_Thrust);
+        }
+    }
+    const int n = S.Num_Buckling_Points;
+    if (n < 1) return;
+    const Buckling_Fit F = fn_Hyperbolic_Buckling_Fit(std::span<const double>(&S.rd_BK_Thrust(1), n),
+                                                      std::span<const double>(&S.rd_BK_Y_Top(1), n));
+    S.Num_Buckling_Fit_Points = F.Num_Points;
+    S.b_Buckling_Fit_Made = F.b_Made;
+    S.rd_Buckling_Fit_Capacity = F.rd_Capacity;
+    S.rd_Buckling_Fit_A = F.a;
+    S.rd_Buckling_Fit_B = F.b;
+    S.rd_Buckling_Fit_R2 = F.rd_R2;
+    Limit_Buckling_Capacity();
+}

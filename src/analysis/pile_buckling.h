@@ -1,0 +1,27 @@
+// Axial buckling capacity of the pile under a fixed lateral pile-head
+// loading, from a series of nonlinear analyses under a growing thrust.
+#pragma once
+
+#include <span>
+
+// The least-squares line w = b + a x through the recorded trials 2..n, with
+// x = y(j) - y(1) and w = x / P(j); thrust P = x / (b + a x), whose
+// asymptote 1/a is the buckling capacity. The trials are cut before the
+// first whose deflection is zero or of the other sign than the first's.
+struct Buckling_Fit {
+    int Num_Points;       // trials kept after the cut
+    bool b_Made;          // at least three trials kept and a slope that is a number and not zero
+    double a;             // slope, 1/force (0 without a fit)
+    double b;             // intercept, length/force (1 without a fit)
+    double rd_Capacity;   // 1/a, force (0 without a fit)
+    double rd_R2;         // coefficient of determination (0 without a fit)
+};
+Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::span<const double> rd_Y_Top);
+
+// Runs the trials of the buckling study (thrusts 0 .. the largest
+// compression load, in Num_Buckling_Loads equal steps; the reader
+// guarantees 3..101 trials and a fixity code 0..2) and fills
+// Buckling_Results with the recorded trials, the fit and the capacity after
+// its limits. Writes no report; Num_Buckling_Points = 0 when no trial was
+// recorded. Returns with IERR set when a called routine set it.
+void Compute_Pile_Buckling();

@@ -1,0 +1,174 @@
+// The roads of the studies after the load cases. Each step is set up as a
+// trial (analysis/load_case), iterated by the one iteration core, and its
+// outcome decided here: a converged step goes to its results and report, any
+// other outcome ends the study with its numbered error.
+#include "run/study_roads.h"
+
+#include "analysis/case_results.h"
+#include "analysis/fd_solver.h"
+#include "analysis/load_case.h"
+#include "analysis/pile_head_studies.h"
+#include "analysis/solution_iteration.h"
+#include "base/analysis_state.h"
+#include "base/messages/input_reader_messages.h"
+#include "base/messages/iteration_messages.h"
+#include "base/messages/message_table.h"
+#include "base/number_format.h"
+#include "base/run_files.h"
+#include "report/load_case_results.h"
+#include "report/pushover_report.h"
+#include "run/run_road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+// A displacement of load case 1 below this share of the other (the
+// rotation measured as the deflection it makes over one increment) is the
+// rounding left by a condition that holds it at zero.
+constexpr double rd_Numerical_Zero_Share = 1.0e-9;
+
+// Method 1 scales its steps to the head deflection and rotation of load
+// case 1: both must exist and differ from zero. A fixed head leaves a slope
+// of rounding size, not zero; stiffnesses divided by it would be absurd.
+bool fn_Case_1_Reference_Usable() {
+    if (!S.b_Head_Results_Stored(1)) return false;
+    const double rd_Y = std::abs(S.Sum_Y_Top(1));
+    const double rd_S_h = std::abs(S.Sum_S_Top(1)) * S.rd_Run_Pile_Length / S.NumberPileIncrements;
+    const double rd_Scale = rd_Numerical_Zero_Share * std::max(rd_Y, rd_S_h);
+    return std::isfinite(rd_Y) && std::isfinite(rd_S_h) && rd_Y > rd_Scale && rd_S_h > rd_Scale;
+}
+
+void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_Trial& T) {
+    const char d = Files.Report.Decimal_Symbol();
+    const std::string c_Step = fn_Format_Integer(k, 0);
+    const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
+    switch (i_Outcome) {
+        case Iteration_Outcome::Not_A_Number:
+            Raise_Run_Error(Message_Route::Report, Iteration_Message::Kmatrix_Not_A_Number, {c_Pass});
+            return;
+        case Iteration_Outcome::Excess_Deflection:
+            Write_Message(Message_Route::Report, Iteration_Message::Kmatrix_Step_Excess,
+                          {c_Step, c_Pass, fn_Format_Fixed(T.rd_Head_Value_1, 15, 2, d),
+                           fn_Format_Fixed(T.rd_Head_Value_2, 15, 2, d)});
+            Raise_Excess_Deflection();
+            return;
+        case Iteration_Outcome::Beyond_Buckling: {
+            std::string c_Thrust = fn_Format_Scientific(S.rd_Axial_Load, 12, 4, d);
+            c_Thrust.erase(0, c_Thrust.find_first_not_of(' '));
+            Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Kmatrix_Beyond_Buckling,
+                            {c_Step, c_Thrust, S.c_Unit_Force.Trimmed()});
+            return;
+        }
+        default:
+            Raise_Run_Error(Message_Route::Report, Iteration_Message::Kmatrix_Iterations_Limit, {c_Step, c_Pass});
+            return;
+    }
+}
+
+void Run_Kmatrix_Steps() {
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  nullptr};
+    // The references come from load case 1, whose head results the first
+    // step overwrites: they are taken once, before it.
+    const Kmatrix_References R = fn_Kmatrix_References();
+    const int N2 = 2 * S.Num_Kmatrix_Points;
+    for (int k = 1; k <= N2; ++k) {
+        const Study_Trial Step = fn_Kmatrix_Step(k, R);
+        Set_Up_Study_Trial(Step, "Computing pile response for pile-head stiffness case " + fn_Format_Integer(k, 0));
+        if (S.IERR > 0) return;
+        Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
+        if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
+        if (i_Outcome == Iteration_Outcome::Error) return;
+        if (i_Outcome != Iteration_Outcome::Converged) {
+            Raise_Kmatrix_Step_Failure(i_Outcome, k, Step);
+            return;
+        }
+        // A stiffness is a reaction divided by the head displacement of its
+        // step; a step that does not move the head has none.
+        Compute_Node_Response(1);
+        const bool b_Push = k <= S.Num_Kmatrix_Points;
+        const double rd_Displacement = b_Push ? S.Y(1) : S.rd_S_Top;
+        if (!(std::abs(rd_Displacement) > 0.0) || !std::isfinite(rd_Displacement)) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Kmatrix_No_Displacement,
+                            {fn_Format_Integer(k, 0), b_Push ? "deflection" : "rotation"});
+            return;
+        }
+        // The results recognise the last step by the count of cases, and
+        // form the stiffness terms and their report there.
+        S.b_Kmatrix_Run = true;
+        Compute_Load_Case_Results(k);
+        Write_Load_Case_Results(k, S.i_Iteration);
+        if (!fn_Run_Files_Written(true)) return;
+    }
+}
+}  // namespace
+
+namespace {
+constexpr int i_Advised_Iterations = 1000;  // the largest iterations limit advised
+
+void Raise_Pushover_Step_Failure(Iteration_Outcome i_Outcome, int k) {
+    const char d = Files.Report.Decimal_Symbol();
+    switch (i_Outcome) {
+        case Iteration_Outcome::Not_A_Number:
+            Raise_Run_Error(Message_Route::Report, Iteration_Message::Pushover_Not_A_Number,
+                            {fn_Format_Integer(S.i_Iteration, 0), fn_Format_Integer(k, 0)});
+            return;
+        case Iteration_Outcome::Beyond_Buckling: {
+            std::string c_Thrust = fn_Format_Scientific(S.rd_Axial_Load, 12, 4, d);
+            c_Thrust.erase(0, c_Thrust.find_first_not_of(' '));
+            Raise_Run_Error(Message_Route::Both_Report_First, Iteration_Message::Pushover_Beyond_Buckling,
+                            {fn_Format_Integer(k, 0), c_Thrust, S.c_Unit_Force.Trimmed()});
+            return;
+        }
+        default:
+            Raise_Run_Error(Message_Route::Report, S.i_Iteration < i_Advised_Iterations
+                                                       ? Iteration_Message::Pushover_Iterations_Limit
+                                                       : Iteration_Message::Pushover_Iterations_1000);
+            return;
+    }
+}
+}  // namespace
+
+void Run_Pushover() {
+    S.b_PrintSummaryOnly = true;
+    S.Num_PO_Free_Head_Steps = 0;
+    S.Num_PO_Fixed_Head_Steps = 0;
+    const Iteration_Settings T = {S.IterationsLimit,
+                                  S.ConvergenceTolerance,
+                                  S.MaxDeflectionLimit,
+                                  S.i_Analysis_Type >= i_EI_And_Lateral,
+                                  true,
+                                  nullptr};
+    const int n = fn_Pushover_Step_Count();
+    for (int k = 1; k <= n; ++k) {
+        Set_Up_Study_Trial(fn_Pushover_Step(k), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
+        if (S.IERR > 0) return;
+        Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
+        if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
+        if (i_Outcome == Iteration_Outcome::Error) return;
+        if (i_Outcome != Iteration_Outcome::Converged) {
+            Raise_Pushover_Step_Failure(i_Outcome, k);
+            return;
+        }
+        Record_Pushover_Step(k);
+    }
+    Write_Pushover_Results();
+}
+
+void Run_Pile_Head_Stiffness() {
+    if (S.i_Kmatrix_Method == 1 && !fn_Case_1_Reference_Usable()) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Case_1);
+        return;
+    }
+    S.b_PrintSummaryOnly = true;
+    const int i_Cases_Saved = S.Num_Load_Cases;
+    S.Num_Load_Cases = 2 * S.Num_Kmatrix_Points;
+    Run_Kmatrix_Steps();
+    S.Num_Load_Cases = i_Cases_Saved;
+}

@@ -1,0 +1,165 @@
+// Whole runs of the buckling study on a linear problem
+// (tests/fixtures/studies/elastic_pile_elastic_subgrade.inp): an elastic pipe
+// pile, EI = 7.39297e10 lb-in2, in an elastic subgrade of k b = 2400 lb/in2,
+// 60 ft long (6.8/beta). The tip is free and carries the full thrust, so the
+// pile buckles at the tip as a semi-infinite beam on an elastic foundation
+// with a free end (Hetenyi, 1946): with y = A e^(r1 x) + B e^(r2 x), r1, r2 the
+// decaying roots of EI r^4 + P r^2 + k b = 0, the free-end conditions
+// y'' = 0 and EI y''' + P y' = 0 have a solution when
+// r1 r2 (r2 - r1)(r1 r2 - P/EI) = 0, and r1 r2 = sqrt(k b / EI), so
+// Pcr = sqrt(k b EI) = 1.33203e7 lbs: half the 2 sqrt(k b EI) of a beam
+// without ends, which a pile with a free tip cannot reach.
+#include "support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using ketra_test::Run_Folder;
+
+namespace {
+
+constexpr double rd_EI = 29.0e6 * 2549.3;        // lb-in2
+constexpr double rd_Spring = 100.0 * 24.0;       // k b, lb/in2
+const double rd_Pcr_Free_Tip = std::sqrt(rd_Spring * rd_EI);
+
+std::string fn_Input(const std::vector<std::pair<std::string, std::string>>& Edits) {
+    std::ifstream in(KETRA_FIXTURE_DIR "/studies/elastic_pile_elastic_subgrade.inp", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    std::string c = s.str();
+    for (const auto& [c_Old, c_New] : Edits) {
+        const std::size_t i = c.find(c_Old);
+        if (i == std::string::npos) return "";
+        c.replace(i, c_Old.size(), c_New);
+    }
+    return c;
+}
+
+bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
+    return c_Text.find(c_Part) != std::string::npos;
+}
+
+double fn_Value_After(const std::string& c_Text, std::string_view c_Label) {
+    const std::size_t i = c_Text.find(c_Label);
+    if (i == std::string::npos) return NAN;
+    return std::stod(c_Text.substr(i + c_Label.size(), 14));
+}
+
+int fn_Count(const std::string& c_Text, std::string_view c_Part) {
+    int n = 0;
+    for (std::size_t i = c_Text.find(c_Part); i != std::string::npos; i = c_Text.find(c_Part, i + 1)) ++n;
+    return n;
+}
+
+struct Run_Result {
+    int i_Status;
+    std::string c_Report;
+    std::string c_Plot;
+    std::string c_Messages;
+};
+
+Run_Result fn_Run(const std::string& c_Input) {
+    Run_Folder D("buckling_study");
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, c_Input);
+    Run_Result R;
+    R.i_Status = D.Run();
+    R.c_Report = D.Read(Run_Folder::Report);
+    R.c_Plot = D.Read(Run_Folder::Plot);
+    R.c_Messages = D.Read(Run_Folder::Messages);
+    return R;
+}
+
+// The thrust rises to 2 sqrt(k b EI) in steps of 5 % of it: the trials stop
+// at the tip's buckling load, and the capacity is the last thrust with a
+// solution, within one step below sqrt(k b EI).
+TEST(Pile_Buckling_Run, LongElasticPileBucklesAtTheFreeTipLoad) {
+    const std::string c_Input = fn_Input({{"10                        axial loads", "41 axial loads"},
+                                          {"2.4E7                     largest", "2.66406E7 largest"}});
+    ASSERT_FALSE(c_Input.empty());
+    const Run_Result R = fn_Run(c_Input);
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    const double rd_Capacity = fn_Value_After(R.c_Report, "Pile buckling capacity                                 = ");
+    EXPECT_LE(rd_Capacity, rd_Pcr_Free_Tip * 1.0001);
+    EXPECT_GE(rd_Capacity, rd_Pcr_Free_Tip * 0.95);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the peak axial thrust reached in the \r\n"
+                                        "buckling analysis.\r\n"));
+    // Trials 1..21 have thrusts up to 1.33203e7 (0.99999 Pcr) and solutions;
+    // trial 22 is beyond the buckling load.
+    EXPECT_TRUE(fn_Contains(R.c_Plot, "   21 "));
+    EXPECT_EQ(fn_Count(R.c_Plot, "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"), 1);
+    EXPECT_EQ(fn_Count(R.c_Plot, "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"), 21);
+    EXPECT_EQ(fn_Count(R.c_Messages, "Computing lateral response of pile buckling trial "), 22);
+    EXPECT_TRUE(fn_Contains(R.c_Messages, "This analysis ended normally"));
+}
+
+// Below the buckling load every trial has a solution: the head deflection
+// grows with the thrust, and the capacity is the largest load.
+TEST(Pile_Buckling_Run, BelowTheBucklingLoadEveryTrialIsRecorded) {
+    const Run_Result R = fn_Run(fn_Input({{"2.4E7                     largest", "1.2E7 largest"}}));
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    EXPECT_EQ(fn_Count(R.c_Plot, "Line 18: axial thrust (lbs)"), 10);
+    EXPECT_EQ(fn_Value_After(R.c_Report, "Pile buckling capacity                                 = "), 1.2e7);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the axial structural capacity of the "));
+    // Head deflection at zero thrust against the closed form of a long pile
+    // with a fixed head, half of an endless beam under 2 V:
+    // y = V beta / (k b) (Hetenyi, 1946).
+    const double rd_Beta = std::pow(rd_Spring / (4.0 * rd_EI), 0.25);
+    const double rd_Y0 = 10000.0 * rd_Beta / rd_Spring;
+    EXPECT_NEAR(fn_Value_After(R.c_Report, "Lateral pile deflection at zero axial thrust, y(1)     = ") / rd_Y0, 1.0, 0.01);
+}
+
+TEST(Pile_Buckling_Run, ControlDataThatCannotGiveACapacityAreInputErrors) {
+    struct Case {
+        std::string c_Old;
+        std::string c_New;
+        std::string c_Problem;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"10                        axial loads", "1 axial loads",
+         "Problem:  The pile buckling analysis asks for 1 axial loads.", "one trial: its thrust step is 0/0"},
+        {"10                        axial loads", "2 axial loads",
+         "Problem:  The pile buckling analysis asks for 2 axial loads.", "two trials cannot be fitted"},
+        {"10                        axial loads", "102 axial loads",
+         "Problem:  The pile buckling analysis asks for 102 axial loads.", "more trials than the results hold"},
+        {"1                         pile-head condition", "3 pile-head condition",
+         "Problem:  The pile-head condition code of the pile buckling analysis is 3.", "no such fixity"},
+        {"1                         pile-head condition", "-1 pile-head condition",
+         "Problem:  The pile-head condition code of the pile buckling analysis is -1.", "a negative fixity"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const std::string c_Input = fn_Input({{C.c_Old, C.c_New}});
+        ASSERT_FALSE(c_Input.empty());
+        const Run_Result R = fn_Run(c_Input);
+        EXPECT_EQ(R.i_Status, 144);
+        for (const std::string& c_File : {R.c_Report, R.c_Messages}) {
+            EXPECT_TRUE(fn_Contains(c_File, "**** Input Data Error No. 44 ****\r\n\r\n" + C.c_Problem + "\r\n"))
+                << c_File;
+        }
+        EXPECT_FALSE(fn_Contains(R.c_Report, "Results of Pile Buckling Analysis"));
+    }
+}
+
+// Every trial converges with a head deflection beyond the limit: no trial
+// is recorded, and the study stops with Runtime Error No. 47 and no table.
+TEST(Pile_Buckling_Run, NoRecordedTrialIsRuntimeError47) {
+    const Run_Result R = fn_Run(fn_Input({{"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.01"}}));
+    EXPECT_EQ(R.i_Status, 247);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "**** Runtime Error No. 47 ****\r\n\r\n"
+                                        "Problem: No computations for pile buckling were successful.\r\n"));
+    EXPECT_FALSE(fn_Contains(R.c_Report, "   Trial          Axial        Pile Head"));
+    EXPECT_FALSE(fn_Contains(R.c_Report, "Pile buckling capacity"));
+    EXPECT_TRUE(fn_Contains(R.c_Plot, "    0  0.0000000E+00  0.0000000E+00"));
+    EXPECT_FALSE(fn_Contains(R.c_Plot, "Line 17a"));
+    EXPECT_FALSE(fn_Contains(R.c_Messages, "ended normally"));
+}
+
+}  // namespace
