@@ -852,19 +852,19 @@ TEST_F(Soil_Echo, Values_No_PY_Curve_Can_Use_Are_Input_Errors) {
              S.rd_Phi(2) = 32.0;
          },
          0, ""},
-        {"Piedmont, field test 5", i_Piedmont, [] { S.i_Field_Test_Type(1) = 5; }, 144,
-         "**** Input Data Error No. 44 ****"},
-        {"Piedmont, field test 0", i_Piedmont, [] { S.i_Field_Test_Type(1) = 0; }, 144,
-         "**** Input Data Error No. 44 ****"},
+        {"Piedmont, field test 5", i_Piedmont, [] { S.i_Field_Test_Type(1) = 5; }, 193,
+         "**** Input Data Error No. 93 ****"},
+        {"Piedmont, field test 0", i_Piedmont, [] { S.i_Field_Test_Type(1) = 0; }, 193,
+         "**** Input Data Error No. 93 ****"},
         {"Piedmont, field test 4", i_Piedmont, [] { S.i_Field_Test_Type(1) = 4; }, 0, ""},
         {"hybrid liquefied sand, residual strength 0 over 50", i_HyLiqSnd,
-         [] { S.rd_Residual_Strength(2) = 50.0; }, 145, "**** Input Data Error No. 45 ****"},
+         [] { S.rd_Residual_Strength(2) = 50.0; }, 193, "**** Input Data Error No. 93 ****"},
         {"hybrid liquefied sand, residual strength 40 over -10", i_HyLiqSnd,
          [] {
              S.rd_Residual_Strength(1) = 40.0;
              S.rd_Residual_Strength(2) = -10.0;
          },
-         145, "**** Input Data Error No. 45 ****"},
+         193, "**** Input Data Error No. 93 ****"},
         {"hybrid liquefied sand, residual strength 0 at both ends", i_HyLiqSnd, [] {}, 0, ""},
     };
     for (const Case& C : cases) {

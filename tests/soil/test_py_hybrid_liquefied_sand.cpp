@@ -351,16 +351,16 @@ TEST(PY_HyLiqSnd, Whole_Pile_Converges_And_Its_Soil_Reactions_Balance_The_Head_L
     EXPECT_EQ(std::count(R.begin(), R.end(), "p-y Curve Computed Using the Hybrid Model for Liquefied Sand"), 1);
 }
 
-TEST(PY_HyLiqSnd, Residual_Strength_At_One_End_Only_Is_Input_Error_45) {
+TEST(PY_HyLiqSnd, Residual_Strength_At_One_End_Only_Is_Input_Error_93) {
     std::string c_Input(Hybrid_Sand_Pile);
     const std::string c_Bottom = "60.0  12.0  0.0  0.0";
     c_Input.replace(c_Input.find(c_Bottom), c_Bottom.size(), "60.0  12.0  300.0  0.0");
     ketra_test::Run_Folder D("hybrid_sand_one_end");
     D.Write_Standard_Names();
     D.Write(ketra_test::Run_Folder::Input, c_Input);
-    EXPECT_EQ(D.Run(), 145);
+    EXPECT_EQ(D.Run(), 193);
     const auto R = D.Lines(ketra_test::Run_Folder::Report);
-    EXPECT_NE(std::find(R.begin(), R.end(), "**** Input Data Error No. 45 ****"), R.end());
+    EXPECT_NE(std::find(R.begin(), R.end(), "**** Input Data Error No. 93 ****"), R.end());
     EXPECT_NE(std::find(R.begin(), R.end(),
                         "          of 0.000 psf at its top and 300.000 psf at its bottom. Between the two ends"),
               R.end());

@@ -223,16 +223,16 @@ TEST(PY_Piedmont, Whole_Pile_Converges_And_Its_Soil_Reactions_Balance_The_Head_L
     EXPECT_EQ(std::count(R.begin(), R.end(), "p-y Curve Computed Using the Piedmont Residual Soil Criteria"), 1);
 }
 
-TEST(PY_Piedmont, Field_Test_Outside_1_To_4_Is_Input_Error_44) {
+TEST(PY_Piedmont, Field_Test_Outside_1_To_4_Is_Input_Error_93) {
     std::string c_Input(Piedmont_Pile);
     const std::string c_Top = "110.0  1  10.0";
     c_Input.replace(c_Input.find(c_Top), c_Top.size(), "110.0  6  10.0");
     ketra_test::Run_Folder D("piedmont_test_6");
     D.Write_Standard_Names();
     D.Write(ketra_test::Run_Folder::Input, c_Input);
-    EXPECT_EQ(D.Run(), 144);
+    EXPECT_EQ(D.Run(), 193);
     const auto R = D.Lines(ketra_test::Run_Folder::Report);
-    EXPECT_NE(std::find(R.begin(), R.end(), "**** Input Data Error No. 44 ****"), R.end());
+    EXPECT_NE(std::find(R.begin(), R.end(), "**** Input Data Error No. 93 ****"), R.end());
 }
 
 }  // namespace

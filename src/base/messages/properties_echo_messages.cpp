@@ -33,7 +33,7 @@ constexpr std::array Rows = {
                   "Solution:  Check the friction angle values and revise the \n"
                   "data to correct this problem.\n", ""},
     Message_Entry{Field_Test_Type_Unknown,
-                  "\n\n**** Input Data Error No. 44 ****\n\n"
+                  "\n\n**** Input Data Error No. 93 ****\n\n"
                   "Problem:  Soil layer {} is Piedmont residual soil with its top at {} {} below\n"
                   "          the pile head, and its type of field test is given as {}. The field\n"
                   "          test selects the correlation of the initial modulus of the p-y curve.\n"
@@ -41,7 +41,7 @@ constexpr std::array Rows = {
                   "          2 for the Cone Penetration Test, 3 for the Dilatometer Test or 4 for\n"
                   "          the Pressuremeter Test.\n", ""},
     Message_Entry{Residual_Strength_At_One_End,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
+                  "\n\n**** Input Data Error No. 93 ****\n\n"
                   "Problem:  Soil layer {} is hybrid liquefied sand with a residual shear strength\n"
                   "          of {} {} at its top and {} {} at its bottom. Between the two ends\n"
                   "          the strength would fall to zero, where the residual curve has none.\n"

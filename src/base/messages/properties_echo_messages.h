@@ -16,10 +16,10 @@ constexpr Message_Key Rock_Type_Unknown{193};
 constexpr Message_Key API_Sand_Zero_Friction{101};
 // A Piedmont residual soil layer whose type of field test names no test.
 // {layer} {depth of the layer top} {depth unit} {test type}
-constexpr Message_Key Field_Test_Type_Unknown{144};
+constexpr Message_Key Field_Test_Type_Unknown{193, 1};
 // A hybrid liquefied sand layer with a residual strength above zero at one
 // end only. {layer} {top value} {unit} {bottom value} {unit}
-constexpr Message_Key Residual_Strength_At_One_End{145};
+constexpr Message_Key Residual_Strength_At_One_End{193, 2};
 
 // The plausibility check of the effective unit weights: notes, the run goes
 // on. US and SI texts differ; the runtime message file and the report get
