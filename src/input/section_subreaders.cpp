@@ -32,13 +32,6 @@ constexpr std::size_t Keyword_Line_Width = 256;  // an unrecognised line is show
 std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }
 std::string fn_Line_Number_Text() { return fn_Int_Text(fn_Input_Line_Number()); }
 
-// A real in the scientific form of the message blocks, without leading blanks.
-std::string fn_Real_Text(double x) {
-    std::string c = fn_Format_Scientific(x, 12, 4);
-    const std::size_t i = c.find_first_not_of(' ');
-    return i == std::string::npos ? c : c.substr(i);
-}
-
 std::string fn_Padded_Line(std::string c_Line) {
     if (c_Line.size() < Keyword_Line_Width) c_Line.resize(Keyword_Line_Width, ' ');
     return c_Line;
@@ -398,6 +391,12 @@ void Read_Section_Values(std::initializer_list<Value_Target> targets,
     }
 }
 
+std::string fn_Real_Text(double x) {
+    std::string c = fn_Format_Scientific(x, 12, 4);
+    const std::size_t i = c.find_first_not_of(' ');
+    return i == std::string::npos ? c : c.substr(i);
+}
+
 bool fn_Count_Accepted(int i_Count, int i_Least, int i_Most, std::string_view c_What) {
     if (i_Count >= i_Least && i_Count <= i_Most) return true;
     Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Count_Out_Of_Range,
@@ -406,34 +405,41 @@ bool fn_Count_Accepted(int i_Count, int i_Least, int i_Most, std::string_view c_
     return false;
 }
 
-void Read_Concrete_Data() {
+bool fn_Read_Concrete_Strengths(Section_Data& D, std::string& c_Line) {
     const int s = S.i_Section;
-    Section_Data& D = S.Section(s);
     Files.Message.Line("Reading concrete property data for Section " + fn_Int_Text(s));
 
     // f'c scales every stress of the concrete model; zero or less would make
     // them all meaningless.
     Read_Section_Values({&D.rd_Fc}, {"the compressive strength of concrete f'c"});
-    if (S.IERR > 0) return;
+    if (S.IERR > 0) return false;
     if (D.rd_Fc <= 0.0) {
         Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Concrete_Strength,
                         {fn_Int_Text(s), fn_Line_Number_Text(), fn_Real_Text(D.rd_Fc)});
-        return;
+        return false;
     }
     Read_Section_Values({&D.rd_Aggregate_Size}, {"the maximum aggregate size"});
-    if (S.IERR > 0) return;
+    if (S.IERR > 0) return false;
     if (fn_SI_Input()) D.rd_Aggregate_Size /= rd_mm_Per_m;
 
-    std::string c_Line;
-    if (!Read_Keyword_Line(c_Line)) return;
+    if (!Read_Keyword_Line(c_Line)) return false;
     if (c_Line == "Use default concrete tensile strength") {
         D.b_Default_Ft = true;
-    } else if (c_Line == "Override concrete tensile strength") {
+        return true;
+    }
+    if (c_Line == "Override concrete tensile strength") {
         D.b_Default_Ft = false;
         Read_Section_Values({&D.rd_Ft}, {"the tensile strength of concrete"});
-        if (S.IERR > 0) return;
-    } else {
-        Raise_Unrecognized_Option(Section_Message::Tensile_Option, c_Line, false);
+        return S.IERR == 0;
+    }
+    return false;
+}
+
+void Read_Concrete_Data() {
+    Section_Data& D = S.Section(S.i_Section);
+    std::string c_Line;
+    if (!fn_Read_Concrete_Strengths(D, c_Line)) {
+        if (S.IERR == 0) Raise_Unrecognized_Option(Section_Message::Tensile_Option, c_Line, false);
         return;
     }
 

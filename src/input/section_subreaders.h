@@ -6,6 +6,7 @@
 #include "input/value_reader.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 // Reads one list of values of the section being read. Every value is
@@ -26,6 +27,17 @@ bool fn_SI_Input();
 // Checks a count read from the file against the least and most that its
 // table takes: Input Data Error 37 when it lies outside. False on error.
 bool fn_Count_Accepted(int i_Count, int i_Least, int i_Most, std::string_view c_What);
+
+// A real in the scientific form of the message blocks, without leading blanks.
+std::string fn_Real_Text(double x);
+
+// The head of the concrete lines of section i_Section, the same in every
+// layout of the input data file: f'c (above 0), the aggregate size and the
+// tensile-strength option with its value. False when reading stopped with an
+// error, or when the option line (left in c_Line) is neither option and IERR
+// is still 0: the caller reports it in its layout's words.
+struct Section_Data;
+bool fn_Read_Concrete_Strengths(Section_Data& D, std::string& c_Line);
 
 void Read_Concrete_Data();
 void Read_Rebar_Data();

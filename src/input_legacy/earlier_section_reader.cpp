@@ -6,9 +6,7 @@
 #include "base/analysis_state.h"
 #include "base/messages/legacy_reader_messages.h"
 #include "base/messages/message_table.h"
-#include "base/messages/section_reader_messages.h"
 #include "base/number_format.h"
-#include "base/run_files.h"
 #include "input/section_reader.h"
 #include "input/section_subreaders.h"
 #include "input/value_reader.h"
@@ -20,13 +18,6 @@ namespace {
 constexpr int i_Unread = std::numeric_limits<int>::min();
 
 std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }
-
-// A real in the scientific form of the message blocks, without leading blanks.
-std::string fn_Real_Text(double x) {
-    std::string c = fn_Format_Scientific(x, 12, 4);
-    const std::size_t i = c.find_first_not_of(' ');
-    return i == std::string::npos ? c : c.substr(i);
-}
 
 void Raise_Earlier_Out_Of_Order(int i_Expected, int i_Found) {
     Raise_Run_Error(Message_Route::Report, Legacy_Message::Section_Out_Of_Order,
@@ -68,34 +59,13 @@ void Read_Sections_Layout2() { Read_Sections_By(Layout2_Sections); }
 void Read_Sections_Layout1() { Read_Sections_By(Layout1_Sections); }
 
 void Read_Concrete_Data_Earlier() {
-    const int s = S.i_Section;
-    Section_Data& D = S.Section(s);
-    Files.Message.Line("Reading concrete property data for Section " + fn_Int_Text(s));
-
-    // f'c scales every stress of the concrete model.
-    Read_Section_Values({&D.rd_Fc}, {"the compressive strength of concrete f'c"});
-    if (S.IERR > 0) return;
-    if (D.rd_Fc <= 0.0) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Section_Message::Concrete_Strength,
-                        {fn_Int_Text(s), fn_Format_Integer(fn_Input_Line_Number(), 0),
-                         fn_Real_Text(D.rd_Fc)});
-        return;
-    }
-    Read_Section_Values({&D.rd_Aggregate_Size}, {"the maximum aggregate size"});
-    if (S.IERR > 0) return;
-    if (fn_SI_Input()) D.rd_Aggregate_Size /= rd_mm_Per_m;
-
+    Section_Data& D = S.Section(S.i_Section);
     std::string c_Line;
-    if (!Read_Keyword_Line(c_Line)) return;
-    if (c_Line == "Use default concrete tensile strength") {
-        D.b_Default_Ft = true;
-    } else if (c_Line == "Override concrete tensile strength") {
-        D.b_Default_Ft = false;
-        Read_Section_Values({&D.rd_Ft}, {"the tensile strength of concrete"});
-        if (S.IERR > 0) return;
-    } else {
-        Raise_Run_Error(Message_Route::Report, Legacy_Message::Option_Unrecognized,
-                        {"concrete tensile strength option"});
+    if (!fn_Read_Concrete_Strengths(D, c_Line)) {
+        if (S.IERR == 0) {
+            Raise_Run_Error(Message_Route::Report, Legacy_Message::Option_Unrecognized,
+                            {"concrete tensile strength option"});
+        }
         return;
     }
 
