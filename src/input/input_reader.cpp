@@ -26,6 +26,7 @@
 #include <utility>
 
 namespace {
+constexpr int i_User_Pushover_Distribution = 2;      // push-over deflections listed one by one
 constexpr std::size_t Shown_Line_Length = 256;       // an unrecognized line is shown padded to this width
 constexpr double rd_Equal_Depth_Tolerance = 1.0e-6;  // printed p-y depths closer than this are one depth
 constexpr int i_No_Length_Study_Flag = 1;            // LOADING flag that asks for no pile-length study
@@ -287,10 +288,10 @@ void Read_PY_Output_Depths() {
 }
 
 // Read whatever "ComputeKmatrix" says.
-void Read_Foundation_Stiffness() {
+void Read_Foundation_Stiffness_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Kmatrix_Method})) return;
     if (!Read_Values({&S.Num_Kmatrix_Points})) return;
-    if (S.Num_Kmatrix_Points > Max_Study_Steps_Advised) {
+    if (b_Advise && S.Num_Kmatrix_Points > Max_Study_Steps_Advised) {
         Write_Message(Message_Route::Report, Input_Message::Kmatrix_Points_Advised,
                       {fn_Format_Integer(S.Num_Kmatrix_Points, 0)});
     }
@@ -301,27 +302,24 @@ void Read_Foundation_Stiffness() {
     }
 }
 
-// Read only under "ComputePushover YES"; otherwise the value lines reach the
-// keyword loop.
-void Read_Pushover_Data() {
-    if (!S.b_ComputePushover) return;
+void Read_Pushover_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Pushover_Fixity})) return;
     if (!Read_Values({&S.i_Pushover_Distribution})) return;
     int n = S.Num_Pushover_Points;
     if (!Read_Values({&n})) return;
-    if (n < 0 || (S.i_Pushover_Distribution == 2 && n > Max_Pushover_User_Points)) {
+    if (n < 0 || (S.i_Pushover_Distribution == i_User_Pushover_Distribution && n > Max_Pushover_User_Points)) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Point_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;
     }
     S.Num_Pushover_Points = n;
-    if (n > Max_Study_Steps_Advised) {
+    if (b_Advise && n > Max_Study_Steps_Advised) {
         Write_Message(Message_Route::Report, Input_Message::Pushover_Points_Advised, {fn_Format_Integer(n, 0)});
     }
     if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
         if (!Read_Values({&S.rd_Pushover_Max_Y})) return;
         if (!Read_Values({&S.rd_Pushover_Min_Y})) return;
-    } else if (S.i_Pushover_Distribution == 2) {
+    } else if (S.i_Pushover_Distribution == i_User_Pushover_Distribution) {
         for (int k = 1; k <= n; ++k) {
             if (!Read_Values({&S.rd_Pushover_Y(k)})) return;
         }
@@ -329,19 +327,29 @@ void Read_Pushover_Data() {
     Read_Values({&S.rd_Pushover_Axial});
 }
 
-// Read only under "ComputePileBuckling YES"; all five head values are read
-// whatever the fixity.
-void Read_Buckling_Data() {
-    if (!S.b_ComputePileBuckling) return;
+// All five head values are read whatever the fixity.
+void Read_Buckling_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Buckling_Fixity})) return;
     if (!Read_Values({&S.Num_Buckling_Loads})) return;
-    if (S.Num_Buckling_Loads > Max_Study_Steps_Advised) {
+    if (b_Advise && S.Num_Buckling_Loads > Max_Study_Steps_Advised) {
         Write_Message(Message_Route::Report, Input_Message::Buckling_Loads_Advised,
                       {fn_Format_Integer(S.Num_Buckling_Loads, 0)});
     }
     for (double* p : {&S.rd_Buckling_V, &S.rd_Buckling_M, &S.rd_Buckling_S, &S.rd_Buckling_R, &S.rd_Buckling_Max_Q}) {
         if (!Read_Values({p})) return;
     }
+}
+
+void Read_Foundation_Stiffness() { Read_Foundation_Stiffness_Lines(true); }
+
+// Read only under "ComputePushover YES" (and "ComputePileBuckling YES"
+// below); otherwise the value lines reach the keyword loop.
+void Read_Pushover_Data() {
+    if (S.b_ComputePushover) Read_Pushover_Lines(true);
+}
+
+void Read_Buckling_Data() {
+    if (S.b_ComputePileBuckling) Read_Buckling_Lines(true);
 }
 
 void Read_Input_Data() {

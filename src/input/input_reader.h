@@ -26,6 +26,13 @@ void Read_Buckling_Data();
 
 // Parts of those sections that the readers of the earlier layouts share.
 
+// The lines of the stiffness, push-over and buckling control data. With
+// b_Advise (the current layout) a count past the steps advised writes its
+// note to the report.
+void Read_Foundation_Stiffness_Lines(bool b_Advise);
+void Read_Pushover_Lines(bool b_Advise);
+void Read_Buckling_Lines(bool b_Advise);
+
 // The load cases of LOADING: their count (0..100, Input Data Error 57) and
 // one line per case; a type without a pile-head condition is Input Data
 // Error 82.

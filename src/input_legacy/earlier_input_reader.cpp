@@ -27,7 +27,6 @@
 
 namespace {
 constexpr std::string_view c_End = "END";
-constexpr int i_User_Pushover_Distribution = 2;  // push-over deflections listed one by one
 
 struct Keyword_Row {
     std::string_view c_Keyword;
@@ -149,49 +148,15 @@ void Read_PY_Output_Depths_Layout1() {
 }
 
 void Read_Kmatrix_Data_Layout2() {
-    if (!S.b_ComputeKmatrix) return;
-    if (!Read_Values({&S.i_Kmatrix_Method})) return;
-    if (!Read_Values({&S.Num_Kmatrix_Points})) return;
-    if (!Read_Values({&S.i_Kmatrix_Distribution})) return;
-    if (S.i_Kmatrix_Method == 2) {
-        if (!Read_Values({&S.rd_Kmatrix_Max_Y})) return;
-        Read_Values({&S.rd_Kmatrix_Max_S});
-    }
+    if (S.b_ComputeKmatrix) Read_Foundation_Stiffness_Lines(false);
 }
 
-// The listed deflections are checked against their table, as in the
-// current reader.
 void Read_Pushover_Data_Layout2() {
-    if (!S.b_ComputePushover) return;
-    if (!Read_Values({&S.i_Pushover_Fixity})) return;
-    if (!Read_Values({&S.i_Pushover_Distribution})) return;
-    int n = S.Num_Pushover_Points;
-    if (!Read_Values({&n})) return;
-    if (n < 0 || (S.i_Pushover_Distribution == i_User_Pushover_Distribution && n > Max_Pushover_User_Points)) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Point_Count,
-                        {fn_Format_Integer(n, 0), fn_Format_Integer(fn_Input_Line_Number(), 0)});
-        return;
-    }
-    S.Num_Pushover_Points = n;
-    if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
-        if (!Read_Values({&S.rd_Pushover_Max_Y})) return;
-        if (!Read_Values({&S.rd_Pushover_Min_Y})) return;
-    } else if (S.i_Pushover_Distribution == i_User_Pushover_Distribution) {
-        for (int k = 1; k <= n; ++k) {
-            if (!Read_Values({&S.rd_Pushover_Y(k)})) return;
-        }
-    }
-    Read_Values({&S.rd_Pushover_Axial});
+    if (S.b_ComputePushover) Read_Pushover_Lines(false);
 }
 
 void Read_Buckling_Data_Layout2() {
-    if (!S.b_ComputePileBuckling) return;
-    for (int* p : {&S.i_Buckling_Fixity, &S.Num_Buckling_Loads}) {
-        if (!Read_Values({p})) return;
-    }
-    for (double* p : {&S.rd_Buckling_V, &S.rd_Buckling_M, &S.rd_Buckling_S, &S.rd_Buckling_R, &S.rd_Buckling_Max_Q}) {
-        if (!Read_Values({p})) return;
-    }
+    if (S.b_ComputePileBuckling) Read_Buckling_Lines(false);
 }
 
 void Check_LRFD_Combination(int i) {
