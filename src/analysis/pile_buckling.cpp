@@ -139,12 +139,7 @@ void Compute_Pile_Buckling() {
     // converge, or whose head passes the excess-deflection limit, or whose
     // thrust is beyond the buckling load of the pile on its springs, ends
     // the series: every later trial carries more thrust.
-    const Iteration_Settings T = {S.IterationsLimit,
-                                  S.ConvergenceTolerance,
-                                  S.MaxDeflectionLimit,
-                                  S.i_Analysis_Type >= i_EI_And_Lateral,
-                                  true,
-                                  nullptr};
+    const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     const int K = S.Num_Buckling_Loads;
     const int i_Head_Type = S.i_Buckling_Fixity + 1;
     const double rd_Second_Value = i_Head_Type == 1   ? S.rd_Buckling_M

@@ -82,3 +82,12 @@ Iteration_Outcome Solution_Iteration(const Iteration_Settings& T, Pass_Solver So
     S.i_Iteration = T.i_Iterations_Limit;
     return Iteration_Outcome::Limit_Reached;
 }
+
+Iteration_Settings fn_Case_Iteration_Settings(void (*Report_Pass)(int i_Iteration)) {
+    return {S.IterationsLimit,
+            S.ConvergenceTolerance,
+            S.MaxDeflectionLimit,
+            S.i_Analysis_Type >= i_EI_And_Lateral,
+            true,
+            Report_Pass};
+}

@@ -16,6 +16,12 @@ struct Iteration_Settings {
     void (*Report_Pass)(int i_Iteration);
 };
 
+// The settings of the load cases and of every study step or trial, from the
+// OPTIONS values: their iterations limit, tolerance and deflection limit,
+// the EI update of nonlinear sections, the excess-deflection test, and the
+// caller's progress lines (nullptr for none).
+Iteration_Settings fn_Case_Iteration_Settings(void (*Report_Pass)(int i_Iteration));
+
 enum class Iteration_Outcome {
     Converged,          // tolerance met after more than the minimum number of passes
     Limit_Reached,      // the passes allowed ran out

@@ -41,12 +41,7 @@ void Compute_Ytop_vs_Length(int L) {
 
     // The trials iterate as the load case did, so that the full length
     // reproduces its result.
-    const Iteration_Settings T = {S.IterationsLimit,
-                                  S.ConvergenceTolerance,
-                                  S.MaxDeflectionLimit,
-                                  S.i_Analysis_Type >= i_EI_And_Lateral,
-                                  true,
-                                  nullptr};
+    const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     Study_Trial Trial{};
     Trial.i_Dist_Load_Profile = i_Profile_Saved;
     Trial.i_Soil_Movement_Profile = -1;

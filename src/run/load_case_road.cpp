@@ -124,12 +124,7 @@ void Run_Load_Cases() {
         Stop_At_Missing_Phase("analysis of LRFD load combinations");
         return;
     }
-    const Iteration_Settings T = {S.IterationsLimit,
-                                  S.ConvergenceTolerance,
-                                  S.MaxDeflectionLimit,
-                                  S.i_Analysis_Type >= i_EI_And_Lateral,
-                                  true,
-                                  Write_Load_Case_Pass_Lines};
+    const Iteration_Settings T = fn_Case_Iteration_Settings(Write_Load_Case_Pass_Lines);
     S.b_Last_Case_Dropped = false;
     for (S.i_Load_Case = 1; S.i_Load_Case <= S.Num_Cases_To_Run; ++S.i_Load_Case) {
         const int L = S.i_Load_Case;

@@ -68,12 +68,7 @@ void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_
 }
 
 void Run_Kmatrix_Steps() {
-    const Iteration_Settings T = {S.IterationsLimit,
-                                  S.ConvergenceTolerance,
-                                  S.MaxDeflectionLimit,
-                                  S.i_Analysis_Type >= i_EI_And_Lateral,
-                                  true,
-                                  nullptr};
+    const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     // The references come from load case 1, whose head results the first
     // step overwrites: they are taken once, before it.
     const Kmatrix_References R = fn_Kmatrix_References();
@@ -139,12 +134,7 @@ void Run_Pushover() {
     S.b_PrintSummaryOnly = true;
     S.Num_PO_Free_Head_Steps = 0;
     S.Num_PO_Fixed_Head_Steps = 0;
-    const Iteration_Settings T = {S.IterationsLimit,
-                                  S.ConvergenceTolerance,
-                                  S.MaxDeflectionLimit,
-                                  S.i_Analysis_Type >= i_EI_And_Lateral,
-                                  true,
-                                  nullptr};
+    const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     const int n = fn_Pushover_Step_Count();
     for (int k = 1; k <= n; ++k) {
         Set_Up_Study_Trial(fn_Pushover_Step(k), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
