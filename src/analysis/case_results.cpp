@@ -176,10 +176,12 @@ void Compute_Load_Case_Results(int i_Load_Case) {
     if (b_Kmatrix && L == S.Num_Load_Cases) Compute_Stiffness_Values();
 }
 
+int fn_Summary_Case_Count() { return std::clamp(S.Num_Load_Cases, 0, Max_Load_Cases); }
+
 void Compute_Pile_Head_Maxima() {
     S.rd_Max_Top_Deflection = 0.0;
     S.rd_Max_Top_Rotation = 0.0;
-    const int n = std::clamp(S.Num_Load_Cases, 0, Max_Load_Cases);
+    const int n = fn_Summary_Case_Count();
     for (int k = 1; k <= n; ++k) {
         if (!S.b_Head_Results_Stored(k)) continue;
         if (std::fabs(S.Sum_Y_Top(k)) > std::fabs(S.rd_Max_Top_Deflection)) S.rd_Max_Top_Deflection = S.Sum_Y_Top(k);

@@ -26,6 +26,9 @@ void Check_Case_Equilibrium();
 // 2 Y(N) - Y(N-1). A deflection of exactly 0 never counts.
 int fn_Count_Zero_Deflection_Points();
 
+// The load cases of the summary of pile-head responses: 1..this count.
+int fn_Summary_Case_Count();
+
 // The pile-head deflection and rotation of largest magnitude (signed) over
 // the load cases 1..Num_Load_Cases whose results were stored, the first of
 // equal magnitudes kept: rd_Max_Top_Deflection and rd_Max_Top_Rotation of

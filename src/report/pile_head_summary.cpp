@@ -6,6 +6,7 @@
 // run can pass for its own.
 #include "report/pile_head_summary.h"
 
+#include "analysis/case_results.h"
 #include "base/analysis_state.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
@@ -148,8 +149,6 @@ bool fn_Is_US() { return S.IUNITS == i_USCS; }
 bool fn_Is_SI() { return S.IUNITS == i_SI; }
 
 // Cases to summarise: the count of the run, within the result tables.
-int fn_Summary_Cases() { return std::clamp(S.Num_Load_Cases, 0, Max_Load_Cases); }
-
 bool fn_Has_Results(int k) { return S.b_Head_Results_Stored(k); }
 
 void Write_Case_Number(int k) {
@@ -362,7 +361,7 @@ void Write_Pile_Head_Summary() {
         Write_Definitions();
         Write_Conventional_Heading(Y);
     }
-    const int n = fn_Summary_Cases();
+    const int n = fn_Summary_Case_Count();
     Write_Summary_Rows(Y, n);
     Write_Plot_Line_13(n);
     Write_Maxima();
