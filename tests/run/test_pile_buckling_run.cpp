@@ -57,24 +57,9 @@ int fn_Count(const std::string& c_Text, std::string_view c_Part) {
     return n;
 }
 
-struct Run_Result {
-    int i_Status;
-    std::string c_Report;
-    std::string c_Plot;
-    std::string c_Messages;
-};
+using Run_Result = ketra_test::Run_Files;
 
-Run_Result fn_Run(const std::string& c_Input) {
-    Run_Folder D("buckling_study");
-    D.Write_Standard_Names();
-    D.Write(Run_Folder::Input, c_Input);
-    Run_Result R;
-    R.i_Status = D.Run();
-    R.c_Report = D.Read(Run_Folder::Report);
-    R.c_Plot = D.Read(Run_Folder::Plot);
-    R.c_Messages = D.Read(Run_Folder::Messages);
-    return R;
-}
+Run_Result fn_Run(const std::string& c_Input) { return ketra_test::fn_Run_Input("buckling_study", c_Input); }
 
 // The thrust rises to 2 sqrt(k b EI) in steps of 5 % of it: the trials stop
 // at the tip's buckling load, and the capacity is the last thrust with a

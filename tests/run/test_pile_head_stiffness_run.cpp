@@ -56,24 +56,9 @@ bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
     return c_Text.find(c_Part) != std::string::npos;
 }
 
-struct Run_Result {
-    int i_Status;
-    std::string c_Report;
-    std::string c_Plot;
-    std::string c_Messages;
-};
+using Run_Result = ketra_test::Run_Files;
 
-Run_Result fn_Run(const std::string& c_Input) {
-    Run_Folder D("stiffness_study");
-    D.Write_Standard_Names();
-    D.Write(Run_Folder::Input, c_Input);
-    Run_Result R;
-    R.i_Status = D.Run();
-    R.c_Report = D.Read(Run_Folder::Report);
-    R.c_Plot = D.Read(Run_Folder::Plot);
-    R.c_Messages = D.Read(Run_Folder::Messages);
-    return R;
-}
+Run_Result fn_Run(const std::string& c_Input) { return ketra_test::fn_Run_Input("stiffness_study", c_Input); }
 
 // The "Line 15" records: V, M, K22, K23, K32, K33, ytop, theta.
 struct K_Row {

@@ -64,24 +64,9 @@ bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
     return c_Text.find(c_Part) != std::string::npos;
 }
 
-struct Run_Result {
-    int i_Status;
-    std::string c_Report;
-    std::string c_Plot;
-    std::string c_Messages;
-};
+using Run_Result = ketra_test::Run_Files;
 
-Run_Result fn_Run(const std::string& c_Input) {
-    Run_Folder D("pushover_study");
-    D.Write_Standard_Names();
-    D.Write(Run_Folder::Input, c_Input);
-    Run_Result R;
-    R.i_Status = D.Run();
-    R.c_Report = D.Read(Run_Folder::Report);
-    R.c_Plot = D.Read(Run_Folder::Plot);
-    R.c_Messages = D.Read(Run_Folder::Messages);
-    return R;
-}
+Run_Result fn_Run(const std::string& c_Input) { return ketra_test::fn_Run_Input("pushover_study", c_Input); }
 
 // The "Line 17" records: step, head type, Y, M top, M max, V max, depths.
 struct PO_Row {

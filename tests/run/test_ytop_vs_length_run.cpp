@@ -55,20 +55,12 @@ bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
     return c_Text.find(c_Part) != std::string::npos;
 }
 
-struct Run_Result {
-    int i_Status;
-    std::string c_Report;
-    std::string c_Plot;
-};
+using Run_Result = ketra_test::Run_Files;
 
+// The report without its date and run-time lines.
 Run_Result fn_Run(const std::string& c_Input) {
-    Run_Folder D("length_study");
-    D.Write_Standard_Names();
-    D.Write(Run_Folder::Input, c_Input);
-    Run_Result R;
-    R.i_Status = D.Run();
-    R.c_Report = ketra_test::fn_Without_Clock_Lines(D.Read(Run_Folder::Report));
-    R.c_Plot = D.Read(Run_Folder::Plot);
+    Run_Result R = ketra_test::fn_Run_Input("length_study", c_Input);
+    R.c_Report = ketra_test::fn_Without_Clock_Lines(R.c_Report);
     return R;
 }
 

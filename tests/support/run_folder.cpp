@@ -88,6 +88,18 @@ std::vector<std::string> Run_Folder::Lines(std::string_view c_Name) const {
     return v;
 }
 
+Run_Files fn_Run_Input(std::string_view c_Tag, const std::string& c_Input) {
+    Run_Folder D(c_Tag);
+    D.Write_Standard_Names();
+    D.Write(Run_Folder::Input, c_Input);
+    Run_Files R;
+    R.i_Status = D.Run();
+    R.c_Report = D.Read(Run_Folder::Report);
+    R.c_Plot = D.Read(Run_Folder::Plot);
+    R.c_Messages = D.Read(Run_Folder::Messages);
+    return R;
+}
+
 std::string fn_Without_Clock_Lines(const std::string& c_Text) {
     std::istringstream in(c_Text);
     std::string c_Line;

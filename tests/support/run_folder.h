@@ -38,6 +38,16 @@ private:
     std::filesystem::path dir_;
 };
 
+// The status and the three run files of one whole run of an input data
+// file, made in a folder of its own named after c_Tag.
+struct Run_Files {
+    int i_Status;
+    std::string c_Report;
+    std::string c_Plot;
+    std::string c_Messages;
+};
+Run_Files fn_Run_Input(std::string_view c_Tag, const std::string& c_Input);
+
 // Names the captured files of a run (see Capture_Run_Files); the test suite
 // sets it to the name of the running test.
 inline std::string (*fn_Run_Label)() = nullptr;
