@@ -4,6 +4,8 @@
 // converge, went beyond the deflection limit or produced not-a-number.
 #include "analysis/load_case.h"
 
+#include "analysis/lrfd_loads.h"
+#include "analysis/lrfd_node_loads.h"
 #include "analysis/nodal_ei.h"
 #include "analysis/node_model.h"
 #include "analysis/solution_iteration.h"
@@ -74,7 +76,8 @@ void Set_Starting_Moduli() {
 
 
 // Nodes at equal increments over the pile length, their distributed load
-// from the given profile, their EI and their sections and layers.
+// from the given profile (none yet in an LRFD run, whose loads come from its
+// combinations), their EI and their sections and layers.
 void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
     S.rd_Pile_Length = rd_Length;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
@@ -83,7 +86,7 @@ void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.X_bph(i) = (i - 1) * S.rd_Increment;
         S.X_Vert_bph(i) = S.X_bph(i) * rd_Cos_Batter;
-        S.q(i) = fn_Dist_Load_at_Depth_X(S.X_bph(i), S.i_Dist_Load_Profile);
+        S.q(i) = S.b_UseLRFD ? 0.0 : fn_Dist_Load_at_Depth_X(S.X_bph(i), S.i_Dist_Load_Profile);
         Compute_Section_Props_at_Depth(S.X_bph(i));
         S.EI(i) = S.rd_EI_at_X;
         S.EI_Initial(i) = S.rd_EI_at_X;
@@ -127,6 +130,18 @@ void Assign_Case_Soil_Movement(int L) {
     if (S.b_UseSoilMovement_ALL && S.Num_Soil_Movement_Points(L) > 1) Assign_Soil_Movement_To_Nodes(S.Num_Nodes, L);
 }
 
+// In an LRFD run: the distributed loads of the LRFD loads at the nodes of
+// the mesh by load type (reported at once), and the factored distributed
+// load of combination c at every node (none for c = 0).
+void Put_LRFD_Loads_On_Nodes(int c, LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
+    if (!S.b_UseLRFD) return;
+    Compute_LRFD_Node_Loads();
+    if (Report_LRFD_Node_Loads != nullptr) Report_LRFD_Node_Loads();
+    S.q.Fill(0.0);
+    if (c < 1) return;
+    for (int i = 1; i <= S.Num_Nodes; ++i) S.q(i) = fn_LRFD_Factored_Load(i, c);
+}
+
 }  // namespace
 
 void Build_Case_Nodes(int L, double rd_Length, int i_Dist_Load_Profile) {
@@ -135,8 +150,9 @@ void Build_Case_Nodes(int L, double rd_Length, int i_Dist_Load_Profile) {
 }
 
 // Node model, loads, head condition, starting moduli and EI of case L.
-void Set_Up_Load_Case(int L) {
+void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     Build_Nodes(S.rd_Run_Pile_Length, S.b_UseDistributedLoading_ALL ? L : 0);
+    Put_LRFD_Loads_On_Nodes(L, Report_LRFD_Node_Loads);
     Assign_Case_Soil_Movement(L);
 
     Files.Message.Line("Computing lateral response of pile for load number " + fn_Format_Integer(L, 0));
@@ -146,12 +162,17 @@ void Set_Up_Load_Case(int L) {
     Start_Case_From_Rest();
     Set_Starting_Moduli();
     if (S.IERR > 0) return;
-    Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
+    if (S.b_UseLRFD) {
+        Apply_Head_Values(1, S.rd_Factored_H(L), S.rd_Factored_M(L), S.rd_Factored_V(L));
+    } else {
+        Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
+    }
     Start_EI_And_PY_Curves();
 }
 
 void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
     Build_Nodes(T.rd_Pile_Length, T.i_Dist_Load_Profile);
+    Put_LRFD_Loads_On_Nodes(T.i_LRFD_Combination, T.Report_LRFD_Node_Loads);
     if (T.i_Soil_Movement_As_Case > 0) {
         Assign_Case_Soil_Movement(T.i_Soil_Movement_As_Case);
     } else if (T.i_Soil_Movement_Profile >= 0 && S.Num_Soil_Movement_Points(T.i_Soil_Movement_Profile) > 1) {

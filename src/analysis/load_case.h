@@ -7,10 +7,16 @@
 #include <array>
 #include <string_view>
 
+// The report of the LRFD distributed loads at the nodes, called right after
+// the set-up has put them on the nodes of a case or trial (nullptr: none).
+using LRFD_Node_Load_Report = void (*)();
+
 // Node model, distributed loads, pile-head condition of case L, starting
 // soil moduli, the nodal EI of nonlinear sections and the p-y curves of the
-// first pass.
-void Set_Up_Load_Case(int L);
+// first pass. In an LRFD run case L is combination L: the nodes carry its
+// factored distributed loads and the head its factored shear, moment and
+// axial force.
+void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);
 
 // One trial of a study (stiffness step, push-over step, buckling trial,
 // shorter pile): a full nonlinear analysis of the pile under its own head
@@ -24,6 +30,10 @@ struct Study_Trial {
     double rd_Head_Value_2;       // moment (1, 4), slope (2, 5) or rotational restraint (3)
     double rd_Axial_Load;         // axial thrust, force
     int i_Soil_Movement_As_Case = 0;  // > 0: the soil movement of that load case instead, by the run's switches
+    // In an LRFD run: the combination whose factored distributed loads the
+    // nodes carry (0: none), and the report of the nodal loads by type.
+    int i_LRFD_Combination = 0;
+    LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr;
 };
 // The node model of the trial's length, its loads and head condition, the
 // starting moduli, the nodal EI and the p-y curves of the first pass; the

@@ -43,7 +43,12 @@ void Compute_LRFD_Factored_Loads() {
             S.rd_Factored_V(i) += f * S.rd_LRFD_Total_V(t);
         }
     }
-    if (std::abs(S.rd_Pile_Batter) <= rd_Batter_Transform_Threshold) return;
+}
+
+bool fn_LRFD_Batter_Transform_Applies() { return std::abs(S.rd_Pile_Batter) > rd_Batter_Transform_Threshold; }
+
+void Apply_LRFD_Batter_Transform() {
+    if (!fn_LRFD_Batter_Transform_Applies()) return;
     for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {
         const Batter_Loads B = fn_Batter_Transform(S.rd_Factored_H(i), S.rd_Factored_V(i), S.rd_Pile_Batter);
         S.rd_Factored_H(i) = B.rd_Shear;
@@ -105,7 +110,10 @@ void Build_LRFD_Thrust_List() {
     S.Num_Unique_LRFD_Thrusts = n;
 
     for (int i = 1; i <= N; ++i) S.i_Combination_Thrust_Index(i) = fn_Nearest_Thrust_Index(S.rd_Factored_V(i), n);
+}
 
+void Set_LRFD_Thrust_Levels() {
+    const int n = S.Num_Unique_LRFD_Thrusts;
     // The section analysis works in kips in US customary runs.
     if (S.IUNITS == i_USCS) {
         for (int k = 1; k <= n; ++k) S.rd_LRFD_Thrust_List(k) /= rd_Pounds_Per_Kip;
@@ -118,7 +126,19 @@ void Build_LRFD_Thrust_List() {
 void Prepare_LRFD_Factored_Loads() {
     Compute_LRFD_Load_Totals();
     Compute_LRFD_Factored_Loads();
+    Apply_LRFD_Batter_Transform();
     Build_LRFD_Thrust_List();
+    Set_LRFD_Thrust_Levels();
+}
+
+void Set_LRFD_Load_Cases() {
+    S.Num_Load_Cases = S.Num_LRFD_Combinations;
+    for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {
+        S.i_Load_Type(i) = 1;
+        S.rd_Load_Cond1(i) = S.rd_Factored_H(i);
+        S.rd_Load_Cond2(i) = S.rd_Factored_M(i);
+        S.rd_Load_Axial(i) = S.rd_Factored_V(i);
+    }
 }
 
 double fn_LRFD_Factored_Load(int i_Node, int i_Combination) {

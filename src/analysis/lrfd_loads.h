@@ -28,19 +28,37 @@ Batter_Loads fn_Batter_Transform(double rd_H, double rd_V, double rd_Batter);
 void Compute_LRFD_Load_Totals();
 
 // rd_Factored_H/M/V of every combination: the sum over the 13 types of the
-// load factor times the type's total (zero and negative factors included),
-// then the batter transform when |batter| exceeds the threshold.
+// load factor times the type's total (zero and negative factors included).
 void Compute_LRFD_Factored_Loads();
 
+// True when the pile batter is large enough for the factored horizontal and
+// vertical forces to be turned into transverse shear and axial force.
+bool fn_LRFD_Batter_Transform_Applies();
+
+// The batter transform of the factored forces of every combination (when it
+// applies): rd_Factored_H becomes the transverse shear, rd_Factored_V the
+// axial force; the moment is unchanged.
+void Apply_LRFD_Batter_Transform();
+
 // rd_LRFD_Thrust_List and Num_Unique_LRFD_Thrusts from the factored axial
-// forces (ascending, near-equal values once), i_Combination_Thrust_Index of
-// every combination, and the thrust levels of the section analysis (kips in
-// US customary runs, kN in SI runs).
+// forces (ascending, near-equal values once, lbs or kN) and
+// i_Combination_Thrust_Index of every combination.
 void Build_LRFD_Thrust_List();
 
-// The three steps above in order; once per LRFD run, before the unit
-// conversion (the head loads are in the analysis units already).
+// The thrust list in the units of the section analysis (kips in US
+// customary runs, kN in SI runs) and the thrust levels taken from it.
+void Set_LRFD_Thrust_Levels();
+
+// The steps above in order; once per LRFD run, before the unit conversion
+// (the head loads are in the analysis units already).
 void Prepare_LRFD_Factored_Loads();
+
+// The load cases of an LRFD run, one per combination: the count of cases,
+// and the rows of the pile-head load table, each a shear-and-moment
+// condition with the factored shear, moment and axial force of its
+// combination (the load case results show the loads the case was solved
+// with).
+void Set_LRFD_Load_Cases();
 
 // Factored distributed load at node i for combination c: the sum over the 13
 // load types of the load factor times the node's load of that type

@@ -123,7 +123,7 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
     return F;
 }
 
-void Compute_Pile_Buckling() {
+void Compute_Pile_Buckling(LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     S.b_PrintSummaryOnly = false;
     S.Num_Buckling_Points = 0;
     S.Num_Buckling_Fit_Points = 0;
@@ -147,8 +147,11 @@ void Compute_Pile_Buckling() {
                                                       : S.rd_Buckling_R;
     for (int k = 1; k <= K && S.IterationsLimit >= 1; ++k) {
         const double rd_Thrust = (k - 1) * S.rd_Buckling_Max_Q_Used / (K - 1);
-        const Study_Trial Trial = {S.rd_Run_Pile_Length, S.i_Dist_Load_Profile, 0, i_Head_Type, S.rd_Buckling_V,
-                                   rd_Second_Value,      rd_Thrust};
+        // In an LRFD run the trials carry no distributed load; the nodal
+        // loads of the LRFD loads are still rebuilt and reported.
+        Study_Trial Trial = {S.rd_Run_Pile_Length, S.i_Dist_Load_Profile, 0, i_Head_Type, S.rd_Buckling_V,
+                             rd_Second_Value,      rd_Thrust};
+        Trial.Report_LRFD_Node_Loads = Report_LRFD_Node_Loads;
         Set_Up_Study_Trial(Trial, "Computing lateral response of pile buckling trial " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         const Iteration_Outcome i_Outcome = Solution_Iteration(T);

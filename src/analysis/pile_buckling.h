@@ -2,6 +2,8 @@
 // loading, from a series of nonlinear analyses under a growing thrust.
 #pragma once
 
+#include "analysis/load_case.h"
+
 #include <span>
 
 // The least-squares line w = b + a x through the recorded trials 2..n, with
@@ -22,6 +24,7 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
 // compression load, in Num_Buckling_Loads equal steps; the reader
 // guarantees 3..101 trials and a fixity code 0..2) and fills
 // Buckling_Results with the recorded trials, the fit and the capacity after
-// its limits. Writes no report; Num_Buckling_Points = 0 when no trial was
-// recorded. Returns with IERR set when a called routine set it.
-void Compute_Pile_Buckling();
+// its limits. Writes no report of its own (in an LRFD run each trial hands
+// its nodal LRFD loads to the given report); Num_Buckling_Points = 0 when no
+// trial was recorded. Returns with IERR set when a called routine set it.
+void Compute_Pile_Buckling(LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);

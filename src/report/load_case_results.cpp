@@ -249,7 +249,6 @@ void Write_Case_Heading(int L) {
     Write_Rule();
     Write_Line_End();
     if (!S.b_UseLRFD) return;
-    Write_Line_End();
     std::string c_Line = "Load Case No. " + fn_Format_Integer(L, 0) + ":  ";
     if (fn_Case_In(L, Max_LRFD_Combinations)) {
         c_Line += S.c_Combination_Name(L).Padded();

@@ -12,13 +12,13 @@
 #include "base/messages/analysis_messages.h"
 #include "base/messages/iteration_messages.h"
 #include "base/messages/message_table.h"
-#include "base/missing_phase.h"
 #include "base/number_format.h"
 #include "base/plot_record.h"
 #include "base/run_files.h"
 #include "report/load_case_progress.h"
 #include "report/length_study_report.h"
 #include "report/load_case_results.h"
+#include "report/lrfd_node_loads_report.h"
 #include "report/py_curves_report.h"
 #include "run/run_road.h"
 
@@ -34,6 +34,12 @@ void Write_Plot_Records_Of_Dropped_Case(int L) {
     Write_Plot_Records_Without_Results(L);
     Write_Plot_Record("    0",
                       "Line 11: Num. points on Ytop vs. Length curve for load case " + fn_Format_Integer(L, 0));
+}
+
+// An LRFD combination has no pile-length study: its "Line 11" says so.
+void Write_Plot_Line_11_Of_LRFD_Case(int L) {
+    Write_Plot_Record("    0",
+                      "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + fn_Format_Integer(L, 0));
 }
 
 // A thrust beyond the buckling load: the case has no stable equilibrium and
@@ -102,7 +108,9 @@ void Finish_Converged_Case(int L) {
     for (int s = 1; s <= Max_Sections; ++s) S.M_Max_Sec(s, L) = 0.0;
     Compute_Load_Case_Results(L);
     Write_Load_Case_Results(L, S.i_Iteration);
-    if (S.b_Compute_Ytop_vs_Length(L)) {
+    if (S.b_UseLRFD) {
+        Write_Plot_Line_11_Of_LRFD_Case(L);
+    } else if (S.b_Compute_Ytop_vs_Length(L)) {
         Files.Message.End_Line();
         Files.Message.Line("Computing top deflection vs. pile embedment length for load case " +
                            fn_Format_Integer(L, 0) + ".");
@@ -120,15 +128,11 @@ void Finish_Converged_Case(int L) {
 }  // namespace
 
 void Run_Load_Cases() {
-    if (S.b_UseLRFD) {
-        Stop_At_Missing_Phase("analysis of LRFD load combinations");
-        return;
-    }
     const Iteration_Settings T = fn_Case_Iteration_Settings(Write_Load_Case_Pass_Lines);
     S.b_Last_Case_Dropped = false;
     for (S.i_Load_Case = 1; S.i_Load_Case <= S.Num_Cases_To_Run; ++S.i_Load_Case) {
         const int L = S.i_Load_Case;
-        Set_Up_Load_Case(L);
+        Set_Up_Load_Case(L, Write_LRFD_Node_Loads);
         if (S.IERR > 0) return;
         if (fn_Imposed_Deflection_Beyond_Limit()) {
             Raise_Imposed_Deflection_Beyond_Limit(L);

@@ -5,6 +5,7 @@
 #include "run/run_road.h"
 
 #include "analysis/case_results.h"
+#include "analysis/lrfd_loads.h"
 #include "analysis/node_model.h"
 #include "analysis/pile_buckling.h"
 #include "base/analysis_state.h"
@@ -24,6 +25,7 @@
 #include "input/unit_labels.h"
 #include "report/input_echo.h"
 #include "report/layering_correction_report.h"
+#include "report/lrfd_node_loads_report.h"
 #include "report/pile_buckling_report.h"
 #include "report/pile_head_summary.h"
 #include "run/load_case_road.h"
@@ -106,7 +108,7 @@ void Post_Case_Analyses() {
         Write_Zero_Plot_Line_16();
     }
     if (S.b_ComputePileBuckling) {
-        Compute_Pile_Buckling();
+        Compute_Pile_Buckling(Write_LRFD_Node_Loads);
         if (S.IERR > 0) return;
         Write_Pile_Buckling_Report();
     } else {
@@ -135,7 +137,7 @@ void Lateral_Analysis() {
     S.i_PrintPYCurves_Saved = S.i_PrintPYCurves;
     S.i_PrintPYCurves = 0;
     S.Num_Cases_To_Run = S.b_UseLRFD ? S.Num_LRFD_Combinations : S.Num_Load_Cases;
-    if (S.b_UseLRFD) S.Num_Load_Cases = S.Num_LRFD_Combinations;
+    if (S.b_UseLRFD) Set_LRFD_Load_Cases();
     if (fn_Compute_Layering_Correction()) Write_Layering_Correction_Table();
     if (S.IERR > 0) return;
     S.i_Load_Case = 1;

@@ -16,6 +16,7 @@
 #include "base/number_format.h"
 #include "base/run_files.h"
 #include "report/load_case_results.h"
+#include "report/lrfd_node_loads_report.h"
 #include "report/pushover_report.h"
 #include "run/run_road.h"
 
@@ -38,6 +39,15 @@ bool fn_Case_1_Reference_Usable() {
     const double rd_S_h = std::abs(S.Sum_S_Top(1)) * S.rd_Run_Pile_Length / S.NumberPileIncrements;
     const double rd_Scale = rd_Numerical_Zero_Share * std::max(rd_Y, rd_S_h);
     return std::isfinite(rd_Y) && std::isfinite(rd_S_h) && rd_Y > rd_Scale && rd_S_h > rd_Scale;
+}
+
+// A step of the stiffness or push-over study carries the distributed loads
+// of the last load case: in an LRFD run the factored loads of the last
+// combination, rebuilt (and reported) on the step's nodes.
+Study_Trial fn_With_LRFD_Loads_Of_Last_Case(Study_Trial T) {
+    T.i_LRFD_Combination = S.Num_Cases_To_Run;
+    T.Report_LRFD_Node_Loads = Write_LRFD_Node_Loads;
+    return T;
 }
 
 void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_Trial& T) {
@@ -74,7 +84,7 @@ void Run_Kmatrix_Steps() {
     const Kmatrix_References R = fn_Kmatrix_References();
     const int N2 = 2 * S.Num_Kmatrix_Points;
     for (int k = 1; k <= N2; ++k) {
-        const Study_Trial Step = fn_Kmatrix_Step(k, R);
+        const Study_Trial Step = fn_With_LRFD_Loads_Of_Last_Case(fn_Kmatrix_Step(k, R));
         Set_Up_Study_Trial(Step, "Computing pile response for pile-head stiffness case " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
@@ -137,7 +147,7 @@ void Run_Pushover() {
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     const int n = fn_Pushover_Step_Count();
     for (int k = 1; k <= n; ++k) {
-        Set_Up_Study_Trial(fn_Pushover_Step(k), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
+        Set_Up_Study_Trial(fn_With_LRFD_Loads_Of_Last_Case(fn_Pushover_Step(k)), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
         if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);

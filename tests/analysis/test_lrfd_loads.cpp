@@ -105,6 +105,8 @@ TEST(LRFD_Loads, FactoredLoadsOfEachCombination) {
         Set_Loads_And_Combinations(rd_Batter);
         Compute_LRFD_Load_Totals();
         Compute_LRFD_Factored_Loads();
+        EXPECT_FALSE(fn_LRFD_Batter_Transform_Applies()) << "0.5e-6 rad is within the threshold";
+        Apply_LRFD_Batter_Transform();
         for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {
             const Combination_Row& C = Combinations[static_cast<std::size_t>(i - 1)];
             SCOPED_TRACE(C.c_Source);
@@ -140,6 +142,8 @@ TEST(LRFD_Loads, FactoredLoadsOfABatteredPile) {
     Set_Loads_And_Combinations(10.0 * rd_Pi / 180.0);
     Compute_LRFD_Load_Totals();
     Compute_LRFD_Factored_Loads();
+    EXPECT_TRUE(fn_LRFD_Batter_Transform_Applies());
+    Apply_LRFD_Batter_Transform();
     for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {
         const Combination_Row& C = Combinations[static_cast<std::size_t>(i - 1)];
         SCOPED_TRACE(C.c_Source);
@@ -180,6 +184,7 @@ TEST(LRFD_Loads, ThrustListAndIndices) {
         S.Num_LRFD_Combinations = R.n;
         for (int i = 1; i <= R.n; ++i) S.rd_Factored_V(i) = R.V[static_cast<std::size_t>(i - 1)];
         Build_LRFD_Thrust_List();
+        Set_LRFD_Thrust_Levels();
         ASSERT_EQ(S.Num_Unique_LRFD_Thrusts, R.Num_Unique);
         EXPECT_EQ(S.Num_Thrust_Levels, R.Num_Unique);
         for (int k = 1; k <= R.Num_Unique; ++k) {

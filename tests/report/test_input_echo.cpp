@@ -357,14 +357,14 @@ TEST_F(Echo_State, EiOnlyRunWritesNoLoadingSoilOrControlBlock) {
     EXPECT_LT(fn_Title_Index(r, "Pile Structural Properties and Geometry"), r.size());
 }
 
-TEST_F(Echo_State, LrfdRunStopsAtTheLrfdTablesAfterTheEcho) {
+TEST_F(Echo_State, LrfdRunEchoesTheLrfdTablesInPlaceOfThePileHeadLoading) {
     S.b_UseLRFD = true;
     Write_Input_Echo();
-    EXPECT_EQ(S.IERR, 290);
+    EXPECT_EQ(S.IERR, 0);
     const Lines r = Report();
     EXPECT_EQ(fn_Title_Index(r, "Pile-head Loading and Pile-head Fixity Conditions"), r.size());
-    EXPECT_TRUE(fn_Has_Line(r, "    LRFD input tables and factored loads"));
-    // The checks still run after it and would replace the error.
+    EXPECT_LT(fn_Title_Index(r, "Unfactored Loading Groups for LRFD Analysis"), r.size());
+    EXPECT_TRUE(fn_Has_Line(r, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"));
     const Lines m = Messages();
     EXPECT_EQ(m[m.size() - 2], "Output of input data completed");
 }

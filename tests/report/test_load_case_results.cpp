@@ -414,12 +414,12 @@ TEST(Load_Case_Results, LRFD_Heading_With_Combination_Name) {
     EXPECT_EQ(R[4], Blanks(17) + "for Lateral Loading for LRFD Load Case Number 1");
     EXPECT_EQ(R[5], Rule80);
     EXPECT_EQ(R[6], "");
-    EXPECT_EQ(R[7], "");
     std::string c_Name = "Strength I";
     c_Name.resize(256, ' ');
-    EXPECT_EQ(R[8], "Load Case No. 1:  " + c_Name);
+    EXPECT_EQ(R[7], "Load Case No. 1:  " + c_Name);
+    EXPECT_EQ(R[8], "");
     EXPECT_EQ(R[9], "");
-    EXPECT_EQ(R[10], "");
+    EXPECT_NE(R[10], "");
 }
 
 

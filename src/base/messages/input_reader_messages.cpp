@@ -231,6 +231,10 @@ constexpr std::array Rows = {
                   "\n\n***** Input Data Error No. 97 *****\n\n"
                   "Input appears to be out-of-order for LRFD loading\n\n"
                   "Input load number is {} and the expected load number is {}\n\n", ""},
+    Message_Entry{LRFD_Load_Type_Unknown,
+                  "\n\n***** Input Data Error No. 97 *****\n\n"
+                  "The load type of LRFD load number {} is {}.\n"
+                  "This is outside of the valid range of load types of 1 to 13.\n\n", ""},
     Message_Entry{LRFD_Point_Out_Of_Order,
                   "\n\n***** Input Data Error No. 96 *****\n\n"
                   "Input appears to be out-of-order for LRFD distributed load {}\n\n"

@@ -59,6 +59,7 @@ constexpr Message_Key Tip_Shear_Point_Count{174};      // {count} {line number}
 constexpr Message_Key PY_Modifier_Point_Count{169};    // {count} {line number}
 constexpr Message_Key LRFD_Load_Count{198};            // {count}
 constexpr Message_Key LRFD_Load_Out_Of_Order{197};     // {number read} {number expected}
+constexpr Message_Key LRFD_Load_Type_Unknown{197, 1};  // {load} {type code}: the types are 1..13
 constexpr Message_Key LRFD_Point_Out_Of_Order{196};    // {load} {point read} {point expected}
 constexpr Message_Key LRFD_Point_Count{195};           // {load} {count}
 constexpr Message_Key LRFD_Combination_Count{194};     // {count}

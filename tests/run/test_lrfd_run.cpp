@@ -1,0 +1,99 @@
+// Whole LRFD runs through KGO on a linear problem
+// (tests/fixtures/loads/lrfd_elastic_pile.inp): an elastic pipe pile in an
+// elastic subgrade under three combinations of dead, live and wind loads,
+// the wind also as a uniform distributed load of 10 lb/in over the 60 ft
+// pile. Each combination is a shear-and-moment case with its factored head
+// loads; its soil reactions balance its factored head shear plus its
+// factored distributed load (equilibrium of the horizontal forces).
+#include "base/analysis_state.h"
+#include "support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fn_Fixture() {
+    std::ifstream in(KETRA_FIXTURE_DIR "/loads/lrfd_elastic_pile.inp", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::size_t fn_Count(const std::string& c_Text, const std::string& c_Part) {
+    std::size_t n = 0;
+    for (std::size_t i = c_Text.find(c_Part); i != std::string::npos; i = c_Text.find(c_Part, i + 1)) ++n;
+    return n;
+}
+
+bool fn_Contains(const std::string& c_Text, const std::string& c_Part) {
+    return c_Text.find(c_Part) != std::string::npos;
+}
+
+struct Combination {
+    double H, M, V;    // factored head shear, moment, axial force (lbs, in-lbs)
+    double Q;          // factored distributed load over the pile, lbs
+    const char* c_Source;
+};
+constexpr Combination Combinations[] = {
+    {4250.0, 87500.0, 195000.0, 0.0, "1.25*2000 + 1.75*1000; 1.75*50000; 1.25*100000 + 1.75*40000"},
+    {6700.0, 0.0, 125000.0, 10080.0, "1.25*2000 + 1.4*3000; 1.25*100000; 1.4*10*720"},
+    {6000.0, 0.0, 90000.0, 10080.0, "0.9*2000 + 1.4*3000; 0.9*100000; 1.4*10*720"},
+};
+
+TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
+    const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_run", fn_Fixture());
+    // The performance tables after the summary are not built yet: the run
+    // stops there, after every combination has been reported.
+    EXPECT_EQ(R.i_Status, 290);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "    LRFD performance tables\r\n"));
+
+    // The echo tables in place of the pile-head loading.
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Unfactored Loading Groups for LRFD Analysis\r\n"));
+    EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head Loading and Pile-head Fixity Conditions"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Number of Unique Axial Thrust Values = 3\r\n"));
+
+    for (int L = 1; L <= 3; ++L) {
+        const Combination& C = Combinations[L - 1];
+        SCOPED_TRACE(C.c_Source);
+        const std::string c_L = std::to_string(L);
+        EXPECT_TRUE(fn_Contains(R.c_Report, "for Lateral Loading for LRFD Load Case Number " + c_L + "\r\n"));
+        EXPECT_TRUE(fn_Contains(R.c_Plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + c_L +
+                                              "\r\n"));
+        EXPECT_TRUE(fn_Contains(R.c_Messages, "Computing lateral response of pile for load number " + c_L + "\r\n"));
+        EXPECT_TRUE(fn_Contains(R.c_Messages, "Completed analysis of load case " + c_L + "\r\n"));
+
+        // The head condition of the case: its factored loads.
+        EXPECT_TRUE(S.b_Head_Results_Stored(L));
+        EXPECT_EQ(S.i_Load_Type(L), 1);
+        EXPECT_EQ(S.rd_Load_Cond1(L), C.H);
+        EXPECT_EQ(S.rd_Load_Cond2(L), C.M);
+        EXPECT_EQ(S.rd_Load_Axial(L), C.V);
+
+        // Horizontal equilibrium: the soil reactions over the tributary
+        // lengths of the nodes (h/2 at the head and the tip) balance the
+        // head shear and the distributed load (the discrete equations hold
+        // it to rounding).
+        const int N = S.Num_Nodes;
+        const double h = S.rd_Increment;
+        double rd_Soil = 0.0;
+        for (int i = 1; i <= N; ++i) rd_Soil += S.p_All(i, L) * ((i == 1 || i == N) ? 0.5 * h : h);
+        const double rd_Applied = C.H + C.Q;
+        EXPECT_NEAR(rd_Soil + rd_Applied, 0.0, 1e-6 * rd_Applied) << "soil " << rd_Soil;
+    }
+    // The nodal distributed loads are reported once per combination, and
+    // no pile-length study runs in an LRFD run.
+    EXPECT_EQ(fn_Count(R.c_Report, "Distributed Lateral Loads for LRFD:\r\n"), 3u);
+    EXPECT_EQ(fn_Count(R.c_Report, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads"), 3u);
+    EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head Deflection vs. Pile Length"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Summary of Pile Responses for LRFD Analyses\r\n"));
+    EXPECT_EQ(fn_Count(R.c_Plot, "Line 13:"), 3u);
+}
+
+}  // namespace
