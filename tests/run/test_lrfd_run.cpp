@@ -5,6 +5,7 @@
 // pile. Each combination is a shear-and-moment case with its factored head
 // loads; its soil reactions balance its factored head shear plus its
 // factored distributed load (equilibrium of the horizontal forces).
+#include "analysis/load_case.h"
 #include "base/analysis_state.h"
 #include "support/run_folder.h"
 
@@ -96,4 +97,50 @@ TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
     EXPECT_EQ(fn_Count(R.c_Plot, "Line 13:"), 3u);
 }
 
+}  // namespace
+
+namespace {
+int Num_Node_Load_Reports = 0;
+void Count_Node_Load_Report() { ++Num_Node_Load_Reports; }
+
+// A study trial of an LRFD run rebuilds the nodal LRFD loads on its nodes
+// and reports them; its nodes carry the factored distributed load of the
+// combination it names (the stiffness and push-over steps name the last
+// combination, as the load case before them left it), or none.
+TEST(LRFD_Run, StudyTrialsCarryTheDistributedLoadOfTheirCombination) {
+    const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_trials", fn_Fixture());
+    ASSERT_EQ(R.i_Status, 290);
+    S.IERR = 0;
+    struct Row {
+        int i_Combination;
+        double q;           // lb/in at every node
+        const char* c_Source;
+    };
+    const Row Rows[] = {
+        {3, 14.0, "1.4 * 10 lb/in of wind"},
+        {1, 0.0, "no wind in 1.25 DL + 1.75 LL"},
+        {0, 0.0, "no combination: no distributed load"},
+    };
+    for (const Row& W : Rows) {
+        SCOPED_TRACE(W.c_Source);
+        Num_Node_Load_Reports = 0;
+        Study_Trial T{};
+        T.rd_Pile_Length = S.rd_Run_Pile_Length;
+        T.i_Soil_Movement_Profile = -1;
+        T.i_Head_BC_Type = 4;
+        T.rd_Head_Value_1 = 0.1;
+        T.i_LRFD_Combination = W.i_Combination;
+        T.Report_LRFD_Node_Loads = Count_Node_Load_Report;
+        S.q.Fill(-1.0);
+        testing::internal::CaptureStderr();  // the runtime message file of the run is closed
+        Set_Up_Study_Trial(T, "trial");
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_EQ(Num_Node_Load_Reports, 1);
+        for (int i = 1; i <= S.Num_Nodes; ++i) {
+            ASSERT_NEAR(S.q(i), W.q, 1e-12) << "node " << i;
+            EXPECT_NEAR(S.rd_Node_Dist_Load_by_Type(i, 5), 10.0, 1e-12) << "node " << i;
+        }
+    }
+}
 }  // namespace
