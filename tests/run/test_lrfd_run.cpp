@@ -88,6 +88,14 @@ TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
         const double rd_Applied = C.H + C.Q;
         EXPECT_NEAR(rd_Soil + rd_Applied, 0.0, 1e-6 * rd_Applied) << "soil " << rd_Soil;
     }
+    // The thrust levels of the sections are the factored axial forces in
+    // kips; the last case, 0.9 DL + 1.4 W, took the level of its own thrust.
+    ASSERT_EQ(S.Num_Thrust_Levels, 3);
+    EXPECT_EQ(S.rd_Thrust_Level(1), 90.0);
+    EXPECT_EQ(S.rd_Thrust_Level(2), 125.0);
+    EXPECT_EQ(S.rd_Thrust_Level(3), 195.0);
+    EXPECT_EQ(S.i_Combination_Thrust_Index(3), 1);
+    EXPECT_EQ(S.i_Thrust_Level_Sel, 1);
     // The nodal distributed loads are reported once per combination, and
     // no pile-length study runs in an LRFD run.
     EXPECT_EQ(fn_Count(R.c_Report, "Distributed Lateral Loads for LRFD:\r\n"), 3u);
