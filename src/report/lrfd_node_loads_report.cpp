@@ -15,9 +15,9 @@ namespace {
 
 // Category of each load type 1..13, written in 30 characters.
 constexpr std::array<std::string_view, Num_LRFD_Load_Types> Load_Categories = {
-    "Dead Loads",       "Live Loads",      "Earthquake Loads",  "Impact Loads",          "Wind Loads",
-    "Water Loads",      "Ice Loads",       "Horizontal Soil Pressures", "Live Roof Loads", "Rain Loads",
-    "Snow Loads",       "Temperature Loads", "Special Loads"};
+    "Dead Loads",  "Live Loads",      "Earthquake Loads", "Impact Loads",      "Wind Loads",
+    "Water Loads", "Ice Loads",       "Horizontal Soil Pressures",             "Live Roof Loads",
+    "Rain Loads",  "Snow Loads",      "Temperature Loads", "Special Loads"};
 constexpr int i_Category_Width = 30;
 constexpr int i_Unit_Length_Column = 5;
 constexpr int i_Unit_Line_Load_Column = 19;
