@@ -11,6 +11,7 @@
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
 
 #include <array>
 #include <cmath>
@@ -44,7 +45,7 @@ constexpr std::array<Load_Type_Texts, Num_LRFD_Load_Types> Type_Texts = {{
 
 const Load_Type_Texts& fn_Type_Texts(int t) { return Type_Texts[static_cast<std::size_t>(t - 1)]; }
 
-constexpr double rd_Degrees_Per_Radian = 180.0 / 3.141592653589793;
+constexpr double rd_Degrees_Per_Radian = 180.0 / rd_Pi;
 // A resistance factor of 0 or less is shown as the value that replaces it.
 constexpr double rd_Default_Resistance_Factor = 0.75;
 
