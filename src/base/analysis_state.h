@@ -9,6 +9,7 @@
 #include "base/state_analysis.h"
 #include "base/state_capacities.h"
 #include "base/state_loads.h"
+#include "base/state_lrfd_checks.h"
 #include "base/state_options.h"
 #include "base/state_py.h"
 #include "base/state_results.h"
@@ -38,7 +39,7 @@ constexpr double rd_J_Default = 0.5;
 // The groups of problem data live in their own headers; Analysis_State joins
 // them with the run's own state below, so every field is reached as S.name.
 struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pile_Analysis_State,
-                        Section_Work_State, PY_State, Case_Results_State {
+                        Section_Work_State, PY_State, Case_Results_State, LRFD_Check_State {
     // Run_Error_State: the stop code of the run. 0 without error, 100 + N for
     // Input Data Error No. N, 200 + N for Runtime Error No. N, 999 for the
     // internal error of the strength lookups. Set only through the loggers of

@@ -3,7 +3,8 @@
 // rotation of largest magnitude over the cases and the rotation in degrees.
 // A case that has no stored results (it did not converge) shows its loads
 // and a mark in place of every result, so that no number of another case or
-// run can pass for its own.
+// run can pass for its own. An LRFD run goes on with the performance of the
+// pile sections in every combination and the governing combination.
 #include "report/pile_head_summary.h"
 
 #include "analysis/case_results.h"
@@ -12,6 +13,7 @@
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "report/lrfd_governing_case.h"
 #include "report/lrfd_tables.h"
 
 #include <algorithm>
@@ -349,6 +351,36 @@ void Write_Maxima() {
                     " radians = " + fn_Maximum_Text(rd_Degrees, Degree_Decimals) + " deg. ");
 }
 
+// LRFD performance of the sections after the summary table. The wide report
+// has one table, with the shear-capacity columns after the moment columns
+// when section 1 has a shear capacity; the narrow report has a moment table
+// and then, when section 1 has a shear capacity, a shear table. Column
+// codes as in report/lrfd_tables.h; 17 is an empty position.
+constexpr int LRFD_Column_Width = 12;
+constexpr int LRFD_Wide_Column_Gap = 1;
+constexpr int LRFD_Narrow_Column_Gap = 4;
+constexpr LRFD_Table_Layout LRFD_Wide_Table = {
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17}, LRFD_Column_Width, LRFD_Wide_Column_Gap};
+constexpr LRFD_Table_Layout LRFD_Wide_Table_With_Shear = {
+    {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, LRFD_Column_Width, LRFD_Wide_Column_Gap};
+constexpr LRFD_Table_Layout LRFD_Narrow_Moment_Table = {
+    {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17}, LRFD_Column_Width, LRFD_Narrow_Column_Gap};
+constexpr LRFD_Table_Layout LRFD_Narrow_Shear_Table = {
+    {1, 2, 12, 13, 8, 15, 17, 17, 17, 17, 17, 17, 17, 17, 17}, LRFD_Column_Width, LRFD_Narrow_Column_Gap};
+
+void Write_LRFD_Performance_Section() {
+    Write_Section_Title("LRFD Performance by Load Case Combination");
+    const bool b_Shear_Capacity = S.Section(1).b_Shear_Capacity_Given;
+    if (!S.b_NarrowReport) {
+        Write_LRFD_Performance(b_Shear_Capacity ? LRFD_Wide_Table_With_Shear : LRFD_Wide_Table);
+    } else {
+        Write_LRFD_Performance(LRFD_Narrow_Moment_Table);
+        Write_Line_End();
+        if (b_Shear_Capacity) Write_LRFD_Performance(LRFD_Narrow_Shear_Table);
+    }
+    Write_Governing_LRFD_Case();
+}
+
 }  // namespace
 
 void Write_Pile_Head_Summary() {
@@ -365,5 +397,5 @@ void Write_Pile_Head_Summary() {
     Write_Summary_Rows(Y, n);
     Write_Plot_Line_13(n);
     Write_Maxima();
-    if (S.b_UseLRFD) Write_LRFD_Performance_Tables();
+    if (S.b_UseLRFD) Write_LRFD_Performance_Section();
 }

@@ -5,6 +5,7 @@
 #include "run/run_road.h"
 
 #include "analysis/case_results.h"
+#include "analysis/lrfd_checks.h"
 #include "analysis/lrfd_loads.h"
 #include "analysis/node_model.h"
 #include "analysis/pile_buckling.h"
@@ -93,6 +94,7 @@ void Write_Zero_Plot_Line_18() {
 // surface in the end block.
 void Post_Case_Analyses() {
     Compute_Pile_Head_Maxima();
+    if (S.b_UseLRFD) Compute_LRFD_Checks();
     Write_Pile_Head_Summary();
     Files.Message.Line("Completed analysis of all pile loading cases");
     if (S.b_ComputeKmatrix) {

@@ -11,6 +11,7 @@
 // Largest |y| is case 3's -0.75, largest |S| case 1's -0.05 rad,
 // -0.05 * 180 / 3.141592654 = -2.864789 degrees.
 #include "analysis/case_results.h"
+#include "analysis/lrfd_checks.h"
 #include "base/analysis_state.h"
 #include "base/run_files.h"
 #include "report/pile_head_summary.h"
@@ -58,6 +59,7 @@ struct Summary_Output {
 Summary_Output fn_Run_Summary(char c_Decimal = '.') {
     Files_Capture F(c_Decimal);
     Compute_Pile_Head_Maxima();  // as the road does before the summary
+    if (S.b_UseLRFD) Compute_LRFD_Checks();
     Write_Pile_Head_Summary();
     F.Close();
     return {F.Lines("report.txt"), F.Lines("plot.txt")};
@@ -308,9 +310,10 @@ TEST(Pile_Head_Summary, LRFD_Narrow_Table_Then_Performance_Tables) {
         EXPECT_EQ(O.Report[k], Expected[k]);
     }
     EXPECT_EQ(O.Plot.size(), 2u);
-    // The LRFD performance tables follow; this build stops there with its
-    // missing-step error instead of printing partial verdicts.
-    EXPECT_EQ(S.IERR, 290);
+    // The LRFD performance section follows (test_lrfd_tables.cpp).
+    ASSERT_GT(O.Report.size(), Expected.size() + 3);
+    EXPECT_EQ(O.Report[Expected.size() + 2], Blanks(20) + "LRFD Performance by Load Case Combination");
+    EXPECT_EQ(S.IERR, 0);
 }
 
 TEST(Pile_Head_Summary, Leaves_The_Head_Condition_And_Maxima_Alone) {

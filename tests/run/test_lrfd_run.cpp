@@ -50,10 +50,8 @@ constexpr Combination Combinations[] = {
 
 TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
     const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_run", fn_Fixture());
-    // The performance tables after the summary are not built yet: the run
-    // stops there, after every combination has been reported.
-    EXPECT_EQ(R.i_Status, 290);
-    EXPECT_TRUE(fn_Contains(R.c_Report, "    LRFD performance tables\r\n"));
+    EXPECT_EQ(R.i_Status, 0);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "This analysis ended normally"));
 
     // The echo tables in place of the pile-head loading.
     EXPECT_TRUE(fn_Contains(R.c_Report, "Unfactored Loading Groups for LRFD Analysis\r\n"));
@@ -103,6 +101,14 @@ TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
     EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head Deflection vs. Pile Length"));
     EXPECT_TRUE(fn_Contains(R.c_Report, "Summary of Pile Responses for LRFD Analyses\r\n"));
     EXPECT_EQ(fn_Count(R.c_Plot, "Line 13:"), 3u);
+
+    // An elastic section has no factored capacity: it is never judged, and
+    // with every fraction 0 the first combination and section govern.
+    EXPECT_TRUE(fn_Contains(R.c_Report,
+                            "  1     1        0.75       Infinite        208381.      N/A          N/A            4250."));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "All LRFD load combinations have passed for all pile sections.\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "LRFD Load Case No.                    = 1\r\n"
+                                        "Pile Section No.                      = 1\r\n"));
 }
 
 }  // namespace
@@ -117,8 +123,7 @@ void Count_Node_Load_Report() { ++Num_Node_Load_Reports; }
 // combination, as the load case before them left it), or none.
 TEST(LRFD_Run, StudyTrialsCarryTheDistributedLoadOfTheirCombination) {
     const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_trials", fn_Fixture());
-    ASSERT_EQ(R.i_Status, 290);
-    S.IERR = 0;
+    ASSERT_EQ(R.i_Status, 0);
     struct Row {
         int i_Combination;
         double q;           // lb/in at every node
@@ -150,5 +155,62 @@ TEST(LRFD_Run, StudyTrialsCarryTheDistributedLoadOfTheirCombination) {
             EXPECT_NEAR(S.rd_Node_Dist_Load_by_Type(i, 5), 10.0, 1e-12) << "node " << i;
         }
     }
+}
+}  // namespace
+
+namespace {
+// The same pile as an elastic-plastic section with a plastic moment of
+// 300000 in-lbs and a shear capacity of 8000 lbs. Its moments stay below
+// the plastic moment, so it behaves as the elastic pile; the factored
+// capacities are 0.75 x 300000 = 225000 in-lbs and 0.90 x 8000 = 7200 lbs.
+// The largest moments of the elastic pile are 208381, 229369 and 204783
+// in-lbs: only 1.25 DL + 1.4 W exceeds its factored moment capacity.
+std::string fn_Elastic_Plastic_Fixture() {
+    std::string c_Input = fn_Fixture();
+    const std::string c_Elastic = "11              section type: elastic\n";
+    const std::size_t i_From = c_Input.find(c_Elastic);
+    const std::size_t i_To = c_Input.find("SOIL LAYERS");
+    EXPECT_NE(i_From, std::string::npos);
+    EXPECT_NE(i_To, std::string::npos);
+    return c_Input.substr(0, i_From) +
+           "12\n60.0\n8000.0\n8000.0\n3\n29000000.0\n300000.0\n300000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n"
+           "2549.3\n2549.3\n" +
+           c_Input.substr(i_To);
+}
+
+TEST(LRFD_Run, ElasticPlasticSectionIsJudgedAgainstItsFactoredCapacities) {
+    const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_elastic_plastic", fn_Elastic_Plastic_Fixture());
+    // A run that ends with warnings returns the code of its warning.
+    ASSERT_EQ(R.i_Status, -400);
+    const double rd_Mom_Capacity = 0.75 * 300000.0;
+    const double rd_Shear_Capacity = 0.90 * 8000.0;
+    const double rd_Elastic_Moments[] = {208381.0, 229369.0, 204783.0};
+    const double rd_Head_Shears[] = {4250.0, 6700.0, 6000.0};
+    for (int L = 1; L <= 3; ++L) {
+        SCOPED_TRACE(L);
+        EXPECT_NEAR(std::fabs(S.M_Max_Sec(1, L)), rd_Elastic_Moments[L - 1], 1.0);
+        EXPECT_DOUBLE_EQ(S.rd_LRFD_Mom_Capacity(1, L), rd_Mom_Capacity);
+        EXPECT_DOUBLE_EQ(S.rd_LRFD_Mom_Fraction(1, L), std::fabs(S.M_Max_Sec(1, L)) / rd_Mom_Capacity);
+        EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Capacity(1, L), rd_Shear_Capacity);
+        // The largest shear is the head shear.
+        EXPECT_NEAR(S.rd_LRFD_Shear_Fraction(1, L), rd_Head_Shears[L - 1] / rd_Shear_Capacity, 1e-9);
+    }
+    // With a shear capacity the wide table also has the shear columns.
+    EXPECT_TRUE(fn_Contains(R.c_Report, "   FAIL   "));
+    EXPECT_EQ(fn_Count(R.c_Report, "   FAIL   "), 1u);
+    EXPECT_EQ(fn_Count(R.c_Report, "   Pass   "), 5u);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "1 LRFD load combinations have failed.\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "**** Warning - Failure for One or More LRFD Load Cases ****"));
+    // The governing moment entry is the failing combination; the governing
+    // shear entry is the combination with the largest head shear, 6700 lbs.
+    EXPECT_TRUE(fn_Contains(R.c_Report, "The load case and pile section with the greatest level of developed moment \r\n"
+                                        "capacity:\r\n\r\n"
+                                        "LRFD Load Case No.                    = 2\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "The load case and pile section with the greatest level of developed shear \r\n"
+                                        "capacity:\r\n\r\n"
+                                        "LRFD Load Case No.                    = 2\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Maximum Developed Shear Force         = 6700.00 lbs\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Factored Shear Capacity at Node       = 7200.00 lbs\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Fraction of Allowable Shear Capacity  = 0.9306"));
 }
 }  // namespace
