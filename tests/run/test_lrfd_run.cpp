@@ -214,3 +214,23 @@ TEST(LRFD_Run, ElasticPlasticSectionIsJudgedAgainstItsFactoredCapacities) {
     EXPECT_TRUE(fn_Contains(R.c_Report, "Fraction of Allowable Shear Capacity  = 0.9306"));
 }
 }  // namespace
+
+namespace {
+// An LRFD run with the pile-head stiffness study: its steps run after the
+// performance tables, each on the nodal LRFD loads rebuilt and reported
+// again (three combinations and 2 x 3 steps: nine node-load reports).
+TEST(LRFD_Run, StiffnessStudyFollowsThePerformanceTables) {
+    std::string c_Input = fn_Fixture();
+    c_Input.replace(c_Input.find("ComputeKmatrix NO"), 17, "ComputeKmatrix YES");
+    c_Input.replace(c_Input.rfind("END"), 3, "FOUNDATION STIFFNESS\n2\n3\n0\n1.0\n0.01\nEND");
+    const ketra_test::Run_Files R = ketra_test::fn_Run_Input("lrfd_stiffness", c_Input);
+    ASSERT_EQ(R.i_Status, 0) << R.c_Messages;
+    EXPECT_EQ(fn_Count(R.c_Report, "Distributed Lateral Loads for LRFD:\r\n"), 9u);
+    const std::size_t i_Performance = R.c_Report.find("LRFD Performance by Load Case Combination");
+    const std::size_t i_Stiffness = R.c_Report.find("Computed Pile-head Stiffness Matrix Values");
+    ASSERT_NE(i_Performance, std::string::npos);
+    ASSERT_NE(i_Stiffness, std::string::npos);
+    EXPECT_LT(i_Performance, i_Stiffness);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "This analysis ended normally"));
+}
+}  // namespace
