@@ -16,6 +16,7 @@
 #include "base/run_files.h"
 #include "section/section_props_at_depth.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_node_cache.h"
 
 #include <cmath>
 #include <limits>
@@ -76,6 +77,7 @@ void Set_Starting_Moduli() {
 // Nodes at equal increments over the pile length, their distributed load
 // from the given profile, their EI and their sections and layers.
 void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
+    Start_PY_Node_Set_Up();
     S.rd_Pile_Length = rd_Length;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
     S.i_Dist_Load_Profile = i_Dist_Load_Profile;

@@ -13,6 +13,7 @@
 #include "base/state_loads.h"
 
 #include <array>
+#include <cstdint>
 
 constexpr int Num_Printed_PY_Points = 17;  // points of every printed p-y curve
 
@@ -236,6 +237,18 @@ struct PY_Printed_Piedmont {
     double Ei;               // initial modulus, force/length^3
 };
 
+// The depth-only values of one node's p-y curve as its criterion keeps them
+// between the passes of a load case: the criterion's own record, stored as
+// bytes (the soil subsystem reads and writes it, see soil/py_node_cache.h),
+// with the key under which it was made.
+constexpr int Max_PY_Kept_Values = 64;  // doubles of the largest record of a criterion
+struct PY_Kept_Point {
+    std::int64_t i_Node_Set_Up;          // node set-up the record was made in; 0: nothing kept
+    std::int32_t i_Layer;                // layer whose criterion made the record
+    std::int32_t i_Equivalent_Depth;     // 1: made while the layering correction's equivalent depth applied
+    std::array<double, Max_PY_Kept_Values> rd_Values;  // the criterion's record
+};
+
 // One printed p-y curve: where it stands, the values its report block
 // states and its points. The part of the criterion named by Form is filled.
 struct PY_Printed_Curve {
@@ -287,6 +300,16 @@ struct PY_State {
     // p-y-at-depths routine and the generators, read by the writer of the
     // printed curves right after. Analysis units.
     Table<PY_Printed_Curve, Max_PY_Output_Depths> PY_Printed;  // printed curve k
+
+    // Kept p-y points: every routine that places the nodes (a load case, a
+    // study trial, the output depths and the mesh put back after them)
+    // counts a new node set-up, which makes every kept record out of date;
+    // 0 before the first set-up of a run, when nothing is kept. The
+    // generators write node i's record at its first pass of a set-up and
+    // read it at the later passes; nothing is kept in print mode. Cleared
+    // per run with the state, so no run reads a record of another.
+    std::int64_t i_PY_Node_Set_Up;                         // node set-ups of the run so far
+    Extent_Table<PY_Kept_Point, Max_Nodes> PY_Kept;        // record of node i
 
     // Layering correction: rebuilt by Compute_Layering_Correction once per
     // run, before the first load case; read only by its table. Per layer
