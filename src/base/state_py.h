@@ -238,15 +238,15 @@ struct PY_Printed_Piedmont {
 };
 
 // The depth-only values of one node's p-y curve as its criterion keeps them
-// between the passes of a load case: the criterion's own record, stored as
-// bytes (the soil subsystem reads and writes it, see soil/py_node_cache.h),
-// with the key under which it was made.
-constexpr int Max_PY_Kept_Values = 64;  // doubles of the largest record of a criterion
+// between the passes of a load case: the criterion's own record, copied
+// into bytes (the soil subsystem reads and writes it, see
+// soil/py_node_cache.h), with the key under which it was made.
+constexpr int Max_PY_Kept_Bytes = 512;  // bytes of the largest record of a criterion
 struct PY_Kept_Point {
     std::int64_t i_Node_Set_Up;          // node set-up the record was made in; 0: nothing kept
     std::int32_t i_Layer;                // layer whose criterion made the record
     std::int32_t i_Equivalent_Depth;     // 1: made while the layering correction's equivalent depth applied
-    std::array<double, Max_PY_Kept_Values> rd_Values;  // the criterion's record
+    alignas(std::int64_t) std::array<unsigned char, Max_PY_Kept_Bytes> c_Record;  // the criterion's record
 };
 
 // One printed p-y curve: where it stands, the values its report block

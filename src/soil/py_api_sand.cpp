@@ -200,9 +200,10 @@ void Compute_PY_APISand(int i_Layer) {
     const int c = i_Layer;
     const double theta = S.rd_Slope_Minus_Batter;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        API_Sand_Node N{};
-        if (fn_Kept_PY_Point(i, c, N)) {
-            if (N.b_Friction_Warning) Record_Warning(i_Friction_Warning);
+        API_Sand_Node N_Made;  // made at the first pass of a node set-up
+        const API_Sand_Node* N = fn_Kept_PY_Point<API_Sand_Node>(i, c);
+        if (N != nullptr) {
+            if (N->b_Friction_Warning) Record_Warning(i_Friction_Warning);
         } else {
             API_Sand_Point P{};
             P.D = fn_PY_Point_Depths(i);
@@ -215,8 +216,8 @@ void Compute_PY_APISand(int i_Layer) {
             P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
             P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
             const double phi = rd_Pi * P.phi_deg / 180.0;
-            N.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
-            if (N.b_Friction_Warning) Record_Warning(i_Friction_Warning);
+            N_Made.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
+            if (N_Made.b_Friction_Warning) Record_Warning(i_Friction_Warning);
 
             // Subgrade modulus: the layer's own, or the default of the criteria
             // for the whole layer when its top value is not positive (the curve
@@ -247,22 +248,23 @@ void Compute_PY_APISand(int i_Layer) {
             const Sand_Angles G = fn_Sand_Angles(phi);
             for (int k = 0; k < 2; ++k) {
                 const API_Sand_Resistance R = fn_pu_APISand_Toward(G, P.gamma, P.z, z_t, P.b, theta, k == 0);
-                N.Curves[static_cast<std::size_t>(k)] = {A, R.pu, P.k, z_t};
+                N_Made.Curves[static_cast<std::size_t>(k)] = {A, R.pu, P.k, z_t};
             }
-            N.X = P.D.X;
-            N.x = P.D.x;
-            N.pm = P.pm;
-            N.ym = P.ym;
-            N.kz = P.k * z_t;
-            Keep_PY_Point(i, c, N);
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.kz = P.k * z_t;
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
-        const API_Sand_Curve& C = N.Curves[fn_Toward_Slope_APISand(fn_Signed_Deflection(i, N.x), theta) ? 0 : 1];
+        const API_Sand_Curve& C = N->Curves[fn_Toward_Slope_APISand(fn_Signed_Deflection(i, N->x), theta) ? 0 : 1];
         // At no relative deflection the secant is the initial slope k z,
         // without the multipliers.
-        const double y = fn_Relative_Deflection(i, N.ym);
-        S.Es(i) = y < rd_Zero_Deflection ? N.kz : fn_Secant_Modulus(fn_p_APISand(C, y), y, N.pm, N.ym);
-        if (!fn_Check_Finite_Modulus(i, N.x, "API sand")) return;
-        Apply_Soil_Movement_Load(i, N.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Zero_Deflection ? N->kz : fn_Secant_Modulus(fn_p_APISand(C, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "API sand")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -51,8 +51,9 @@ void Compute_PY_ElastSG(int i_Layer) {
     const int k_Top = 2 * i_Layer - 1;
     const int k_Bot = 2 * i_Layer;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Elastic_Subgrade_Node N{};
-        if (!fn_Kept_PY_Point(i, i_Layer, N)) {
+        Elastic_Subgrade_Node N_Made;  // made at the first pass of a node set-up
+        const Elastic_Subgrade_Node* N = fn_Kept_PY_Point<Elastic_Subgrade_Node>(i, i_Layer);
+        if (N == nullptr) {
             const PY_Point_Depths D = fn_PY_Point_Depths(i);
             const double k = fn_k_ElastSG(S.rd_k_Elastic(k_Top), S.rd_k_Elastic(k_Bot), S.X_Soil_Point_bph(k_Top),
                                           S.X_Soil_Point_bph(k_Bot), D.x);
@@ -66,12 +67,13 @@ void Compute_PY_ElastSG(int i_Layer) {
                 continue;
             }
             // The secant of a straight line through the origin is its slope.
-            N = {D.X, D.x, pm * k * b / ym};
-            Keep_PY_Point(i, i_Layer, N);
+            N_Made = {D.X, D.x, pm * k * b / ym};
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        S.Es(i) = N.Es;
-        if (!fn_Check_Finite_Modulus(i, N.x, "elastic subgrade")) return;
-        Apply_Soil_Movement_Load(i, N.X);
+        S.Es(i) = N->Es;
+        if (!fn_Check_Finite_Modulus(i, N->x, "elastic subgrade")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "soil/py_frame.h"
 
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 // Counts a new node set-up: every kept record is out of date. Called by
@@ -36,30 +37,32 @@ inline bool fn_Has_Kept_PY_Point(int i, int i_Layer) {
            K.i_Equivalent_Depth == (S.Num_Layers_Done == 0 ? 1 : 0);
 }
 
+// A record is a plain aggregate of numbers and flags, copied bytewise into
+// its slot and read in place.
 template <class Point>
-constexpr bool b_Keepable_PY_Point =
-    std::is_trivially_copyable_v<Point> && sizeof(Point) <= sizeof(PY_Kept_Point::rd_Values);
+constexpr bool b_Keepable_PY_Point = std::is_trivially_copyable_v<Point> && std::is_trivially_destructible_v<Point> &&
+                                     sizeof(Point) <= Max_PY_Kept_Bytes &&
+                                     alignof(Point) <= alignof(std::int64_t);
 
-// Node i's record into P; false (P untouched) when there is none under the
-// current key.
+// Node i's record under the current key; nullptr when there is none.
 template <class Point>
-bool fn_Kept_PY_Point(int i, int i_Layer, Point& P) {
-    static_assert(b_Keepable_PY_Point<Point>, "a kept record is copied bytewise into its fixed slot");
-    if (!fn_Has_Kept_PY_Point(i, i_Layer)) return false;
-    std::memcpy(static_cast<void*>(&P), static_cast<const Analysis_State&>(S).PY_Kept(i).rd_Values.data(),
-                sizeof P);
-    return true;
+const Point* fn_Kept_PY_Point(int i, int i_Layer) {
+    static_assert(b_Keepable_PY_Point<Point>);
+    if (!fn_Has_Kept_PY_Point(i, i_Layer)) return nullptr;
+    // The copy that kept the record began the life of a Point in the slot.
+    return std::launder(
+        reinterpret_cast<const Point*>(static_cast<const Analysis_State&>(S).PY_Kept(i).c_Record.data()));
 }
 
 // Keeps P as node i's record under the current key (nothing in print mode
 // or before the first node set-up).
 template <class Point>
 void Keep_PY_Point(int i, int i_Layer, const Point& P) {
-    static_assert(b_Keepable_PY_Point<Point>, "a kept record is copied bytewise into its fixed slot");
+    static_assert(b_Keepable_PY_Point<Point>);
     if (S.i_PY_Node_Set_Up == 0 || fn_PY_Print_Mode()) return;
     PY_Kept_Point& K = S.PY_Kept(i);
     K.i_Node_Set_Up = S.i_PY_Node_Set_Up;
     K.i_Layer = i_Layer;
     K.i_Equivalent_Depth = S.Num_Layers_Done == 0 ? 1 : 0;
-    std::memcpy(K.rd_Values.data(), static_cast<const void*>(&P), sizeof P);
+    std::memcpy(K.c_Record.data(), static_cast<const void*>(&P), sizeof P);
 }

@@ -315,9 +315,10 @@ void Compute_PY_Sand(int i_Layer) {
     const int c = i_Layer;
     const double theta = S.rd_Slope_Minus_Batter;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Sand_Node N{};
-        if (fn_Kept_PY_Point(i, c, N)) {
-            if (N.b_Friction_Warning) Warn_Friction_Out_Of_Range();
+        Sand_Node N_Made;  // made at the first pass of a node set-up
+        const Sand_Node* N = fn_Kept_PY_Point<Sand_Node>(i, c);
+        if (N != nullptr) {
+            if (N->b_Friction_Warning) Warn_Friction_Out_Of_Range();
         } else {
             Sand_Point P{};
             P.D = fn_PY_Point_Depths(i);
@@ -350,8 +351,8 @@ void Compute_PY_Sand(int i_Layer) {
                 Log_Input_Error(8);
                 return;
             }
-            N.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
-            if (N.b_Friction_Warning) Warn_Friction_Out_Of_Range();
+            N_Made.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
+            if (N_Made.b_Friction_Warning) Warn_Friction_Out_Of_Range();
 
             P.G = fn_Sand_Angles(phi);
             const double rd_Cos_Slope = std::cos(std::abs(theta));
@@ -384,28 +385,29 @@ void Compute_PY_Sand(int i_Layer) {
                 Store_Printed_Curve_Sand(i, c, P);
                 continue;
             }
-            N.X = P.D.X;
-            N.x = P.D.x;
-            N.phi_deg = P.phi_deg;
-            N.pm = P.pm;
-            N.ym = P.ym;
-            N.kx = kx;
-            N.Curves[0] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, true).Curve;
-            N.Curves[1] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, false).Curve;
-            Keep_PY_Point(i, c, N);
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.phi_deg = P.phi_deg;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.kx = kx;
+            N_Made.Curves[0] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, true).Curve;
+            N_Made.Curves[1] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, false).Curve;
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
         // On level ground both curves are the level-ground curve.
         const bool b_Other_Side = std::abs(theta) > rd_Level_Slope_R &&
-                                  !fn_Same_Side_Sand(fn_Signed_Deflection(i, N.x), theta);
-        const Sand_Curve& C = N.Curves[b_Other_Side ? 1 : 0];
-        const double y = fn_Relative_Deflection(i, N.ym);
+                                  !fn_Same_Side_Sand(fn_Signed_Deflection(i, N->x), theta);
+        const Sand_Curve& C = N->Curves[b_Other_Side ? 1 : 0];
+        const double y = fn_Relative_Deflection(i, N->ym);
         const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in, S.IUNITS);
-        S.Es(i) = b_Initial ? N.kx : fn_Secant_Modulus(fn_p_Sand(C, y), y, N.pm, N.ym);
+        S.Es(i) = b_Initial ? N->kx : fn_Secant_Modulus(fn_p_Sand(C, y), y, N->pm, N->ym);
         if (!std::isfinite(S.Es(i))) {
-            Raise_Es_Not_A_Number(i, c, N.x, N.phi_deg, b_Initial);
+            Raise_Es_Not_A_Number(i, c, N->x, N->phi_deg, b_Initial);
             return;
         }
-        Apply_Soil_Movement_Load(i, N.X);
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -223,9 +223,10 @@ int fn_Soft_Clay_Strength_Warning() { return fn_Is_SI_Run() ? -3042 : -3041; }
 
 void Compute_PY_SoftClay(int i_Layer) {
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Soft_Clay_Node N{};
-        if (fn_Kept_PY_Point(i, i_Layer, N)) {
-            if (N.i_Strength_Warning != 0) Record_Warning(N.i_Strength_Warning);
+        Soft_Clay_Node N_Made;  // made at the first pass of a node set-up
+        const Soft_Clay_Node* N = fn_Kept_PY_Point<Soft_Clay_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
         } else {
             Soft_Clay_Point P{};
             P.D = fn_PY_Point_Depths(i);
@@ -270,10 +271,11 @@ void Compute_PY_SoftClay(int i_Layer) {
                 Store_Printed_Curve_SoftClay(i, i_Layer, P);
                 continue;
             }
-            N = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
-            Keep_PY_Point(i, i_Layer, N);
+            N_Made = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        if (!fn_Set_Soft_Clay_Modulus(i, N, PY_Message::Soft_Clay_Es_Max_Not_A_Number,
+        if (!fn_Set_Soft_Clay_Modulus(i, *N, PY_Message::Soft_Clay_Es_Max_Not_A_Number,
                                       PY_Message::Soft_Clay_Es_Not_A_Number)) {
             return;
         }
@@ -316,9 +318,10 @@ void Store_Printed_Curve_SoftClyJ(int k, int i_Layer, const Soft_Clay_Point& P) 
 // correction's equivalent depth also below Xr.
 void Compute_PY_SoftClyJ(int i_Layer) {
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Soft_Clay_Node N{};
-        if (fn_Kept_PY_Point(i, i_Layer, N)) {
-            if (N.i_Strength_Warning != 0) Record_Warning(N.i_Strength_Warning);
+        Soft_Clay_Node N_Made;  // made at the first pass of a node set-up
+        const Soft_Clay_Node* N = fn_Kept_PY_Point<Soft_Clay_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
         } else {
             Soft_Clay_Point P{};
             P.D = fn_PY_Point_Depths(i);
@@ -360,10 +363,11 @@ void Compute_PY_SoftClyJ(int i_Layer) {
                 Store_Printed_Curve_SoftClyJ(i, i_Layer, P);
                 continue;
             }
-            N = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
-            Keep_PY_Point(i, i_Layer, N);
+            N_Made = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        if (!fn_Set_Soft_Clay_Modulus(i, N, PY_Message::Soft_Clay_J_Es_Max_Not_A_Number,
+        if (!fn_Set_Soft_Clay_Modulus(i, *N, PY_Message::Soft_Clay_J_Es_Max_Not_A_Number,
                                       PY_Message::Soft_Clay_J_Es_Not_A_Number)) {
             return;
         }
