@@ -6,12 +6,16 @@
 // records of another; warnings are counted at every pass as before.
 #include "soil/py_api_sand.h"
 #include "soil/py_elastic_subgrade.h"
+#include "soil/py_hybrid_liquefied_sand.h"
+#include "soil/py_liquefied_sand.h"
+#include "soil/py_loess.h"
 #include "soil/py_node_cache.h"
 #include "soil/py_sand.h"
 #include "soil/py_soft_clay.h"
 #include "soil/py_stiff_clay_free_water.h"
 #include "soil/py_stiff_clay_no_free_water.h"
 #include "soil/py_stiff_clay_with_k.h"
+#include "soil/py_weak_rock.h"
 #include "soil/test_soil_profile.h"
 #include "support/run_folder.h"
 
@@ -37,21 +41,49 @@ struct Criterion_Row {
     double k;                             // subgrade modulus k_py (sand, stiff clays), pci; 0 none
     double J;                             // J factor (soft clay with J); 0 none
     std::array<double, 2> k_Elastic;     // elastic subgrade modulus at top and bottom, pci
+    void (*Set_Columns)();                // the criterion's other property columns; nullptr none
 };
 
+// Loess: cone resistance 300 to 600 psi.
+void Set_Loess_Columns() {
+    S.rd_qc(1) = 300.0;
+    S.rd_qc(2) = 600.0;
+}
+// Hybrid liquefied sand: (N1)60-cs of 10 to 12, the residual strength from it.
+void Set_Hybrid_Columns() {
+    S.rd_SPT_N(1) = 10.0;
+    S.rd_SPT_N(2) = 12.0;
+}
+// Weak rock (its strength in the strength column): Eir 50000 psi, RQD 50 %,
+// k_rm 0.0005.
+void Set_Weak_Rock_Columns() {
+    S.rd_k_Top(1) = 50000.0;
+    S.rd_k_Bot(1) = 50000.0;
+    for (int k = 1; k <= 2; ++k) {
+        S.rd_RQD(k) = 50.0;
+        S.rd_k_rm(k) = 0.0005;
+    }
+}
+
 const Criterion_Row Criteria[] = {
-    {"soft clay", 1, Compute_PY_SoftClay, {0.03, 3.0, 0.0, 0.02}, {0.03, 12.0, 0.0, 0.01}, 0.0, 0.0, {}},
-    {"soft clay with J", 15, Compute_PY_SoftClyJ, {0.03, 3.0, 0.0, 0.02}, {0.03, 12.0, 0.0, 0.01}, 0.0, 0.25, {}},
-    {"sand", 5, Compute_PY_Sand, {0.03, 0.0, 35.0, 0.0}, {0.035, 0.0, 38.0, 0.0}, 90.0, 0.0, {}},
-    {"API sand", 6, Compute_PY_APISand, {0.03, 0.0, 35.0, 0.0}, {0.035, 0.0, 38.0, 0.0}, 90.0, 0.0, {}},
+    {"soft clay", 1, Compute_PY_SoftClay, {0.03, 3.0, 0.0, 0.02}, {0.03, 12.0, 0.0, 0.01}, 0.0, 0.0, {}, nullptr},
+    {"soft clay with J", 15, Compute_PY_SoftClyJ, {0.03, 3.0, 0.0, 0.02}, {0.03, 12.0, 0.0, 0.01}, 0.0, 0.25, {}, nullptr},
+    {"sand", 5, Compute_PY_Sand, {0.03, 0.0, 35.0, 0.0}, {0.035, 0.0, 38.0, 0.0}, 90.0, 0.0, {}, nullptr},
+    {"API sand", 6, Compute_PY_APISand, {0.03, 0.0, 35.0, 0.0}, {0.035, 0.0, 38.0, 0.0}, 90.0, 0.0, {}, nullptr},
     {"elastic subgrade", 13, Compute_PY_ElastSG, {0.03, 0.0, 0.0, 0.0}, {0.03, 0.0, 0.0, 0.0}, 0.0, 0.0,
-     {250.0, 400.0}},
+     {250.0, 400.0}, nullptr},
     {"stiff clay with free water", 2, Compute_PY_StfClyBW, {0.035, 10.0, 0.0, 0.007}, {0.035, 25.0, 0.0, 0.005},
-     500.0, 0.0, {}},
+     500.0, 0.0, {}, nullptr},
     {"stiff clay without free water", 3, Compute_PY_StfClyAW, {0.035, 10.0, 0.0, 0.007},
-     {0.035, 25.0, 0.0, 0.005}, 0.0, 0.0, {}},
+     {0.035, 25.0, 0.0, 0.005}, 0.0, 0.0, {}, nullptr},
     {"stiff clay with k", 4, Compute_PY_StfClyAK, {0.035, 10.0, 0.0, 0.007}, {0.035, 25.0, 0.0, 0.005}, 500.0, 0.0,
-     {}},
+     {}, nullptr},
+    {"loess", 12, Compute_PY_KSLoess, {0.055, 0.0, 0.0, 0.0}, {0.056, 0.0, 0.0, 0.0}, 0.0, 0.0, {}, Set_Loess_Columns},
+    {"liquefied sand", 7, Compute_PY_LiqSand, {0.035, 0.0, 0.0, 0.0}, {0.035, 0.0, 0.0, 0.0}, 0.0, 0.0, {}, nullptr},
+    {"hybrid liquefied sand", 17, Compute_PY_HyLiqSnd, {0.035, 0.0, 0.0, 0.0}, {0.035, 0.0, 0.0, 0.0}, 0.0, 0.0, {},
+     Set_Hybrid_Columns},
+    {"weak rock", 8, Compute_PY_WeakRock, {0.08, 500.0, 0.0, 0.0}, {0.08, 500.0, 0.0, 0.0}, 0.0, 0.0, {},
+     Set_Weak_Rock_Columns},
 };
 
 constexpr std::array<double, 7> Node_Depths = {0.0, 6.0, 24.0, 60.0, 120.0, 300.0, 540.0};  // in
@@ -65,12 +97,14 @@ void Set_Up_Criterion(const Criterion_Row& C, double rd_Slope, bool b_Cyclic) {
     S.rd_J(2) = C.J;
     S.rd_k_Elastic(1) = C.k_Elastic[0];
     S.rd_k_Elastic(2) = C.k_Elastic[1];
+    if (C.Set_Columns != nullptr) C.Set_Columns();
     soil_test::Set_Pile(600.0, 24.0);
     soil_test::Set_Nodes({Node_Depths[0], Node_Depths[1], Node_Depths[2], Node_Depths[3], Node_Depths[4],
                           Node_Depths[5], Node_Depths[6]});
     S.rd_Ground_Slope = rd_Slope;
     S.rd_Slope_Minus_Batter = rd_Slope;
     S.b_Cyclic = b_Cyclic;
+    S.rd_Num_Cycles = b_Cyclic ? 10.0 : 0.0;
     S.b_UseSoilMovement_ONE = true;
 }
 
