@@ -5,6 +5,7 @@
 // record is read only under its key; runs and studies never read the
 // records of another; warnings are counted at every pass as before.
 #include "soil/py_api_sand.h"
+#include "soil/py_cemented_silt.h"
 #include "soil/py_elastic_subgrade.h"
 #include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_liquefied_sand.h"
@@ -82,6 +83,8 @@ const Criterion_Row Criteria[] = {
     {"liquefied sand", 7, Compute_PY_LiqSand, {0.035, 0.0, 0.0, 0.0}, {0.035, 0.0, 0.0, 0.0}, 0.0, 0.0, {}, nullptr},
     {"hybrid liquefied sand", 17, Compute_PY_HyLiqSnd, {0.035, 0.0, 0.0, 0.0}, {0.035, 0.0, 0.0, 0.0}, 0.0, 0.0, {},
      Set_Hybrid_Columns},
+    {"cemented silt", 11, Compute_PY_CemSilt, {0.07, 10.0, 35.0, 0.0}, {0.07, 10.0, 35.0, 0.0}, 560.0, 0.0, {},
+     nullptr},
     {"weak rock", 8, Compute_PY_WeakRock, {0.08, 500.0, 0.0, 0.0}, {0.08, 500.0, 0.0, 0.0}, 0.0, 0.0, {},
      Set_Weak_Rock_Columns},
 };
