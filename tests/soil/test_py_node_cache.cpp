@@ -10,12 +10,14 @@
 #include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_liquefied_sand.h"
 #include "soil/py_loess.h"
+#include "soil/py_piedmont_residual.h"
 #include "soil/py_node_cache.h"
 #include "soil/py_sand.h"
 #include "soil/py_soft_clay.h"
 #include "soil/py_stiff_clay_free_water.h"
 #include "soil/py_stiff_clay_no_free_water.h"
 #include "soil/py_stiff_clay_with_k.h"
+#include "soil/py_vuggy_limestone.h"
 #include "soil/py_weak_rock.h"
 #include "soil/test_soil_profile.h"
 #include "support/run_folder.h"
@@ -55,6 +57,12 @@ void Set_Hybrid_Columns() {
     S.rd_SPT_N(1) = 10.0;
     S.rd_SPT_N(2) = 12.0;
 }
+// Piedmont residual soil: SPT blow counts of 10 to 30.
+void Set_Piedmont_Columns() {
+    for (int k = 1; k <= 2; ++k) S.i_Field_Test_Type(k) = 1;
+    S.rd_SPT_N(1) = 10.0;
+    S.rd_SPT_N(2) = 30.0;
+}
 // Weak rock (its strength in the strength column): Eir 50000 psi, RQD 50 %,
 // k_rm 0.0005.
 void Set_Weak_Rock_Columns() {
@@ -85,6 +93,10 @@ const Criterion_Row Criteria[] = {
      Set_Hybrid_Columns},
     {"cemented silt", 11, Compute_PY_CemSilt, {0.07, 10.0, 35.0, 0.0}, {0.07, 10.0, 35.0, 0.0}, 560.0, 0.0, {},
      nullptr},
+    {"vuggy limestone", 9, Compute_PY_VuggyLS, {0.08, 3000.0, 0.0, 0.0}, {0.08, 3000.0, 0.0, 0.0}, 0.0, 0.0, {},
+     nullptr},
+    {"Piedmont residual soil", 10, Compute_PY_Piedmont, {0.065, 0.0, 0.0, 0.0}, {0.065, 0.0, 0.0, 0.0}, 0.0, 0.0,
+     {}, Set_Piedmont_Columns},
     {"weak rock", 8, Compute_PY_WeakRock, {0.08, 500.0, 0.0, 0.0}, {0.08, 500.0, 0.0, 0.0}, 0.0, 0.0, {},
      Set_Weak_Rock_Columns},
 };
