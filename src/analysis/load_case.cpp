@@ -75,7 +75,8 @@ void Set_Starting_Moduli() {
 
 
 // Nodes at equal increments over the pile length, their distributed load
-// from the given profile, their EI and their sections and layers.
+// from the given profile, their EI and their sections and layers. The p-y
+// records kept for the nodes before are out of date.
 void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
     Start_PY_Node_Set_Up();
     S.rd_Pile_Length = rd_Length;

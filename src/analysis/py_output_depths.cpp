@@ -12,7 +12,8 @@
 void Place_PY_Output_Depths() {
     // The batter is not applied: a printed curve stands at the vertical
     // depth the user gave, with the section properties at that depth along
-    // the pile.
+    // the pile. The printed curves stand in for the nodes: the p-y records
+    // kept for the nodes are out of date.
     Start_PY_Node_Set_Up();
     for (int k = 1; k <= S.Num_PY_Output_Depths; ++k) {
         S.X_bph(k) = S.X_PY_Output_bph(k);

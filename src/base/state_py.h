@@ -1,9 +1,10 @@
 // p-y curves: the state of the p-y generator frame, of the layering
-// correction and of the p-y curves printed at output depths. Written by the
-// soil subsystem (the strength lookups, the dispatch, the layering
-// correction and the generators in print mode) and by the routine that
-// places the p-y curves at output depths; read by the p-y generators, the
-// load-case iteration and the writer of the printed curves.
+// correction, of the p-y curves printed at output depths and of the p-y
+// records the generators keep between passes. Written by the soil
+// subsystem (the strength lookups, the dispatch, the layering correction,
+// the generators in print mode and their kept records) and by the routines
+// that place the nodes or the p-y curves at output depths; read by the p-y
+// generators, the load-case iteration and the writer of the printed curves.
 // Part of Analysis_State (analysis_state.h): cleared at the start of every
 // run, then filled as the group comments say.
 #pragma once
