@@ -18,6 +18,7 @@
 #include "base/run_files.h"
 #include "section/section_props_at_depth.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_node_cache.h"
 
 #include <cmath>
 #include <limits>
@@ -77,8 +78,10 @@ void Set_Starting_Moduli() {
 
 // Nodes at equal increments over the pile length, their distributed load
 // from the given profile (none yet in an LRFD run, whose loads come from its
-// combinations), their EI and their sections and layers.
+// combinations), their EI and their sections and layers. The p-y records
+// kept for the nodes before are out of date.
 void Build_Nodes(double rd_Length, int i_Dist_Load_Profile) {
+    Start_PY_Node_Set_Up();
     S.rd_Pile_Length = rd_Length;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
     S.i_Dist_Load_Profile = i_Dist_Load_Profile;

@@ -4,6 +4,7 @@
 #include "analysis/node_model.h"
 
 #include "base/analysis_state.h"
+#include "soil/py_node_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,8 @@ void Assign_Depths_To_Layers(int n, Depth_Of_Node x) {
 }  // namespace
 
 void Build_Pile_Mesh() {
+    // New nodes: the p-y records kept for the nodes before are out of date.
+    Start_PY_Node_Set_Up();
     S.Num_Nodes = S.NumberPileIncrements + 1;
     S.rd_Increment = S.rd_Pile_Length / S.NumberPileIncrements;
     const double rd_Cos_Batter = std::cos(S.rd_Pile_Batter);

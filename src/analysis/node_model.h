@@ -4,7 +4,8 @@
 #pragma once
 
 // Nodes at equal increments from the pile head (node 1) to the tip: Num_Nodes,
-// rd_Increment, X_bph and X_Vert_bph.
+// rd_Increment, X_bph and X_Vert_bph; a new node set-up for the kept p-y
+// records.
 void Build_Pile_Mesh();
 
 // i_Section_of_Node, i_First_Node_of_Section and i_Last_Node_of_Section for

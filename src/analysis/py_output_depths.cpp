@@ -7,11 +7,14 @@
 #include "analysis/node_model.h"
 #include "base/analysis_state.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_node_cache.h"
 
 void Place_PY_Output_Depths() {
     // The batter is not applied: a printed curve stands at the vertical
     // depth the user gave, with the section properties at that depth along
-    // the pile.
+    // the pile. The printed curves stand in for the nodes: the p-y records
+    // kept for the nodes are out of date.
+    Start_PY_Node_Set_Up();
     for (int k = 1; k <= S.Num_PY_Output_Depths; ++k) {
         S.X_bph(k) = S.X_PY_Output_bph(k);
         S.X_Vert_PY(k) = S.X_PY_Output_bph(k);

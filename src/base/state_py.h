@@ -1,9 +1,10 @@
 // p-y curves: the state of the p-y generator frame, of the layering
-// correction and of the p-y curves printed at output depths. Written by the
-// soil subsystem (the strength lookups, the dispatch, the layering
-// correction and the generators in print mode) and by the routine that
-// places the p-y curves at output depths; read by the p-y generators, the
-// load-case iteration and the writer of the printed curves.
+// correction, of the p-y curves printed at output depths and of the p-y
+// records the generators keep between passes. Written by the soil
+// subsystem (the strength lookups, the dispatch, the layering correction,
+// the generators in print mode and their kept records) and by the routines
+// that place the nodes or the p-y curves at output depths; read by the p-y
+// generators, the load-case iteration and the writer of the printed curves.
 // Part of Analysis_State (analysis_state.h): cleared at the start of every
 // run, then filled as the group comments say.
 #pragma once
@@ -13,6 +14,7 @@
 #include "base/state_loads.h"
 
 #include <array>
+#include <cstdint>
 
 constexpr int Num_Printed_PY_Points = 17;  // points of every printed p-y curve
 
@@ -236,6 +238,18 @@ struct PY_Printed_Piedmont {
     double Ei;               // initial modulus, force/length^3
 };
 
+// The depth-only values of one node's p-y curve as its criterion keeps them
+// between the passes of a load case: the criterion's own record, copied
+// into bytes (the soil subsystem reads and writes it, see
+// soil/py_node_cache.h), with the key under which it was made.
+constexpr int Max_PY_Kept_Bytes = 512;  // bytes of the largest record of a criterion
+struct PY_Kept_Point {
+    std::int64_t i_Node_Set_Up;          // node set-up the record was made in; 0: nothing kept
+    std::int32_t i_Layer;                // layer whose criterion made the record
+    std::int32_t i_Equivalent_Depth;     // 1: made while the layering correction's equivalent depth applied
+    alignas(std::int64_t) std::array<unsigned char, Max_PY_Kept_Bytes> c_Record;  // the criterion's record
+};
+
 // One printed p-y curve: where it stands, the values its report block
 // states and its points. The part of the criterion named by Form is filled.
 struct PY_Printed_Curve {
@@ -287,6 +301,16 @@ struct PY_State {
     // p-y-at-depths routine and the generators, read by the writer of the
     // printed curves right after. Analysis units.
     Table<PY_Printed_Curve, Max_PY_Output_Depths> PY_Printed;  // printed curve k
+
+    // Kept p-y points: every routine that places the nodes (a load case, a
+    // study trial, the output depths and the mesh put back after them)
+    // counts a new node set-up, which makes every kept record out of date;
+    // 0 before the first set-up of a run, when nothing is kept. The
+    // generators write node i's record at its first pass of a set-up and
+    // read it at the later passes; nothing is kept in print mode. Cleared
+    // per run with the state, so no run reads a record of another.
+    std::int64_t i_PY_Node_Set_Up;                         // node set-ups of the run so far
+    Extent_Table<PY_Kept_Point, Max_Nodes> PY_Kept;        // record of node i
 
     // Layering correction: rebuilt by Compute_Layering_Correction once per
     // run, before the first load case; read only by its table. Per layer

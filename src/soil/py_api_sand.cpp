@@ -16,11 +16,13 @@
 #include "base/warning_log.h"
 #include "soil/layering_correction.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -129,14 +131,22 @@ double fn_Ka_Slope_APISand(double theta, double phi) {
     return cs * (cs - rH) / (cs + rH);
 }
 
+bool fn_Toward_Slope_APISand(double d, double theta) {
+    if (std::abs(d) <= rd_Side_Limit) return true;
+    return (d > 0.0) == (theta > 0.0);
+}
+
 double fn_Direction_Factor_APISand(double d, double theta, double t) {
-    if (std::abs(d) <= rd_Side_Limit) return 1.0 + t;
-    const bool b_Same_Side = (d > 0.0) == (theta > 0.0);
-    return b_Same_Side ? 1.0 + t : 1.0 - t;
+    return fn_Toward_Slope_APISand(d, theta) ? 1.0 + t : 1.0 - t;
 }
 
 API_Sand_Resistance fn_pu_APISand(const Sand_Angles& G, double rd_Gamma, double z, double z_t, double b,
                                   double theta, double d) {
+    return fn_pu_APISand_Toward(G, rd_Gamma, z, z_t, b, theta, fn_Toward_Slope_APISand(d, theta));
+}
+
+API_Sand_Resistance fn_pu_APISand_Toward(const Sand_Angles& G, double rd_Gamma, double z, double z_t, double b,
+                                         double theta, bool b_Toward) {
     API_Sand_Resistance P{};
     P.R = 1.0;
     if (std::abs(theta) <= rd_Level_Ground) {
@@ -147,7 +157,7 @@ API_Sand_Resistance fn_pu_APISand(const Sand_Angles& G, double rd_Gamma, double 
         const double Ka_s = fn_Ka_Slope_APISand(theta, G.phi);
         P.C = fn_API_Sand_Coefficients(G, Ka_s);
         const double t = std::tan(std::abs(theta)) * std::tan(G.beta);
-        P.R = fn_Direction_Factor_APISand(d, theta, t);
+        P.R = b_Toward ? 1.0 + t : 1.0 - t;
         P.Pus = P.R > rd_R_Usable ? fn_pu_Wedge_Sloping_Sand(G, rd_Gamma, z_t, z, b, Ka_s, t, P.R)
                                   : fn_pu_Wedge_Sand(G, rd_Gamma, z_t, z, b, Ka_s);
         P.Pud = fn_pu_Flow_Around_Sand(G, rd_Gamma, z_t, b);
@@ -169,54 +179,92 @@ double fn_Print_Step_APISand(const API_Sand_Curve& C, bool b_SI) {
     return rd_Pi_Over_16 * C.A * C.pu / kx;
 }
 
+namespace {
+
+// The kept part of an API sand curve at a node: the curve for each
+// direction of the deflection against the slope (alike on level ground),
+// the initial slope, the multipliers, and the friction-angle warning that
+// every pass records again.
+struct API_Sand_Node {
+    double X;            // depth along the pile, length
+    double x;            // vertical depth below the pile head, length
+    double pm, ym;       // p- and y-multipliers
+    double kz;           // initial slope k z_t, force/length^2
+    std::array<API_Sand_Curve, 2> Curves;  // [0] toward the side the slope falls to (R = 1 + t), [1] against it
+    bool b_Friction_Warning;               // the friction angle lies outside the plausible range
+};
+
+}  // namespace
+
 void Compute_PY_APISand(int i_Layer) {
     const int c = i_Layer;
+    const double theta = S.rd_Slope_Minus_Batter;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        API_Sand_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        if (S.IERR > 0) return;
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        const double phi = rd_Pi * P.phi_deg / 180.0;
-        if (P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg) Record_Warning(i_Friction_Warning);
-
-        // Subgrade modulus: the layer's own, or the default of the criteria
-        // for the whole layer when its top value is not positive (the curve
-        // then says so) and where the layer's values give none at the point.
-        P.b_Default_k = S.rd_k_Top(c) <= 0.0;
-        P.k = P.b_Default_k ? 0.0 : fn_Layer_k(c, P.D.x);
-
-        const double theta = S.rd_Slope_Minus_Batter;
-        if (std::abs(theta) > rd_Level_Ground && fn_Slope_Stability_APISand(theta, phi) < rd_Stable_Slope_Limit) {
-            Raise_Unstable_Slope(c, P.phi_deg);
-            return;
-        }
-        if (P.k <= 0.0) {
-            P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
+        API_Sand_Node N_Made;  // made at the first pass of a node set-up
+        const API_Sand_Node* N = fn_Kept_PY_Point<API_Sand_Node>(i, c);
+        if (N != nullptr) {
+            if (N->b_Friction_Warning) Record_Warning(i_Friction_Warning);
+        } else {
+            API_Sand_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
             if (S.IERR > 0) return;
-        }
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            const double phi = rd_Pi * P.phi_deg / 180.0;
+            N_Made.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
+            if (N_Made.b_Friction_Warning) Record_Warning(i_Friction_Warning);
 
-        const double z_t = P.D.z;
-        P.z = c == 1 ? z_t : fn_Layer_Equivalent_Depth(c, P.D.x);
-        P.Resistance = fn_pu_APISand(fn_Sand_Angles(phi), P.gamma, P.z, z_t, P.b, theta,
-                                     fn_Signed_Deflection(i, P.D.x));
-        P.Curve = {fn_A_APISand(z_t, P.b, S.b_Cyclic), P.Resistance.pu, P.k, z_t};
+            // Subgrade modulus: the layer's own, or the default of the criteria
+            // for the whole layer when its top value is not positive (the curve
+            // then says so) and where the layer's values give none at the point.
+            P.b_Default_k = S.rd_k_Top(c) <= 0.0;
+            P.k = P.b_Default_k ? 0.0 : fn_Layer_k(c, P.D.x);
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_APISand(i, c, P);
-            continue;
+            if (std::abs(theta) > rd_Level_Ground && fn_Slope_Stability_APISand(theta, phi) < rd_Stable_Slope_Limit) {
+                Raise_Unstable_Slope(c, P.phi_deg);
+                return;
+            }
+            if (P.k <= 0.0) {
+                P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
+                if (S.IERR > 0) return;
+            }
+
+            const double z_t = P.D.z;
+            P.z = c == 1 ? z_t : fn_Layer_Equivalent_Depth(c, P.D.x);
+            const double A = fn_A_APISand(z_t, P.b, S.b_Cyclic);
+
+            if (fn_PY_Print_Mode()) {
+                P.Resistance = fn_pu_APISand(fn_Sand_Angles(phi), P.gamma, P.z, z_t, P.b, theta,
+                                             fn_Signed_Deflection(i, P.D.x));
+                P.Curve = {A, P.Resistance.pu, P.k, z_t};
+                Store_Printed_Curve_APISand(i, c, P);
+                continue;
+            }
+            const Sand_Angles G = fn_Sand_Angles(phi);
+            for (int k = 0; k < 2; ++k) {
+                const API_Sand_Resistance R = fn_pu_APISand_Toward(G, P.gamma, P.z, z_t, P.b, theta, k == 0);
+                N_Made.Curves[static_cast<std::size_t>(k)] = {A, R.pu, P.k, z_t};
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.kz = P.k * z_t;
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
+        const API_Sand_Curve& C = N->Curves[fn_Toward_Slope_APISand(fn_Signed_Deflection(i, N->x), theta) ? 0 : 1];
         // At no relative deflection the secant is the initial slope k z,
         // without the multipliers.
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < rd_Zero_Deflection ? P.k * z_t : fn_Secant_Modulus(fn_p_APISand(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Finite_Modulus(i, P.D.x, "API sand")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Zero_Deflection ? N->kz : fn_Secant_Modulus(fn_p_APISand(C, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "API sand")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -31,6 +31,9 @@ double fn_Ka_Slope_APISand(double theta, double phi);
 // against it, t = tan|theta| tan(beta). With no deflection the direction is
 // unknown and the weaker side (1 + t) is taken.
 double fn_Direction_Factor_APISand(double d, double theta, double t);
+// True when the factor is 1 + t: the deflection d pushes the pile toward
+// the side theta falls to, or there is no deflection.
+bool fn_Toward_Slope_APISand(double d, double theta);
 
 // Shallow, deep and governing ultimate resistance at one point.
 struct API_Sand_Resistance {
@@ -45,6 +48,10 @@ struct API_Sand_Resistance {
 // effective slope angle (radians, signed) and d the signed deflection.
 API_Sand_Resistance fn_pu_APISand(const Sand_Angles& G, double rd_Gamma, double z, double z_t, double b,
                                   double theta, double d);
+// The same for the direction of loading given: b_Toward as
+// fn_Toward_Slope_APISand gives it.
+API_Sand_Resistance fn_pu_APISand_Toward(const Sand_Angles& G, double rd_Gamma, double z, double z_t, double b,
+                                         double theta, bool b_Toward);
 
 // One curve: its factor A, ultimate resistance, subgrade modulus k and true
 // depth below the ground surface.

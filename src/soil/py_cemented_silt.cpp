@@ -15,13 +15,16 @@
 #include "soil/layering_correction.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_sand.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -203,9 +206,9 @@ bool fn_Same_Side(double d, double theta, double rd_Limit) {
 
 // Cohesive-part factor on sloping ground: 1/(1 + tan a) pushed down the
 // slope, cos a cos(45)/cos(a + 45) pushed up it (Reese and Van Impe 2001).
-double fn_Slope_Factor_Cohesive(double d, double theta) {
+double fn_Slope_Factor_Cohesive_Side(bool b_Same_Side, double theta) {
     const double a = std::abs(theta);
-    return fn_Same_Side(d, theta, rd_Clay_Side_Limit) ? 1.0 / (1.0 + std::tan(a)) : rd_Cos_45 * std::cos(a) / std::cos(a + rd_Pi / 4.0);
+    return b_Same_Side ? 1.0 / (1.0 + std::tan(a)) : rd_Cos_45 * std::cos(a) / std::cos(a + rd_Pi / 4.0);
 }
 
 void Store_Printed_Curve_CemSilt(int k, int i_Layer, const Cem_Silt_Point& P) {
@@ -293,88 +296,161 @@ void Raise_No_Curve_Shape(int L, const Cem_Silt_Point& P) {
 
 }  // namespace
 
+namespace {
+
+// The sides of the deflection against the slope: the wedge and the
+// cohesive part tell them with limits of their own, so a deflection picks
+// one of four curves (all alike on flat ground).
+struct Cem_Silt_Sides {
+    bool b_Wedge_Same_Side;     // the wedge takes 1 + t
+    bool b_Cohesive_Same_Side;  // the cohesive part takes the down-slope factor
+};
+
+Cem_Silt_Sides fn_Sides_CemSilt(double d, double theta_s) {
+    return {fn_Same_Side(d, theta_s, rd_Wedge_Side_Limit), fn_Same_Side(d, theta_s, rd_Clay_Side_Limit)};
+}
+
+std::size_t fn_Side_Index(const Cem_Silt_Sides& W) {
+    return (W.b_Wedge_Same_Side ? 0U : 1U) + (W.b_Cohesive_Same_Side ? 0U : 2U);
+}
+
+// What the point's sides share: the angles, the active coefficient on the
+// slope and the initial slope.
+struct Cem_Silt_Ground {
+    Sand_Angles G;
+    double theta_s;  // effective slope angle, signed, radians
+    double theta;    // its magnitude
+    double Ka;       // active coefficient of the ground
+    double kx;       // initial slope k z_e, force/length^2
+};
+
+// The resistances and the curve of the point on the given sides.
+void Set_Side_CemSilt(Cem_Silt_Point& P, const Cem_Silt_Ground& R, const Cem_Silt_Sides& W) {
+    P.Psd = fn_pu_Flow_Around_Sand(R.G, P.gamma, P.D.z, P.b);
+    if (R.theta <= rd_Flat_Ground) {
+        P.Pst = fn_pu_Wedge_Sand(R.G, P.gamma, P.D.z, P.z_e, P.b, R.Ka);
+    } else {
+        const double t = std::tan(R.G.beta) * std::tan(R.theta);
+        const double fs = W.b_Wedge_Same_Side ? 1.0 + t : 1.0 - t;
+        // A pile pushed across a slope too steep for a wedge (fs <= 0)
+        // meets the flow-around resistance.
+        P.Pst = fs > rd_Wedge_Usable ? fn_pu_Wedge_Sloping_Sand(R.G, P.gamma, P.D.z, P.z_e, P.b, R.Ka, t, fs) : P.Psd;
+    }
+    P.Pu_Phi = std::min(P.Pst, P.Psd);
+
+    double Np = fn_Np_CemSilt(P.c, P.gamma, P.D.z, P.z_e, P.b);
+    if (R.theta > rd_Flat_Ground) Np *= fn_Slope_Factor_Cohesive_Side(W.b_Cohesive_Same_Side, R.theta_s);
+    P.Pu_c = fn_pu_Cohesive_CemSilt(P.c, P.b, Np);
+    P.Curve = fn_Cem_Silt_Curve(P.Pu_Phi, P.Pu_c, P.A, P.b, R.kx);
+}
+
+// Point i of layer L at the point's deflection, with its checks: false when
+// the run stops (a curve without a shape included).
+bool fn_Cem_Silt_Point(int i, int L, Cem_Silt_Point& P, Cem_Silt_Ground& R) {
+    P.D = fn_PY_Point_Depths(i);
+    P.b = fn_Pile_Width_at_Depth(P.D.X);
+    P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+    P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+    P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+    if (S.IERR > 0) return false;
+    P.c = fn_c(P.D.x);
+    if (S.IERR > 0) return false;
+    // A cemented soil has cohesion at every depth, its top included: a
+    // zero cohesion would divide the unit-weight term of Np by zero.
+    if (P.c < rd_Strength_Given) {
+        Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Zero_Cohesion,
+                        {fn_Format_Integer(L, 0), fn_Format_Integer(L, 0), fn_Format_Fixed(P.D.x, 0, 3),
+                         fn_Unit(S.c_Unit_Length), fn_Format_Fixed(P.c, 0, 4), fn_Unit(S.c_Unit_Stress)});
+        return false;
+    }
+    P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
+    if (S.IERR > 0) return false;
+    const double phi = P.phi_deg * rd_Pi / 180.0;
+    if (phi < rd_Zero_Friction) {
+        Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Zero_Friction);
+        return false;
+    }
+    P.k = fn_k_at_Depth_CemSilt(L, P.D.x, P.c, P.phi_deg, P.gamma);
+    Compute_Sand_Table_A_B(P.D.z, P.b, S.b_Cyclic, P.A, P.B);
+
+    R.theta_s = S.rd_Slope_Minus_Batter;
+    R.theta = std::abs(R.theta_s);
+    if (R.theta > phi) {
+        Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Slope_Above_Friction, {fn_Format_Integer(L, 0)});
+        return false;
+    }
+    // The up-slope factor of the cohesive part needs a slope below 45
+    // degrees; a steeper one is refused as for the clays.
+    if (R.theta > rd_Flat_Ground && !fn_Clay_Slope_Accepted("cemented silt", L)) return false;
+
+    R.G = fn_Sand_Angles(phi);
+    const double rd_Cos_Slope = std::cos(R.theta);
+    const double H = rd_Cos_Slope * rd_Cos_Slope - std::cos(phi) * std::cos(phi);
+    R.Ka = R.theta > rd_Level_Slope ? rd_Cos_Slope * (rd_Cos_Slope - std::sqrt(H)) / (rd_Cos_Slope + std::sqrt(H))
+                                    : R.G.Ka;
+
+    P.z_e = fn_Layer_Equivalent_Depth(L, P.D.x);
+    R.kx = P.k * P.z_e;
+    Set_Side_CemSilt(P, R, fn_Sides_CemSilt(fn_Signed_Deflection(i, P.D.x), R.theta_s));
+    if (P.Curve.i_Type == 0) {
+        Raise_No_Curve_Shape(L, P);
+        return false;
+    }
+    return true;
+}
+
+// The kept part of a cemented silt curve at a node: the curve of each pair
+// of sides and the initial slope. A kept curve without a shape is never
+// evaluated: the full evaluation of the point stops the run as it must.
+struct Cem_Silt_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    double kx;         // initial slope k z_e, force/length^2
+    std::array<Cem_Silt_Curve, 4> Curves;  // by fn_Side_Index
+};
+
+}  // namespace
+
 void Compute_PY_CemSilt(int i_Layer) {
     const int L = i_Layer;
+    const double theta_s = S.rd_Slope_Minus_Batter;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Cem_Silt_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.c = fn_c(P.D.x);
-        if (S.IERR > 0) return;
-        // A cemented soil has cohesion at every depth, its top included: a
-        // zero cohesion would divide the unit-weight term of Np by zero.
-        if (P.c < rd_Strength_Given) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Zero_Cohesion,
-                            {fn_Format_Integer(L, 0), fn_Format_Integer(L, 0), fn_Format_Fixed(P.D.x, 0, 3),
-                             fn_Unit(S.c_Unit_Length), fn_Format_Fixed(P.c, 0, 4), fn_Unit(S.c_Unit_Stress)});
-            return;
+        Cem_Silt_Node N_Made;  // made at the first pass of a node set-up
+        const Cem_Silt_Node* N = fn_Kept_PY_Point<Cem_Silt_Node>(i, L);
+        std::size_t k = 0;
+        if (N != nullptr) {
+            k = fn_Side_Index(fn_Sides_CemSilt(fn_Signed_Deflection(i, N->x), theta_s));
+            if (N->Curves[k].i_Type == 0) N = nullptr;
         }
-        P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        const double phi = P.phi_deg * rd_Pi / 180.0;
-        if (phi < rd_Zero_Friction) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Zero_Friction);
-            return;
+        if (N == nullptr) {
+            Cem_Silt_Point P{};
+            Cem_Silt_Ground R{};
+            if (!fn_Cem_Silt_Point(i, L, P, R)) return;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_CemSilt(i, L, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.kx = R.kx;
+            for (std::size_t j = 0; j < N_Made.Curves.size(); ++j) {
+                Cem_Silt_Point Q = P;
+                Set_Side_CemSilt(Q, R, {j % 2 == 0, j < 2});
+                N_Made.Curves[j] = Q.Curve;
+            }
+            Keep_PY_Point(i, L, N_Made);
+            N = &N_Made;
+            k = fn_Side_Index(fn_Sides_CemSilt(fn_Signed_Deflection(i, N->x), theta_s));
         }
-        P.k = fn_k_at_Depth_CemSilt(L, P.D.x, P.c, P.phi_deg, P.gamma);
-        Compute_Sand_Table_A_B(P.D.z, P.b, S.b_Cyclic, P.A, P.B);
-
-        const double theta_s = S.rd_Slope_Minus_Batter;
-        const double theta = std::abs(theta_s);
-        if (theta > phi) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Cem_Silt_Slope_Above_Friction, {fn_Format_Integer(L, 0)});
-            return;
-        }
-        // The up-slope factor of the cohesive part needs a slope below 45
-        // degrees; a steeper one is refused as for the clays.
-        if (theta > rd_Flat_Ground && !fn_Clay_Slope_Accepted("cemented silt", L)) return;
-
-        const Sand_Angles G = fn_Sand_Angles(phi);
-        const double rd_Cos_Slope = std::cos(theta);
-        const double H = rd_Cos_Slope * rd_Cos_Slope - std::cos(phi) * std::cos(phi);
-        const double Ka = theta > rd_Level_Slope
-                              ? rd_Cos_Slope * (rd_Cos_Slope - std::sqrt(H)) / (rd_Cos_Slope + std::sqrt(H))
-                              : G.Ka;
-
-        P.z_e = fn_Layer_Equivalent_Depth(L, P.D.x);
-        const double kx = P.k * P.z_e;
-        const double d = fn_Signed_Deflection(i, P.D.x);
-
-        P.Psd = fn_pu_Flow_Around_Sand(G, P.gamma, P.D.z, P.b);
-        if (theta <= rd_Flat_Ground) {
-            P.Pst = fn_pu_Wedge_Sand(G, P.gamma, P.D.z, P.z_e, P.b, Ka);
-        } else {
-            const double t = std::tan(G.beta) * std::tan(theta);
-            const double fs = fn_Same_Side(d, theta_s, rd_Wedge_Side_Limit) ? 1.0 + t : 1.0 - t;
-            // A pile pushed across a slope too steep for a wedge (fs <= 0)
-            // meets the flow-around resistance.
-            P.Pst = fs > rd_Wedge_Usable ? fn_pu_Wedge_Sloping_Sand(G, P.gamma, P.D.z, P.z_e, P.b, Ka, t, fs) : P.Psd;
-        }
-        P.Pu_Phi = std::min(P.Pst, P.Psd);
-
-        double Np = fn_Np_CemSilt(P.c, P.gamma, P.D.z, P.z_e, P.b);
-        if (theta > rd_Flat_Ground) Np *= fn_Slope_Factor_Cohesive(d, theta_s);
-        P.Pu_c = fn_pu_Cohesive_CemSilt(P.c, P.b, Np);
-        P.Curve = fn_Cem_Silt_Curve(P.Pu_Phi, P.Pu_c, P.A, P.b, kx);
-        if (P.Curve.i_Type == 0) {
-            Raise_No_Curve_Shape(L, P);
-            return;
-        }
-
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_CemSilt(i, L, P);
-            continue;
-        }
-        const double y = fn_Relative_Deflection(i, P.ym);
+        const double y = fn_Relative_Deflection(i, N->ym);
         S.Es(i) = y < fn_Length_from_Inches(rd_Zero_Deflection_in)
-                      ? kx
-                      : fn_Secant_Modulus(fn_p_CemSilt(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Usable_Modulus(i, P.D.x, "cemented silt")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+                      ? N->kx
+                      : fn_Secant_Modulus(fn_p_CemSilt(N->Curves[k], y), y, N->pm, N->ym);
+        if (!fn_Check_Usable_Modulus(i, N->x, "cemented silt")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -30,11 +30,24 @@ Clay_Slope_Factors fn_Sloping_Ground_Factors_Clay(double rd_Theta) {
     return {rd_Up, rd_Down};
 }
 
-double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Theta, double d) {
-    if (std::abs(rd_Theta) <= rd_Level_Ground_Angle) return 1.0;
-    if (d > rd_No_Deflection) return F.rd_Positive_y;
-    if (d < -rd_No_Deflection) return F.rd_Negative_y;
+Clay_Slope_Side fn_Clay_Slope_Side(double rd_Theta, double d) {
+    if (std::abs(rd_Theta) <= rd_Level_Ground_Angle) return Clay_Slope_Side::Level;
+    if (d > rd_No_Deflection) return Clay_Slope_Side::Positive_y;
+    if (d < -rd_No_Deflection) return Clay_Slope_Side::Negative_y;
+    return Clay_Slope_Side::Level;
+}
+
+double fn_Clay_Slope_Factor_of_Side(const Clay_Slope_Factors& F, Clay_Slope_Side i_Side) {
+    switch (i_Side) {
+        case Clay_Slope_Side::Positive_y: return F.rd_Positive_y;
+        case Clay_Slope_Side::Negative_y: return F.rd_Negative_y;
+        case Clay_Slope_Side::Level: break;
+    }
     return 1.0;
+}
+
+double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Theta, double d) {
+    return fn_Clay_Slope_Factor_of_Side(F, fn_Clay_Slope_Side(rd_Theta, d));
 }
 
 bool fn_Clay_Slope_Accepted(std::string_view c_Model, int i_Layer) {

@@ -19,6 +19,15 @@ double fn_Max_Clay_Slope_Angle();
 // pile down the slope for positive deflections.
 Clay_Slope_Factors fn_Sloping_Ground_Factors_Clay(double rd_Theta);
 
+// Which factor a signed deflection d picks: none (1.0) on level ground and
+// at no deflection, else the factor of its sign. A curve kept between passes
+// is made for each side and the deflection of the pass picks one.
+enum class Clay_Slope_Side : int { Level = 0, Positive_y = 1, Negative_y = 2 };
+constexpr int Num_Clay_Slope_Sides = 3;
+Clay_Slope_Side fn_Clay_Slope_Side(double rd_Theta, double d);
+// The factor of a side: 1.0 for Level.
+double fn_Clay_Slope_Factor_of_Side(const Clay_Slope_Factors& F, Clay_Slope_Side i_Side);
+
 // The factor for the signed deflection d: 1.0 on level ground and at no
 // deflection.
 double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Theta, double d);

@@ -7,6 +7,7 @@
 
 #include "base/analysis_state.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_model_rows.h"
 
 namespace {
@@ -34,26 +35,45 @@ double fn_k_ElastSG(double k_Top, double k_Bot, double x_Top, double x_Bot, doub
 
 double fn_p_ElastSG(double k, double b, double y) { return k * b * y; }
 
+namespace {
+
+// The kept part of an elastic subgrade curve at a node: its secant modulus,
+// the same at every deflection.
+struct Elastic_Subgrade_Node {
+    double X;   // depth along the pile, length
+    double x;   // vertical depth below the pile head, length
+    double Es;  // pm k b / ym, force/length^2
+};
+
+}  // namespace
+
 void Compute_PY_ElastSG(int i_Layer) {
     const int k_Top = 2 * i_Layer - 1;
     const int k_Bot = 2 * i_Layer;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double k = fn_k_ElastSG(S.rd_k_Elastic(k_Top), S.rd_k_Elastic(k_Bot), S.X_Soil_Point_bph(k_Top),
-                                      S.X_Soil_Point_bph(k_Bot), D.x);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        if (S.IERR > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        if (S.IERR > 0) return;
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_ElastSG(i, i_Layer, D, k, b, pm, ym);
-            continue;
+        Elastic_Subgrade_Node N_Made;  // made at the first pass of a node set-up
+        const Elastic_Subgrade_Node* N = fn_Kept_PY_Point<Elastic_Subgrade_Node>(i, i_Layer);
+        if (N == nullptr) {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double k = fn_k_ElastSG(S.rd_k_Elastic(k_Top), S.rd_k_Elastic(k_Bot), S.X_Soil_Point_bph(k_Top),
+                                          S.X_Soil_Point_bph(k_Bot), D.x);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            if (S.IERR > 0) return;
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            if (S.IERR > 0) return;
+            const double b = fn_Pile_Width_at_Depth(D.X);
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_ElastSG(i, i_Layer, D, k, b, pm, ym);
+                continue;
+            }
+            // The secant of a straight line through the origin is its slope.
+            N_Made = {D.X, D.x, pm * k * b / ym};
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        // The secant of a straight line through the origin is its slope.
-        S.Es(i) = pm * k * b / ym;
-        if (!fn_Check_Finite_Modulus(i, D.x, "elastic subgrade")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        S.Es(i) = N->Es;
+        if (!fn_Check_Finite_Modulus(i, N->x, "elastic subgrade")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/analysis_state.h"
 #include "soil/layering_correction.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -263,31 +264,50 @@ std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_HyLiqSnd(const 
     return y;
 }
 
+namespace {
+
+// The kept part of a hybrid liquefied sand curve at a node.
+struct HyLiqSnd_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    HyLiqSnd_Curve Curve;
+};
+
+}  // namespace
+
 void Compute_PY_HyLiqSnd(int i_Layer) {
     const int c = i_Layer;
     const bool b_SI = fn_Is_SI_Run();
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        if (S.IERR > 0) return;
-        const double rd_Gamma = fn_Avg_Eff_Unit_Weight(D.x);
-        if (S.IERR > 0) return;
-        const double rd_Eps50_Input = fn_Eps50_at_Depth_X(D.x);
-        if (S.IERR > 0) return;
-        const Residual_Properties P = fn_Residual_Properties(c, D.x, rd_Eps50_Input, b_SI);
-        const HyLiqSnd_Curve C = fn_Curve_HyLiqSnd({b, D.z, rd_Gamma, P.Sr, P.eps50, c == 1}, b_SI);
+        HyLiqSnd_Node N_Made;  // made at the first pass of a node set-up
+        const HyLiqSnd_Node* N = fn_Kept_PY_Point<HyLiqSnd_Node>(i, c);
+        if (N == nullptr) {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            const double b = fn_Pile_Width_at_Depth(D.X);
+            if (S.IERR > 0) return;
+            const double rd_Gamma = fn_Avg_Eff_Unit_Weight(D.x);
+            if (S.IERR > 0) return;
+            const double rd_Eps50_Input = fn_Eps50_at_Depth_X(D.x);
+            if (S.IERR > 0) return;
+            const Residual_Properties P = fn_Residual_Properties(c, D.x, rd_Eps50_Input, b_SI);
+            const HyLiqSnd_Curve C = fn_Curve_HyLiqSnd({b, D.z, rd_Gamma, P.Sr, P.eps50, c == 1}, b_SI);
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_HyLiqSnd(i, c, D, b, pm, ym, rd_Gamma, P, C);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_HyLiqSnd(i, c, D, b, pm, ym, rd_Gamma, P, C);
+                continue;
+            }
+            N_Made = {D.X, D.x, pm, ym, C};
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
         // Both curves start with zero resistance: none at no deflection.
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = y > 0.0 ? fn_Secant_Modulus(fn_p_HyLiqSnd(C, y), y, pm, ym) : 0.0;
-        if (!fn_Check_Finite_Modulus(i, D.x, "hybrid liquefied sand")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y > 0.0 ? fn_Secant_Modulus(fn_p_HyLiqSnd(N->Curve, y), y, N->pm, N->ym) : 0.0;
+        if (!fn_Check_Finite_Modulus(i, N->x, "hybrid liquefied sand")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/analysis_state.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -124,27 +125,47 @@ std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_LiqSand(const L
     return y;
 }
 
+namespace {
+
+// The kept part of a liquefied sand curve at a node.
+struct Liq_Sand_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    Liq_Sand_Curve Curve;
+};
+
+}  // namespace
+
 void Compute_PY_LiqSand(int i_Layer) {
     const bool b_SI = fn_Is_SI_Run();
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        if (S.IERR > 0) return;
-        const double rd_Gamma = fn_Avg_Eff_Unit_Weight(D.x);
-        if (S.IERR > 0) return;
-        const Liq_Sand_Curve C = fn_Curve_LiqSand(b, fn_Reference_Depth_LiqSand(i_Layer == 1, D.z, rd_Gamma, b_SI), b_SI);
+        Liq_Sand_Node N_Made;  // made at the first pass of a node set-up
+        const Liq_Sand_Node* N = fn_Kept_PY_Point<Liq_Sand_Node>(i, i_Layer);
+        if (N == nullptr) {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            const double b = fn_Pile_Width_at_Depth(D.X);
+            if (S.IERR > 0) return;
+            const double rd_Gamma = fn_Avg_Eff_Unit_Weight(D.x);
+            if (S.IERR > 0) return;
+            const Liq_Sand_Curve C =
+                fn_Curve_LiqSand(b, fn_Reference_Depth_LiqSand(i_Layer == 1, D.z, rd_Gamma, b_SI), b_SI);
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_LiqSand(i, i_Layer, D, b, pm, ym, rd_Gamma, C);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_LiqSand(i, i_Layer, D, b, pm, ym, rd_Gamma, C);
+                continue;
+            }
+            N_Made = {D.X, D.x, pm, ym, C};
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
         // The curve starts with zero slope: no resistance at no deflection.
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = y > 0.0 ? fn_Secant_Modulus(fn_p_LiqSand(C, y), y, pm, ym) : 0.0;
-        if (!fn_Check_Finite_Modulus(i, D.x, "liquefied sand")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y > 0.0 ? fn_Secant_Modulus(fn_p_LiqSand(N->Curve, y), y, N->pm, N->ym) : 0.0;
+        if (!fn_Check_Finite_Modulus(i, N->x, "liquefied sand")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "base/run_files.h"
 #include "base/unit_factors.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
@@ -119,29 +120,48 @@ double fn_Printed_y_KSLoess(const Loess_Curve& C, int k) {
     return rd_Printed_y_yr[static_cast<std::size_t>(k - 1)] * C.rd_yr;
 }
 
+namespace {
+
+// The kept part of a loess curve at a node.
+struct Loess_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    Loess_Curve Curve;
+};
+
+}  // namespace
+
 void Compute_PY_KSLoess(int i_Layer) {
     const double N = fn_Cycles_KSLoess(S.rd_Num_Cycles, S.b_Cyclic);
     if (!fn_Cycles_Accepted(i_Layer, N)) return;
     const double yr = fn_Reference_Deflection_KSLoess(S.IUNITS);
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Loess_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.qc = fn_qc_at_Depth_X(i_Layer, P.D.x);
-        P.qc_Adjusted = fn_qc_Near_Pile_Head_KSLoess(P.qc, P.D.X, P.b);
-        P.Curve = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(P.qc_Adjusted), P.b, N), yr);
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_KSLoess(i, i_Layer, P, N);
-            continue;
+        Loess_Node N_Made;  // made at the first pass of a node set-up
+        const Loess_Node* K = fn_Kept_PY_Point<Loess_Node>(i, i_Layer);
+        if (K == nullptr) {
+            Loess_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            P.qc = fn_qc_at_Depth_X(i_Layer, P.D.x);
+            P.qc_Adjusted = fn_qc_Near_Pile_Head_KSLoess(P.qc, P.D.X, P.b);
+            P.Curve = fn_Loess_Curve(fn_pu_KSLoess(fn_pu0_KSLoess(P.qc_Adjusted), P.b, N), yr);
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_KSLoess(i, i_Layer, P, N);
+                continue;
+            }
+            N_Made = {P.D.X, P.D.x, P.pm, P.ym, P.Curve};
+            Keep_PY_Point(i, i_Layer, N_Made);
+            K = &N_Made;
         }
         // The secant of the multiplied curve p' = pm p(y'/ym); at no
         // deflection its initial slope (pm / ym) Ei.
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = P.pm / P.ym * fn_Secant_KSLoess(P.Curve, y);
-        if (!fn_Check_Finite_Modulus(i, P.D.x, "loess")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const double y = fn_Relative_Deflection(i, K->ym);
+        S.Es(i) = K->pm / K->ym * fn_Secant_KSLoess(K->Curve, y);
+        if (!fn_Check_Finite_Modulus(i, K->x, "loess")) return;
+        Apply_Soil_Movement_Load(i, K->X);
     }
 }
 

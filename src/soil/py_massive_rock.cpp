@@ -15,6 +15,7 @@
 #include "base/unit_factors.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -345,83 +346,120 @@ void Store_Printed_Curve_MassRock(int k, int i_Layer, const Mass_Rock_Point& P) 
 
 }  // namespace
 
+namespace {
+
+// The kept part of a massive rock curve at a node: the initial modulus and
+// ultimate resistance, made for the node's initial EI (read again at every
+// pass: a record made for another EI is made anew), and the warning on the
+// rock modulus that every pass records again.
+struct Mass_Rock_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double EI;         // initial EI of the pile the record was made for, force length^2
+    double pm, ym;     // p- and y-multipliers
+    double K_i;        // initial modulus, force/length^2
+    double p_u;        // ultimate resistance, force/length
+    int i_Warning;     // modulus ratio outside the plausible range, 0 none
+};
+
+}  // namespace
+
 void Compute_PY_MassRock(int i_Layer) {
     const int L = i_Layer;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Mass_Rock_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        // The initial modulus grows with the pile's bending stiffness: an EI
-        // that is not a positive number gives no curve.
-        P.EI = fn_EI_at_Point(i, P.D.x);
-        if (!(std::isfinite(P.EI) && P.EI > 0.0)) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_EI_Not_Usable,
-                            {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.EI, 12, 4)});
-            return;
-        }
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.qu = fn_HB_qu_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        // The Hoek-Brown envelope is scaled by qu: without strength it has
-        // no value.
-        if (P.qu <= 0.0) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_Strength_Not_Positive,
-                            {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.qu, 12, 4),
-                             fn_Unit(S.c_Unit_Stress)});
-            return;
-        }
-        P.mi = S.rd_HB_mi(2 * L - 1);
-        P.GSI = S.rd_GSI(2 * L - 1);
-        P.nu = fn_Poisson_at_Depth_X(P.D.x, L);
-        if (S.IERR > 0) return;
-        P.Ei = fn_Ei_at_Depth_X(L, P.D.x);
-        const double Em_Given = fn_Em_at_Depth_X(L, P.D.x);
-        P.b_Em_Given = Em_Given > 0.0;
-        if (P.b_Em_Given) {
-            const double r = Em_Given / P.qu;
-            if (r < rd_Em_Ratio_Low || r > rd_Em_Ratio_High) Record_Warning(-330);
-            P.Em = Em_Given;
+        Mass_Rock_Node N_Made;  // made at the first pass of a node set-up
+        const Mass_Rock_Node* N = fn_Kept_PY_Point<Mass_Rock_Node>(i, L);
+        if (N != nullptr && N->EI != S.EI_Initial(i)) N = nullptr;
+        if (N != nullptr) {
+            if (N->i_Warning != 0) Record_Warning(N->i_Warning);
         } else {
-            const double r = P.Ei / P.qu;
-            if (r < rd_Ei_Ratio_Low || r > rd_Ei_Ratio_High) Record_Warning(-331);
-            P.Em = fn_Em_Computed_MassRock(P.Ei, P.GSI);
-        }
-        // K_i divides by the rock mass modulus.
-        if (!(P.Em > 0.0)) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_Modulus_Not_Positive,
-                            {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.Ei, 12, 4),
-                             fn_Unit(S.c_Unit_Stress)});
-            return;
-        }
-        P.HB = fn_Hoek_Brown_Constants(P.mi, P.GSI);
+            Mass_Rock_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            // The initial modulus grows with the pile's bending stiffness: an EI
+            // that is not a positive number gives no curve.
+            P.EI = fn_EI_at_Point(i, P.D.x);
+            if (!(std::isfinite(P.EI) && P.EI > 0.0)) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_EI_Not_Usable,
+                                {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.EI, 12, 4)});
+                return;
+            }
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            P.qu = fn_HB_qu_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            // The Hoek-Brown envelope is scaled by qu: without strength it has
+            // no value.
+            if (P.qu <= 0.0) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_Strength_Not_Positive,
+                                {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.qu, 12, 4),
+                                 fn_Unit(S.c_Unit_Stress)});
+                return;
+            }
+            P.mi = S.rd_HB_mi(2 * L - 1);
+            P.GSI = S.rd_GSI(2 * L - 1);
+            P.nu = fn_Poisson_at_Depth_X(P.D.x, L);
+            if (S.IERR > 0) return;
+            P.Ei = fn_Ei_at_Depth_X(L, P.D.x);
+            const double Em_Given = fn_Em_at_Depth_X(L, P.D.x);
+            int i_Warning = 0;
+            P.b_Em_Given = Em_Given > 0.0;
+            if (P.b_Em_Given) {
+                const double r = Em_Given / P.qu;
+                if (r < rd_Em_Ratio_Low || r > rd_Em_Ratio_High) i_Warning = -330;
+                P.Em = Em_Given;
+            } else {
+                const double r = P.Ei / P.qu;
+                if (r < rd_Ei_Ratio_Low || r > rd_Ei_Ratio_High) i_Warning = -331;
+                P.Em = fn_Em_Computed_MassRock(P.Ei, P.GSI);
+            }
+            if (i_Warning != 0) Record_Warning(i_Warning);
+            // K_i divides by the rock mass modulus.
+            if (!(P.Em > 0.0)) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_Modulus_Not_Positive,
+                                {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.Ei, 12, 4),
+                                 fn_Unit(S.c_Unit_Stress)});
+                return;
+            }
+            P.HB = fn_Hoek_Brown_Constants(P.mi, P.GSI);
 
-        // Socket depth below the top of the rock, along the pile; the
-        // shallow wedge is confined by the overburden at a third of it.
-        P.H = P.D.X - S.X_Layer_Top_bph(L);
-        const double H3 = P.H / 3.0;
-        P.sigma3s = std::max(0.0, fn_Avg_Eff_Unit_Weight(S.X_Layer_Top_bph(L) + H3) * H3);
-        if (S.IERR > 0) return;
-        P.sigma3d = std::max(0.0, P.D.z * P.gamma);
-        P.Ms = fn_Equivalent_Mohr_Coulomb(P.sigma3s, P.qu, P.HB);
-        P.Md = fn_Equivalent_Mohr_Coulomb(P.sigma3d, P.qu, P.HB);
-        P.W = fn_pu_Shallow_MassRock(P.b, P.H, P.gamma, P.sigma3s, P.Ms.c, P.Ms.phi);
-        P.Deep = fn_pu_Deep_MassRock(P.b, P.Md.sigma1, P.sigma3d, P.Md.c, P.Md.phi, P.qu, S.IUNITS);
-        P.p_u = P.Deep.p_ud < P.W.p_us ? P.Deep.p_ud : P.W.p_us;
-        P.K_i = fn_K_i_MassRock(P.b, P.Em, P.nu, P.EI, S.IUNITS);
+            // Socket depth below the top of the rock, along the pile; the
+            // shallow wedge is confined by the overburden at a third of it.
+            P.H = P.D.X - S.X_Layer_Top_bph(L);
+            const double H3 = P.H / 3.0;
+            P.sigma3s = std::max(0.0, fn_Avg_Eff_Unit_Weight(S.X_Layer_Top_bph(L) + H3) * H3);
+            if (S.IERR > 0) return;
+            P.sigma3d = std::max(0.0, P.D.z * P.gamma);
+            P.Ms = fn_Equivalent_Mohr_Coulomb(P.sigma3s, P.qu, P.HB);
+            P.Md = fn_Equivalent_Mohr_Coulomb(P.sigma3d, P.qu, P.HB);
+            P.W = fn_pu_Shallow_MassRock(P.b, P.H, P.gamma, P.sigma3s, P.Ms.c, P.Ms.phi);
+            P.Deep = fn_pu_Deep_MassRock(P.b, P.Md.sigma1, P.sigma3d, P.Md.c, P.Md.phi, P.qu, S.IUNITS);
+            P.p_u = P.Deep.p_ud < P.W.p_us ? P.Deep.p_ud : P.W.p_us;
+            P.K_i = fn_K_i_MassRock(P.b, P.Em, P.nu, P.EI, S.IUNITS);
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_MassRock(i, L, P);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_MassRock(i, L, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.EI = P.EI;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.K_i = P.K_i;
+            N_Made.p_u = P.p_u;
+            N_Made.i_Warning = i_Warning;
+            Keep_PY_Point(i, L, N_Made);
+            N = &N_Made;
         }
         // At rest the initial modulus K_i / ym (without the p-multiplier).
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < rd_Zero_Deflection ? P.K_i / P.ym
-                                         : fn_Secant_Modulus(fn_p_MassRock(P.K_i, P.p_u, y), y, P.pm, P.ym);
-        if (!fn_Check_Usable_Modulus(i, P.D.x, "massive rock")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Zero_Deflection ? N->K_i / N->ym
+                                         : fn_Secant_Modulus(fn_p_MassRock(N->K_i, N->p_u, y), y, N->pm, N->ym);
+        if (!fn_Check_Usable_Modulus(i, N->x, "massive rock")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/analysis_state.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 
@@ -109,30 +110,51 @@ std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_Piedmont(double
     return y;
 }
 
+namespace {
+
+// The kept part of a Piedmont residual soil curve at a node.
+struct Piedmont_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    double b;          // pile width, length
+    double Ei;         // initial modulus, force/length^3
+};
+
+}  // namespace
+
 void Compute_PY_Piedmont(int i_Layer) {
     const int c = i_Layer;
     const int i_Test_Type = S.i_Field_Test_Type(2 * c - 1);  // the top point's test holds for the layer
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        if (S.IERR > 0) return;
-        const double v = fn_Test_Value(fn_Test_Column(i_Test_Type), c, D.x);
-        const double Ei = fn_Ei_Piedmont(i_Test_Type, v, fn_Is_SI_Run());
+        Piedmont_Node N_Made;  // made at the first pass of a node set-up
+        const Piedmont_Node* N = fn_Kept_PY_Point<Piedmont_Node>(i, c);
+        if (N == nullptr) {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            const double b = fn_Pile_Width_at_Depth(D.X);
+            if (S.IERR > 0) return;
+            const double v = fn_Test_Value(fn_Test_Column(i_Test_Type), c, D.x);
+            const double Ei = fn_Ei_Piedmont(i_Test_Type, v, fn_Is_SI_Run());
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_Piedmont(i, c, D, b, pm, ym, i_Test_Type, v, Ei);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_Piedmont(i, c, D, b, pm, ym, i_Test_Type, v, Ei);
+                continue;
+            }
+            N_Made = {D.X, D.x, pm, ym, b, Ei};
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
         // At no relative deflection the secant is the initial slope Ei b,
         // divided by the y-multiplier.
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = y < rd_Zero_Deflection ? Ei * b / ym : fn_Secant_Modulus(fn_p_Piedmont(Ei, b, y), y, pm, ym);
-        if (!fn_Check_Finite_Modulus(i, D.x, "Piedmont residual soil")) return;
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Zero_Deflection ? N->Ei * N->b / N->ym
+                                         : fn_Secant_Modulus(fn_p_Piedmont(N->Ei, N->b, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "Piedmont residual soil")) return;
         // The modulus acts on the deflection relative to the moving soil,
         // which loads the pile as in the other criteria.
-        Apply_Soil_Movement_Load(i, D.X);
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -14,10 +14,12 @@
 #include "base/unit_factors.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -146,17 +148,17 @@ struct Sand_Point {
 
 bool fn_Slope_Above_Friction(double rd_Phi_Deg) { return fn_Degrees(S.rd_Ground_Slope) > rd_Phi_Deg; }
 
-void Raise_Es_Not_A_Number(int i, int i_Layer, const Sand_Point& P, bool b_Initial) {
-    const std::string c_Depth = fn_Format_Fixed(fn_Depth_for_Print(P.D.x), 0, 3);
+void Raise_Es_Not_A_Number(int i, int i_Layer, double x, double rd_Phi_Deg, bool b_Initial) {
+    const std::string c_Depth = fn_Format_Fixed(fn_Depth_for_Print(x), 0, 3);
     const std::string c_Unit(fn_Is_SI_Run() ? S.c_Unit_Length.Trimmed() : S.c_Unit_Depth.Trimmed());
     const std::string c_Node = fn_Format_Integer(i, 0);
-    if (fn_Slope_Above_Friction(P.phi_deg)) {
+    if (fn_Slope_Above_Friction(rd_Phi_Deg)) {
         Raise_PY_Error(Message_Route::Report,
                        b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number_Slope
                                  : PY_Message::Sand_Es_Not_A_Number_Slope,
                        {c_Node, c_Depth, c_Unit, fn_Format_Integer(i_Layer, 0),
                         fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
-                        fn_Format_Fixed(P.phi_deg, 0, 2)});
+                        fn_Format_Fixed(rd_Phi_Deg, 0, 2)});
     } else {
         Raise_PY_Error(Message_Route::Report,
                        b_Initial ? PY_Message::Sand_Es_Initial_Not_A_Number : PY_Message::Sand_Es_Not_A_Number,
@@ -258,94 +260,154 @@ void Store_Printed_Curve_Sand(int k, int i_Layer, const Sand_Point& P) {
 
 }  // namespace
 
+namespace {
+
+// The resistances and the curve of a point for one direction of the
+// deflection against the slope: the wedge with the slope term R = 1 + t
+// when the deflection and the effective slope angle lie on the same side,
+// else 1 - t (on level ground the two are alike).
+struct Sand_Side {
+    double Pst, Psd, Ps;  // wedge, flow-around and governing resistance, force/length
+    Sand_Curve Curve;
+};
+
+bool fn_Same_Side_Sand(double d, double theta) {
+    return (d > rd_Side_Limit && theta > rd_Side_Limit) || (d < rd_Side_Limit && theta < rd_Side_Limit);
+}
+
+Sand_Side fn_Sand_Side(const Sand_Point& P, double theta, double Ka_s, double z_t, double kx, bool b_Same_Side) {
+    Sand_Side Q{};
+    Q.Pst = fn_pu_Wedge_Sand(P.G, P.gamma, z_t, P.z, P.b, Ka_s);
+    double R = 1.0;
+    if (std::abs(theta) > rd_Level_Slope_R) {
+        const double t = std::tan(std::abs(theta)) * std::tan(P.G.beta);
+        R = b_Same_Side ? 1.0 + t : 1.0 - t;
+        if (R > rd_R_Usable) Q.Pst = fn_pu_Wedge_Sloping_Sand(P.G, P.gamma, z_t, P.z, P.b, Ka_s, t, R);
+    }
+    Q.Psd = fn_pu_Flow_Around_Sand(P.G, P.gamma, z_t, P.b);
+    if (R <= rd_R_Vanishing && std::abs(theta) > rd_R_Vanishing) Q.Pst = Q.Psd;
+    Q.Ps = std::min(Q.Pst, Q.Psd);
+    Q.Curve = fn_Sand_Curve(P.A, P.B, Q.Ps, P.b, kx, z_t);
+    return Q;
+}
+
+// The kept part of a sand curve at a node: the curve for each direction of
+// the deflection against the slope, the initial slope, the multipliers,
+// and the friction-angle warning that every pass writes and records again.
+struct Sand_Node {
+    double X;             // depth along the pile, length
+    double x;             // vertical depth below the pile head, length
+    double phi_deg;       // friction angle, degrees (for the message of a modulus that is not a number)
+    double pm, ym;        // p- and y-multipliers
+    double kx;            // initial slope k z, force/length^2
+    std::array<Sand_Curve, 2> Curves;  // [0] same side as the slope, [1] the other side
+    bool b_Friction_Warning;           // the friction angle lies outside the plausible range
+};
+
+void Warn_Friction_Out_Of_Range() {
+    Write_Message(Message_Route::Message, PY_Message::Sand_Friction_Out_Of_Range);
+    Record_Warning(i_Friction_Warning);
+}
+
+}  // namespace
+
 void Compute_PY_Sand(int i_Layer) {
     const int c = i_Layer;
+    const double theta = S.rd_Slope_Minus_Batter;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Sand_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        const double phi = rd_Pi * P.phi_deg / 180.0;
-
-        // Subgrade modulus: the layer's own, or the default of the criteria
-        // for the whole layer when its top value is not positive.
-        if (S.rd_k_Top(c) <= 0.0) {
-            P.b_Default_k = true;
-            P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
+        Sand_Node N_Made;  // made at the first pass of a node set-up
+        const Sand_Node* N = fn_Kept_PY_Point<Sand_Node>(i, c);
+        if (N != nullptr) {
+            if (N->b_Friction_Warning) Warn_Friction_Out_Of_Range();
+        } else {
+            Sand_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
             if (S.IERR > 0) return;
-        } else if (S.rd_k_Top(c) == S.rd_k_Bot(c)) {
-            P.k = S.rd_k_Top(c);
-        } else {
-            const double rd_Thickness = S.X_Layer_Bot_bph(c) - S.X_Layer_Top_bph(c);
-            P.k = rd_Thickness > 0.0
-                      ? S.rd_k_Top(c) + (P.D.x - S.X_Layer_Top_bph(c)) * (S.rd_k_Bot(c) - S.rd_k_Top(c)) / rd_Thickness
-                      : S.rd_k_Top(c);
-        }
+            P.phi_deg = fn_Phi_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            const double phi = rd_Pi * P.phi_deg / 180.0;
 
-        if (phi < rd_Zero_Friction) {
-            Write_Message(Message_Route::Message, PY_Message::Sand_Zero_Friction);
-            Log_Input_Error(8);
-            return;
-        }
-        if (P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg) {
-            Write_Message(Message_Route::Message, PY_Message::Sand_Friction_Out_Of_Range);
-            Record_Warning(i_Friction_Warning);
-        }
+            // Subgrade modulus: the layer's own, or the default of the criteria
+            // for the whole layer when its top value is not positive.
+            if (S.rd_k_Top(c) <= 0.0) {
+                P.b_Default_k = true;
+                P.k = fn_Default_k_Sand(phi, P.gamma, S.IUNITS);
+                if (S.IERR > 0) return;
+            } else if (S.rd_k_Top(c) == S.rd_k_Bot(c)) {
+                P.k = S.rd_k_Top(c);
+            } else {
+                const double rd_Thickness = S.X_Layer_Bot_bph(c) - S.X_Layer_Top_bph(c);
+                P.k = rd_Thickness > 0.0 ? S.rd_k_Top(c) + (P.D.x - S.X_Layer_Top_bph(c)) *
+                                                               (S.rd_k_Bot(c) - S.rd_k_Top(c)) / rd_Thickness
+                                         : S.rd_k_Top(c);
+            }
 
-        P.G = fn_Sand_Angles(phi);
-        const double theta = S.rd_Slope_Minus_Batter;
-        const double rd_Cos_Slope = std::cos(std::abs(theta));
-        const double H = rd_Cos_Slope * rd_Cos_Slope - std::cos(phi) * std::cos(phi);
-        if (H < rd_Stable_Slope_Limit) {
-            Raise_Unstable_Slope(c, P.phi_deg);
-            return;
-        }
-        const double Ka_s = std::abs(theta) > rd_Level_Slope_Ka
-                                ? rd_Cos_Slope * (rd_Cos_Slope - std::sqrt(H)) / (rd_Cos_Slope + std::sqrt(H))
-                                : P.G.Ka;
+            if (phi < rd_Zero_Friction) {
+                Write_Message(Message_Route::Message, PY_Message::Sand_Zero_Friction);
+                Log_Input_Error(8);
+                return;
+            }
+            N_Made.b_Friction_Warning = P.phi_deg < rd_Friction_Low_Deg || P.phi_deg > rd_Friction_High_Deg;
+            if (N_Made.b_Friction_Warning) Warn_Friction_Out_Of_Range();
 
-        const double z_t = P.D.z;
-        if (c == 1) {
-            P.z = P.D.x - S.X_Layer_Top_bph(1);
-        } else {
-            P.z = fn_Layer_Equivalent_Depth(c, P.D.x);
-        }
-        const double kx = P.k * z_t;
+            P.G = fn_Sand_Angles(phi);
+            const double rd_Cos_Slope = std::cos(std::abs(theta));
+            const double H = rd_Cos_Slope * rd_Cos_Slope - std::cos(phi) * std::cos(phi);
+            if (H < rd_Stable_Slope_Limit) {
+                Raise_Unstable_Slope(c, P.phi_deg);
+                return;
+            }
+            const double Ka_s = std::abs(theta) > rd_Level_Slope_Ka
+                                    ? rd_Cos_Slope * (rd_Cos_Slope - std::sqrt(H)) / (rd_Cos_Slope + std::sqrt(H))
+                                    : P.G.Ka;
 
-        P.Pst = fn_pu_Wedge_Sand(P.G, P.gamma, z_t, P.z, P.b, Ka_s);
-        double R = 1.0;
-        if (std::abs(theta) > rd_Level_Slope_R) {
-            const double d = fn_Signed_Deflection(i, P.D.x);
-            const double t = std::tan(std::abs(theta)) * std::tan(P.G.beta);
-            const bool b_Same_Side = (d > rd_Side_Limit && theta > rd_Side_Limit) ||
-                                     (d < rd_Side_Limit && theta < rd_Side_Limit);
-            R = b_Same_Side ? 1.0 + t : 1.0 - t;
-            if (R > rd_R_Usable) P.Pst = fn_pu_Wedge_Sloping_Sand(P.G, P.gamma, z_t, P.z, P.b, Ka_s, t, R);
-        }
-        P.Psd = fn_pu_Flow_Around_Sand(P.G, P.gamma, z_t, P.b);
-        if (R <= rd_R_Vanishing && std::abs(theta) > rd_R_Vanishing) P.Pst = P.Psd;
-        P.Ps = std::min(P.Pst, P.Psd);
+            const double z_t = P.D.z;
+            if (c == 1) {
+                P.z = P.D.x - S.X_Layer_Top_bph(1);
+            } else {
+                P.z = fn_Layer_Equivalent_Depth(c, P.D.x);
+            }
+            const double kx = P.k * z_t;
+            Compute_Sand_Table_A_B(P.z, P.b, S.b_Cyclic, P.A, P.B);
 
-        Compute_Sand_Table_A_B(P.z, P.b, S.b_Cyclic, P.A, P.B);
-        P.Curve = fn_Sand_Curve(P.A, P.B, P.Ps, P.b, kx, z_t);
-
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_Sand(i, c, P);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                const bool b_Same_Side = std::abs(theta) > rd_Level_Slope_R &&
+                                         fn_Same_Side_Sand(fn_Signed_Deflection(i, P.D.x), theta);
+                const Sand_Side Q = fn_Sand_Side(P, theta, Ka_s, z_t, kx, b_Same_Side);
+                P.Pst = Q.Pst;
+                P.Psd = Q.Psd;
+                P.Ps = Q.Ps;
+                P.Curve = Q.Curve;
+                Store_Printed_Curve_Sand(i, c, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.phi_deg = P.phi_deg;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.kx = kx;
+            N_Made.Curves[0] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, true).Curve;
+            N_Made.Curves[1] = fn_Sand_Side(P, theta, Ka_s, z_t, kx, false).Curve;
+            Keep_PY_Point(i, c, N_Made);
+            N = &N_Made;
         }
-        const double y = fn_Relative_Deflection(i, P.ym);
+        // On level ground both curves are the level-ground curve.
+        const bool b_Other_Side = std::abs(theta) > rd_Level_Slope_R &&
+                                  !fn_Same_Side_Sand(fn_Signed_Deflection(i, N->x), theta);
+        const Sand_Curve& C = N->Curves[b_Other_Side ? 1 : 0];
+        const double y = fn_Relative_Deflection(i, N->ym);
         const bool b_Initial = y < fn_Length_from_Inches(rd_Zero_Deflection_in, S.IUNITS);
-        S.Es(i) = b_Initial ? kx : fn_Secant_Modulus(fn_p_Sand(P.Curve, y), y, P.pm, P.ym);
+        S.Es(i) = b_Initial ? N->kx : fn_Secant_Modulus(fn_p_Sand(C, y), y, N->pm, N->ym);
         if (!std::isfinite(S.Es(i))) {
-            Raise_Es_Not_A_Number(i, c, P, b_Initial);
+            Raise_Es_Not_A_Number(i, c, N->x, N->phi_deg, b_Initial);
             return;
         }
-        Apply_Soil_Movement_Load(i, P.D.X);
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

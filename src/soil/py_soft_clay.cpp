@@ -15,6 +15,7 @@
 #include "base/warning_log.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -162,63 +163,122 @@ void Store_Printed_Curve_SoftClay(int k, int i_Layer, const Soft_Clay_Point& P) 
 
 }  // namespace
 
+namespace {
+
+// The kept part of a soft clay curve at a node: the curve for each side of
+// the sloping-ground factor (all three alike on level ground), the
+// multipliers, and the strength warning that every pass records again.
+struct Soft_Clay_Node {
+    double X;                // depth along the pile, length
+    double x;                // vertical depth below the pile head, length
+    double pm, ym;           // p- and y-multipliers
+    std::array<Soft_Clay_Curve, Num_Clay_Slope_Sides> Curves;  // by Clay_Slope_Side
+    int i_Strength_Warning;  // warning code of a strength above a soft clay's, 0 none
+};
+
+// The curve of the point with the sloping-ground factor F on the bearing
+// factor (none on level ground).
+Soft_Clay_Curve fn_Soft_Clay_Curve_of_Point(const Soft_Clay_Point& P, double rd_Theta, double F) {
+    const double Np = std::abs(rd_Theta) > rd_Level_Ground_Angle ? P.Np * F : P.Np;
+    const double pu = fn_pu_SoftClay(P.c, P.b, Np);
+    return fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
+}
+
+Soft_Clay_Node fn_Soft_Clay_Node(const Soft_Clay_Point& P, double rd_Theta, int i_Strength_Warning) {
+    Soft_Clay_Node N{};
+    N.X = P.D.X;
+    N.x = P.D.x;
+    N.pm = P.pm;
+    N.ym = P.ym;
+    for (int k = 0; k < Num_Clay_Slope_Sides; ++k) {
+        const double F = fn_Clay_Slope_Factor_of_Side(P.Factors, static_cast<Clay_Slope_Side>(k));
+        N.Curves[static_cast<std::size_t>(k)] = fn_Soft_Clay_Curve_of_Point(P, rd_Theta, F);
+    }
+    N.i_Strength_Warning = i_Strength_Warning;
+    return N;
+}
+
+// The secant modulus of node i at its deflection of the pass, and the load
+// of moving soil. A modulus that is not a number stops the run with the
+// message of the limiting range or of the curve. Returns false then.
+bool fn_Set_Soft_Clay_Modulus(int i, const Soft_Clay_Node& N, Message_Key Es_Max_Not_A_Number,
+                              Message_Key Es_Not_A_Number) {
+    const Clay_Slope_Side i_Side = fn_Clay_Slope_Side(S.rd_Slope_Minus_Batter, fn_Signed_Deflection(i, N.x));
+    const Soft_Clay_Curve& C = N.Curves[static_cast<std::size_t>(i_Side)];
+    const double y = fn_Relative_Deflection(i, N.ym);
+    const bool b_Limiting = fn_In_Limiting_Range_SoftClay(C, y);
+    S.Es(i) = b_Limiting ? C.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(C, y), y, N.pm, N.ym);
+    if (!std::isfinite(S.Es(i))) {
+        Raise_PY_Error(Message_Route::Report, b_Limiting ? Es_Max_Not_A_Number : Es_Not_A_Number,
+                       {fn_Format_Integer(i, 0)});
+        return false;
+    }
+    Apply_Soil_Movement_Load(i, N.X);
+    return true;
+}
+
+int fn_Soft_Clay_Strength_Warning() { return fn_Is_SI_Run() ? -3042 : -3041; }
+
+}  // namespace
+
 void Compute_PY_SoftClay(int i_Layer) {
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Soft_Clay_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.c = fn_c(P.D.x);
-        if (S.IERR > 0) return;
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        P.J = rd_J_Default;
+        Soft_Clay_Node N_Made;  // made at the first pass of a node set-up
+        const Soft_Clay_Node* N = fn_Kept_PY_Point<Soft_Clay_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
+        } else {
+            Soft_Clay_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.c = fn_c(P.D.x);
+            if (S.IERR > 0) return;
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            P.J = rd_J_Default;
 
-        if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
-        if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
-            Record_Warning(fn_Is_SI_Run() ? -3042 : -3041);
+            if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
+            int i_Warning = 0;
+            if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
+                i_Warning = fn_Soft_Clay_Strength_Warning();
+                Record_Warning(i_Warning);
+            }
+            // A zero strength is accepted only at the top point of the layer,
+            // where a soft clay at the ground surface may start without strength.
+            if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
+                Write_Message(Message_Route::Message, PY_Message::Soft_Clay_Zero_Cohesion_Message);
+                Write_Message(Message_Route::Report, PY_Message::Soft_Clay_Zero_Cohesion_Report);
+                Log_Input_Error(12);
+                return;
+            }
+
+            P.Xr = fn_Transition_Depth_SoftClay(P.c, P.gamma, P.J, P.b);
+            P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
+            if (P.D.x > P.Xr) P.z_e = P.D.z;
+            P.Np = fn_Np_SoftClay(P.c, P.gamma, P.J, P.D.z, P.z_e, P.b);
+
+            if (!fn_Clay_Slope_Accepted("soft clay", i_Layer)) return;
+            const double rd_Theta = S.rd_Slope_Minus_Batter;
+            P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
+
+            if (fn_PY_Print_Mode()) {
+                P.F = fn_Sloping_Ground_Factor_Clay(P.Factors, rd_Theta, fn_Signed_Deflection(i, P.D.x));
+                P.Curve = fn_Soft_Clay_Curve_of_Point(P, rd_Theta, P.F);
+                Store_Printed_Curve_SoftClay(i, i_Layer, P);
+                continue;
+            }
+            N_Made = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        // A zero strength is accepted only at the top point of the layer,
-        // where a soft clay at the ground surface may start without strength.
-        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
-            Write_Message(Message_Route::Message, PY_Message::Soft_Clay_Zero_Cohesion_Message);
-            Write_Message(Message_Route::Report, PY_Message::Soft_Clay_Zero_Cohesion_Report);
-            Log_Input_Error(12);
+        if (!fn_Set_Soft_Clay_Modulus(i, *N, PY_Message::Soft_Clay_Es_Max_Not_A_Number,
+                                      PY_Message::Soft_Clay_Es_Not_A_Number)) {
             return;
         }
-
-        P.Xr = fn_Transition_Depth_SoftClay(P.c, P.gamma, P.J, P.b);
-        P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
-        if (P.D.x > P.Xr) P.z_e = P.D.z;
-        P.Np = fn_Np_SoftClay(P.c, P.gamma, P.J, P.D.z, P.z_e, P.b);
-
-        if (!fn_Clay_Slope_Accepted("soft clay", i_Layer)) return;
-        const double rd_Theta = S.rd_Slope_Minus_Batter;
-        P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
-        P.F = fn_Sloping_Ground_Factor_Clay(P.Factors, rd_Theta, fn_Signed_Deflection(i, P.D.x));
-        const double Np = std::abs(rd_Theta) > 1.0e-20 ? P.Np * P.F : P.Np;
-
-        const double pu = fn_pu_SoftClay(P.c, P.b, Np);
-        P.Curve = fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
-
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_SoftClay(i, i_Layer, P);
-            continue;
-        }
-        const double y = fn_Relative_Deflection(i, P.ym);
-        const bool b_Limiting = fn_In_Limiting_Range_SoftClay(P.Curve, y);
-        S.Es(i) = b_Limiting ? P.Curve.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(P.Curve, y), y, P.pm, P.ym);
-        if (!std::isfinite(S.Es(i))) {
-            Raise_PY_Error(Message_Route::Report,
-                           b_Limiting ? PY_Message::Soft_Clay_Es_Max_Not_A_Number
-                                      : PY_Message::Soft_Clay_Es_Not_A_Number,
-                           {fn_Format_Integer(i, 0)});
-            return;
-        }
-        Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
 
@@ -258,57 +318,59 @@ void Store_Printed_Curve_SoftClyJ(int k, int i_Layer, const Soft_Clay_Point& P) 
 // correction's equivalent depth also below Xr.
 void Compute_PY_SoftClyJ(int i_Layer) {
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Soft_Clay_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.c = fn_c(P.D.x);
-        if (S.IERR > 0) return;
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.J = fn_J_at_Depth_X(P.D.x);
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        // The strength is that of a soft clay only below 1250 psf; a value
-        // at a layer interface is a mean of two layers and is not judged.
-        if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
-            Record_Warning(fn_Is_SI_Run() ? -3042 : -3041);
+        Soft_Clay_Node N_Made;  // made at the first pass of a node set-up
+        const Soft_Clay_Node* N = fn_Kept_PY_Point<Soft_Clay_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
+        } else {
+            Soft_Clay_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.c = fn_c(P.D.x);
+            if (S.IERR > 0) return;
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            P.J = fn_J_at_Depth_X(P.D.x);
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            // The strength is that of a soft clay only below 1250 psf; a value
+            // at a layer interface is a mean of two layers and is not judged.
+            int i_Warning = 0;
+            if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
+                i_Warning = fn_Soft_Clay_Strength_Warning();
+                Record_Warning(i_Warning);
+            }
+            // A zero strength is accepted only at the top point of the layer.
+            if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Soft_Clay_J_Zero_Cohesion);
+                return;
+            }
+            P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
+
+            P.Xr = fn_Transition_Depth_SoftClay(P.c, P.gamma, P.J, P.b);
+            P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
+            P.Np = fn_Np_SoftClay(P.c, P.gamma, P.J, P.D.z, P.z_e, P.b);
+
+            if (!fn_Clay_Slope_Accepted("soft clay with J", i_Layer)) return;
+            const double rd_Theta = S.rd_Slope_Minus_Batter;
+            P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
+
+            if (fn_PY_Print_Mode()) {
+                P.F = fn_Sloping_Ground_Factor_Clay(P.Factors, rd_Theta, fn_Signed_Deflection(i, P.D.x));
+                P.Curve = fn_Soft_Clay_Curve_of_Point(P, rd_Theta, P.F);
+                Store_Printed_Curve_SoftClyJ(i, i_Layer, P);
+                continue;
+            }
+            N_Made = fn_Soft_Clay_Node(P, rd_Theta, i_Warning);
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        // A zero strength is accepted only at the top point of the layer.
-        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Soft_Clay_J_Zero_Cohesion);
+        if (!fn_Set_Soft_Clay_Modulus(i, *N, PY_Message::Soft_Clay_J_Es_Max_Not_A_Number,
+                                      PY_Message::Soft_Clay_J_Es_Not_A_Number)) {
             return;
         }
-        P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        if (P.eps50 <= 0.0) P.eps50 = fn_Default_Eps50_SoftClay(P.c, S.IUNITS);
-
-        P.Xr = fn_Transition_Depth_SoftClay(P.c, P.gamma, P.J, P.b);
-        P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
-        P.Np = fn_Np_SoftClay(P.c, P.gamma, P.J, P.D.z, P.z_e, P.b);
-
-        if (!fn_Clay_Slope_Accepted("soft clay with J", i_Layer)) return;
-        const double rd_Theta = S.rd_Slope_Minus_Batter;
-        P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
-        P.F = fn_Sloping_Ground_Factor_Clay(P.Factors, rd_Theta, fn_Signed_Deflection(i, P.D.x));
-        const double Np = std::abs(rd_Theta) > rd_Level_Ground_Angle ? P.Np * P.F : P.Np;
-        const double pu = fn_pu_SoftClay(P.c, P.b, Np);
-        P.Curve = fn_Soft_Clay_Curve(pu, rd_y50_per_Width_Eps50 * P.b * P.eps50, P.z_e, P.Xr, S.b_Cyclic);
-
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_SoftClyJ(i, i_Layer, P);
-            continue;
-        }
-        const double y = fn_Relative_Deflection(i, P.ym);
-        const bool b_Limiting = fn_In_Limiting_Range_SoftClay(P.Curve, y);
-        S.Es(i) = b_Limiting ? P.Curve.rd_Es_Max : fn_Secant_Modulus(fn_p_SoftClay(P.Curve, y), y, P.pm, P.ym);
-        if (!std::isfinite(S.Es(i))) {
-            Raise_PY_Error(Message_Route::Report,
-                           b_Limiting ? PY_Message::Soft_Clay_J_Es_Max_Not_A_Number
-                                      : PY_Message::Soft_Clay_J_Es_Not_A_Number,
-                           {fn_Format_Integer(i, 0)});
-            return;
-        }
-        Apply_Soil_Movement_Load(i, P.D.X);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "soil/layering_correction.h"
 #include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -157,11 +158,27 @@ void Store_Printed_Curve_StfClyBW(int k, int i_Layer, const Stiff_Clay_Free_Wate
     }
 }
 
-void Record_Strength_Warnings(double c) {
-    if (S.b_At_Layer_Interface) return;
-    if (c < fn_Stress_from_psf(rd_Low_Strength_psf)) Record_Warning(fn_Is_SI_Run() ? -3053 : -3051);
-    if (c > fn_Stress_from_psf(rd_High_Strength_psf)) Record_Warning(fn_Is_SI_Run() ? -3054 : -3052);
+// The warning of a strength outside the plausible range (the two limits
+// exclude each other), 0 for none or for a depth on a layer interface.
+int fn_Strength_Warning(double c) {
+    if (S.b_At_Layer_Interface) return 0;
+    if (c < fn_Stress_from_psf(rd_Low_Strength_psf)) return fn_Is_SI_Run() ? -3053 : -3051;
+    if (c > fn_Stress_from_psf(rd_High_Strength_psf)) return fn_Is_SI_Run() ? -3054 : -3052;
+    return 0;
 }
+
+// The kept part of the curve at a node: the curve for a positive deflection
+// and for any other (alike on level ground), the multipliers, the strength
+// (the mean strength of the next node takes it) and the strength warning
+// that every pass records again.
+struct Stiff_Clay_Free_Water_Node {
+    double X;                  // depth along the pile, length
+    double x;                  // vertical depth below the pile head, length
+    double c;                  // undrained shear strength, force/length^2
+    double pm, ym;             // p- and y-multipliers
+    std::array<Stiff_Clay_Free_Water_Curve, 2> Curves;  // [0] positive deflection, [1] any other
+    int i_Strength_Warning;    // 0: none
+};
 
 // F1 integrand of the layering correction: the wedge (2 c b + 2.83 c z_e +
 // g' b z_t), at most the flow-around value 11 c b, reduced by the factors
@@ -219,64 +236,94 @@ double fn_Printed_y_StfClyBW(const Stiff_Clay_Free_Water_Curve& C, int k) {
 
 void Compute_PY_StfClyBW(int i_Layer) {
     double c_Previous = 0.0;
+    const double rd_Theta = S.rd_Slope_Minus_Batter;
+    const bool b_Sloping = std::abs(rd_Theta) > rd_Level_Ground_Angle;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Stiff_Clay_Free_Water_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.c = fn_c(P.D.x);
-        if (S.IERR > 0) return;
-        // A zero strength is accepted only at the top point of the layer.
-        if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
-            Raise_Run_Error(Message_Route::Both_Report_First, PY_Message::Stiff_Clay_Free_Water_Zero_Cohesion);
-            return;
-        }
-        Record_Strength_Warnings(P.c);
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        // The average strength above the depth: the mean of this node's and
-        // the previous node's strength; from the ground surface in layer 1.
-        P.ca = i == S.i_Layer_First_Node ? P.c : 0.5 * (c_Previous + P.c);
-        c_Previous = P.c;
-        if (i_Layer == 1) {
-            P.ca = fn_Avg_Cohesion(P.D.x);
+        Stiff_Clay_Free_Water_Node N_Made;  // made at the first pass of a node set-up
+        const Stiff_Clay_Free_Water_Node* N = fn_Kept_PY_Point<Stiff_Clay_Free_Water_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
+            c_Previous = N->c;
+        } else {
+            Stiff_Clay_Free_Water_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.c = fn_c(P.D.x);
             if (S.IERR > 0) return;
-        }
-        P.k = fn_k_at_Depth(i_Layer, P.D.x, P.c);
-        P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        if (P.eps50 <= 0.0 && (S.IUNITS == i_USCS || S.IUNITS == i_SI)) {
-            P.eps50 = fn_Default_Eps50_StfClyBW(P.c, S.IUNITS);
-        }
-        P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
+            // A zero strength is accepted only at the top point of the layer.
+            if (i > S.i_TopNodeInLayer(i_Layer) && P.c < rd_Strength_Given) {
+                Raise_Run_Error(Message_Route::Both_Report_First, PY_Message::Stiff_Clay_Free_Water_Zero_Cohesion);
+                return;
+            }
+            const int i_Warning = fn_Strength_Warning(P.c);
+            if (i_Warning != 0) Record_Warning(i_Warning);
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            // The average strength above the depth: the mean of this node's and
+            // the previous node's strength; from the ground surface in layer 1.
+            P.ca = i == S.i_Layer_First_Node ? P.c : 0.5 * (c_Previous + P.c);
+            c_Previous = P.c;
+            if (i_Layer == 1) {
+                P.ca = fn_Avg_Cohesion(P.D.x);
+                if (S.IERR > 0) return;
+            }
+            P.k = fn_k_at_Depth(i_Layer, P.D.x, P.c);
+            P.eps50 = fn_Eps50_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            if (P.eps50 <= 0.0 && (S.IUNITS == i_USCS || S.IUNITS == i_SI)) {
+                P.eps50 = fn_Default_Eps50_StfClyBW(P.c, S.IUNITS);
+            }
+            P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
 
-        P.pct = fn_pct_StfClyBW(P.ca, P.gamma, P.b, P.D.z, P.z_e);
-        const double rd_Theta = S.rd_Slope_Minus_Batter;
-        if (std::abs(rd_Theta) > rd_Level_Ground_Angle) {
-            if (!fn_Clay_Slope_Accepted("stiff clay with free water", i_Layer)) return;
+            P.pct = fn_pct_StfClyBW(P.ca, P.gamma, P.b, P.D.z, P.z_e);
+            Clay_Slope_Factors Factors{1.0, 1.0};
+            if (b_Sloping) {
+                if (!fn_Clay_Slope_Accepted("stiff clay with free water", i_Layer)) return;
+                Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
+            }
+            P.pcd = fn_pcd_StfClyBW(P.c, P.b);
+            P.Curve.rd_y50 = P.b * P.eps50;
+            P.Curve.rd_As = fn_A_s(P.z_e / P.b);
+            P.Curve.rd_Ac = fn_A_c(P.z_e / P.b);
+            P.Curve.rd_kz = P.k * P.D.z;
+            P.Curve.b_Cyclic = S.b_Cyclic;
+
             // At no deflection the factor of a negative deflection applies.
-            const double d = fn_Signed_Deflection(i, P.D.x);
-            P.pct *= fn_Sloping_Ground_Factor_Clay(fn_Sloping_Ground_Factors_Clay(rd_Theta), rd_Theta,
-                                                   d > rd_No_Deflection ? d : -1.0);
+            const double pct_Level = P.pct;
+            auto pc_of_Side = [&](bool b_Positive_y) {
+                const double pct = b_Sloping ? pct_Level * (b_Positive_y ? Factors.rd_Positive_y
+                                                                         : Factors.rd_Negative_y)
+                                             : pct_Level;
+                return std::min(pct, P.pcd);
+            };
+            if (fn_PY_Print_Mode()) {
+                const bool b_Positive_y = fn_Signed_Deflection(i, P.D.x) > rd_No_Deflection;
+                if (b_Sloping) P.pct *= b_Positive_y ? Factors.rd_Positive_y : Factors.rd_Negative_y;
+                P.Curve.rd_pc = pc_of_Side(b_Positive_y);
+                Store_Printed_Curve_StfClyBW(i, i_Layer, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.c = P.c;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.Curves[0] = P.Curve;
+            N_Made.Curves[0].rd_pc = pc_of_Side(true);
+            N_Made.Curves[1] = P.Curve;
+            N_Made.Curves[1].rd_pc = pc_of_Side(false);
+            N_Made.i_Strength_Warning = i_Warning;
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        P.pcd = fn_pcd_StfClyBW(P.c, P.b);
-        P.Curve.rd_pc = std::min(P.pct, P.pcd);
-        P.Curve.rd_y50 = P.b * P.eps50;
-        P.Curve.rd_As = fn_A_s(P.z_e / P.b);
-        P.Curve.rd_Ac = fn_A_c(P.z_e / P.b);
-        P.Curve.rd_kz = P.k * P.D.z;
-        P.Curve.b_Cyclic = S.b_Cyclic;
-
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_StfClyBW(i, i_Layer, P);
-            continue;
-        }
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < rd_Initial_Line_y ? P.Curve.rd_kz
-                                        : fn_Secant_Modulus(fn_p_StfClyBW(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Finite_Modulus(i, P.D.x, "stiff clay with free water")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const bool b_Positive_y = fn_Signed_Deflection(i, N->x) > rd_No_Deflection;
+        const Stiff_Clay_Free_Water_Curve& C = N->Curves[b_Positive_y ? 0 : 1];
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Initial_Line_y ? C.rd_kz : fn_Secant_Modulus(fn_p_StfClyBW(C, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "stiff clay with free water")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

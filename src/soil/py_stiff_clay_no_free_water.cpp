@@ -13,6 +13,7 @@
 #include "base/warning_log.h"
 #include "soil/layering_correction.h"
 #include "soil/py_clay_slope.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -65,12 +66,15 @@ std::size_t fn_Strength_Class(double c, int i_Units) {
     return i;
 }
 
-void Record_Strength_Warnings(double c, Stiff_Clay_Variant V) {
-    if (S.b_At_Layer_Interface) return;
+// The warning of a strength outside the plausible range (the two limits
+// exclude each other), 0 for none or for a depth on a layer interface.
+int fn_Strength_Warning(double c, Stiff_Clay_Variant V) {
+    if (S.b_At_Layer_Interface) return 0;
     const Strength_Warnings& W = V == Stiff_Clay_Variant::No_Water ? No_Water_Warnings : With_k_Warnings;
     const bool b_SI = fn_Is_SI_Run();
-    if (c < (b_SI ? rd_Low_Strength_kPa : rd_Low_Strength_psi)) Record_Warning(b_SI ? W.i_Low_SI : W.i_Low_US);
-    if (c > (b_SI ? rd_High_Strength_kPa : rd_High_Strength_psi)) Record_Warning(b_SI ? W.i_High_SI : W.i_High_US);
+    if (c < (b_SI ? rd_Low_Strength_kPa : rd_Low_Strength_psi)) return b_SI ? W.i_Low_SI : W.i_Low_US;
+    if (c > (b_SI ? rd_High_Strength_kPa : rd_High_Strength_psi)) return b_SI ? W.i_High_SI : W.i_High_US;
+    return 0;
 }
 
 }  // namespace
@@ -127,7 +131,8 @@ bool fn_Stiff_Clay_Point(int i, int i_Layer, Stiff_Clay_Variant V, double N, Sti
         }
         return false;
     }
-    Record_Strength_Warnings(P.c, V);
+    P.i_Strength_Warning = fn_Strength_Warning(P.c, V);
+    if (P.i_Strength_Warning != 0) Record_Warning(P.i_Strength_Warning);
     if (i_Layer == 1) {
         // Only its check of the depth against the strength data.
         fn_Avg_Cohesion(P.D.x);
@@ -143,19 +148,29 @@ bool fn_Stiff_Clay_Point(int i, int i_Layer, Stiff_Clay_Variant V, double N, Sti
     P.z_e = i_Layer == 1 ? P.D.z : fn_Layer_Equivalent_Depth(i_Layer, P.D.x);
 
     P.pct = fn_pct_StfClyAW(P.c, P.gamma, P.b, P.D.z, P.z_e);
+    P.pct_Level = P.pct;
     const double rd_Theta = S.rd_Slope_Minus_Batter;
-    if (std::abs(rd_Theta) > rd_Level_Ground_Angle) {
+    P.b_Sloping = std::abs(rd_Theta) > rd_Level_Ground_Angle;
+    P.Factors = {1.0, 1.0};
+    if (P.b_Sloping) {
         if (!fn_Clay_Slope_Accepted("stiff clay without free water", i_Layer)) return false;
-        // At no deflection the factor of a negative deflection applies.
-        const double d = fn_Signed_Deflection(i, P.D.x);
-        P.pct *= fn_Sloping_Ground_Factor_Clay(fn_Sloping_Ground_Factors_Clay(rd_Theta), rd_Theta,
-                                               d > rd_No_Deflection ? d : -1.0);
+        P.Factors = fn_Sloping_Ground_Factors_Clay(rd_Theta);
+        const bool b_Positive_y = fn_Positive_Side_StfClyAW(fn_Signed_Deflection(i, P.D.x));
+        P.pct *= b_Positive_y ? P.Factors.rd_Positive_y : P.Factors.rd_Negative_y;
     }
     P.pcd = fn_pcd_StfClyAW(P.c, P.b);
     P.Curve.rd_pu = std::min(P.pct, P.pcd);
     P.Curve.rd_y50 = rd_y50_per_Width_Eps50 * P.eps50 * P.b;
     P.Curve.rd_Stretch = fn_Cyclic_Stretch_StfClyAW(N);
     return true;
+}
+
+bool fn_Positive_Side_StfClyAW(double d) { return d > rd_No_Deflection; }
+
+double fn_pu_of_Side_StfClyAW(const Stiff_Clay_Point& P, bool b_Positive_y) {
+    if (!P.b_Sloping) return std::min(P.pct_Level, P.pcd);
+    const double pct = P.pct_Level * (b_Positive_y ? P.Factors.rd_Positive_y : P.Factors.rd_Negative_y);
+    return std::min(pct, P.pcd);
 }
 
 void Store_Printed_Curve_Stiff_Clay(int k, int i_Layer, Stiff_Clay_Variant V, double N, const Stiff_Clay_Point& P) {
@@ -182,20 +197,58 @@ void Store_Printed_Curve_Stiff_Clay(int k, int i_Layer, Stiff_Clay_Variant V, do
     }
 }
 
+namespace {
+
+// The kept part of the curve at a node: the curve and its modulus below the
+// smallest deflection evaluated, for a positive deflection and for any
+// other (alike on level ground), the multipliers and the strength warning
+// that every pass records again.
+struct Stiff_Clay_No_Water_Node {
+    double X;                 // depth along the pile, length
+    double x;                 // vertical depth below the pile head, length
+    double pm, ym;            // p- and y-multipliers
+    double y_Limit;           // smallest deflection whose secant is used, 2e-5 b
+    std::array<Stiff_Clay_Curve, 2> Curves;  // [0] positive deflection, [1] any other
+    std::array<double, 2> Es_Limit;          // pm / ym times the secant at y_Limit, by side
+    int i_Strength_Warning;   // 0: none
+};
+
+}  // namespace
+
 void Compute_PY_StfClyAW(int i_Layer) {
-    const double N = fn_Cycles_StfClyAW(S.rd_Num_Cycles, S.b_Cyclic);
+    const double N_Cycles = fn_Cycles_StfClyAW(S.rd_Num_Cycles, S.b_Cyclic);
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Stiff_Clay_Point P{};
-        if (!fn_Stiff_Clay_Point(i, i_Layer, Stiff_Clay_Variant::No_Water, N, P)) return;
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_Stiff_Clay(i, i_Layer, Stiff_Clay_Variant::No_Water, N, P);
-            continue;
+        Stiff_Clay_No_Water_Node N_Made;  // made at the first pass of a node set-up
+        const Stiff_Clay_No_Water_Node* N = fn_Kept_PY_Point<Stiff_Clay_No_Water_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
+        } else {
+            Stiff_Clay_Point P{};
+            if (!fn_Stiff_Clay_Point(i, i_Layer, Stiff_Clay_Variant::No_Water, N_Cycles, P)) return;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_Stiff_Clay(i, i_Layer, Stiff_Clay_Variant::No_Water, N_Cycles, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.y_Limit = fn_Limiting_y_StfClyAW(P.b);
+            for (std::size_t k = 0; k < 2; ++k) {
+                N_Made.Curves[k] = P.Curve;
+                N_Made.Curves[k].rd_pu = fn_pu_of_Side_StfClyAW(P, k == 0);
+                N_Made.Es_Limit[k] = P.pm / P.ym * fn_Es_Max_StfClyAW(N_Made.Curves[k], P.b);
+            }
+            N_Made.i_Strength_Warning = P.i_Strength_Warning;
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < fn_Limiting_y_StfClyAW(P.b) ? P.pm / P.ym * fn_Es_Max_StfClyAW(P.Curve, P.b)
-                                                 : fn_Secant_Modulus(fn_p_StfClyAW(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Finite_Modulus(i, P.D.x, "stiff clay without free water")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const std::size_t k = fn_Positive_Side_StfClyAW(fn_Signed_Deflection(i, N->x)) ? 0 : 1;
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < N->y_Limit ? N->Es_Limit[k]
+                                 : fn_Secant_Modulus(fn_p_StfClyAW(N->Curves[k], y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "stiff clay without free water")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -3,6 +3,7 @@
 // shares with its variant of a given initial modulus k.
 #pragma once
 
+#include "soil/py_clay_slope.h"
 #include "soil/py_frame.h"
 
 // Everything the curve needs at one depth (analysis units).
@@ -45,14 +46,23 @@ struct Stiff_Clay_Point {
     PY_Point_Depths D;
     double b, c, gamma, pm, ym, k, eps50, z_e, pct, pcd;
     Stiff_Clay_Curve Curve;
+    double pct_Level;            // wedge resistance before the sloping-ground factor, force/length
+    bool b_Sloping;              // the sloping-ground factor applies (Factors)
+    Clay_Slope_Factors Factors;  // factors of a positive deflection and of any other
+    int i_Strength_Warning;      // warning of a strength outside the plausible range, 0 none
 };
 
 // The values at point i of the node range of layer L for N cycles: the
 // strength and its checks and warnings, the unit weight, epsilon-50, the
 // depth of the wedge terms, the resistances with the sloping-ground factor
-// and y50 (the initial modulus is the variant's own). Returns false when the
-// run stops.
+// of the point's deflection and y50 (the initial modulus is the variant's
+// own). Returns false when the run stops.
 bool fn_Stiff_Clay_Point(int i, int i_Layer, Stiff_Clay_Variant V, double N, Stiff_Clay_Point& P);
+// The ultimate resistance of the point for a positive deflection, or for
+// any other (no deflection takes the factor of a negative one).
+double fn_pu_of_Side_StfClyAW(const Stiff_Clay_Point& P, bool b_Positive_y);
+// True when the signed deflection d takes the factor of a positive deflection.
+bool fn_Positive_Side_StfClyAW(double d);
 // Printed curve k of the point: the values its report block states and the
 // curve at y50 r^4 (16 + 9.6 log10 N), r = (j - 1)/15, and 1.25 times the
 // last of them.

@@ -11,7 +11,9 @@
 #include "base/messages/py_messages.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "base/warning_log.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_stiff_clay_no_free_water.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
@@ -76,24 +78,56 @@ double fn_Default_k_StfClyAK(double c, bool b_Cyclic, int i_Units) {
     return b_Cyclic ? rd_k_Cyclic_pci[i] : rd_k_Static_pci[i];
 }
 
+namespace {
+
+// The kept part of the curve at a node: the curve for a positive deflection
+// and for any other (alike on level ground), the multipliers and the
+// strength warning that every pass records again.
+struct Stiff_Clay_With_k_Node {
+    double X;                 // depth along the pile, length
+    double x;                 // vertical depth below the pile head, length
+    double pm, ym;            // p- and y-multipliers
+    std::array<Stiff_Clay_Curve, 2> Curves;  // [0] positive deflection, [1] any other
+    int i_Strength_Warning;   // 0: none
+};
+
+}  // namespace
+
 void Compute_PY_StfClyAK(int i_Layer) {
     if (!fn_k_Accepted(i_Layer)) return;
-    const double N = fn_Cycles_StfClyAK(S.rd_Num_Cycles, S.b_Cyclic);
+    const double N_Cycles = fn_Cycles_StfClyAK(S.rd_Num_Cycles, S.b_Cyclic);
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Stiff_Clay_Point P{};
-        if (!fn_Stiff_Clay_Point(i, i_Layer, Stiff_Clay_Variant::With_k, N, P)) return;
-        P.k = fn_k_at_Depth(i_Layer, P.D.x, P.c);
-        P.Curve.b_Initial_Line = true;
-        P.Curve.rd_kz = P.k * P.D.z;
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_Stiff_Clay(i, i_Layer, Stiff_Clay_Variant::With_k, N, P);
-            continue;
+        Stiff_Clay_With_k_Node N_Made;  // made at the first pass of a node set-up
+        const Stiff_Clay_With_k_Node* N = fn_Kept_PY_Point<Stiff_Clay_With_k_Node>(i, i_Layer);
+        if (N != nullptr) {
+            if (N->i_Strength_Warning != 0) Record_Warning(N->i_Strength_Warning);
+        } else {
+            Stiff_Clay_Point P{};
+            if (!fn_Stiff_Clay_Point(i, i_Layer, Stiff_Clay_Variant::With_k, N_Cycles, P)) return;
+            P.k = fn_k_at_Depth(i_Layer, P.D.x, P.c);
+            P.Curve.b_Initial_Line = true;
+            P.Curve.rd_kz = P.k * P.D.z;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_Stiff_Clay(i, i_Layer, Stiff_Clay_Variant::With_k, N_Cycles, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            for (std::size_t k = 0; k < 2; ++k) {
+                N_Made.Curves[k] = P.Curve;
+                N_Made.Curves[k].rd_pu = fn_pu_of_Side_StfClyAW(P, k == 0);
+            }
+            N_Made.i_Strength_Warning = P.i_Strength_Warning;
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < rd_Initial_Line_y ? P.Curve.rd_kz
-                                        : fn_Secant_Modulus(fn_p_StfClyAW(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Finite_Modulus(i, P.D.x, "stiff clay without free water with k")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const Stiff_Clay_Curve& C = N->Curves[fn_Positive_Side_StfClyAW(fn_Signed_Deflection(i, N->x)) ? 0 : 1];
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Initial_Line_y ? C.rd_kz : fn_Secant_Modulus(fn_p_StfClyAW(C, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "stiff clay without free water with k")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

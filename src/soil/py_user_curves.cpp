@@ -8,6 +8,7 @@
 
 #include "base/analysis_state.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_model_rows.h"
 
 #include <array>
@@ -85,31 +86,51 @@ double fn_Depth_Interpolation_UserPY(double v_T, double v_B, double d_T, double 
 
 double fn_Printed_y_UserPY(double b, int k) { return rd_Printed_y_Widths[static_cast<std::size_t>(k - 1)] * b; }
 
+namespace {
+
+// The kept part of a user-input curve at a node: the curve itself lies
+// between the layer's two curves at every pass.
+struct User_Curve_Node {
+    double X;          // depth along the pile, length
+    double x;          // vertical depth below the pile head, length
+    double pm, ym;     // p- and y-multipliers
+    double k_Initial;  // initial modulus at the depth, force/length^2
+};
+
+}  // namespace
+
 void Compute_PY_UserPY(int i_Layer) {
     const User_Curve T = fn_User_Curve(2 * i_Layer - 1);
     const User_Curve B = fn_User_Curve(2 * i_Layer);
     const double k_T = fn_Initial_Modulus_User_Curve(T.Y(), T.P());
     const double k_B = fn_Initial_Modulus_User_Curve(B.Y(), B.P());
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        if (fn_PY_Print_Mode()) {
-            PY_Printed_Curve& R = fn_Start_Printed_Curve(i, PY_Printed_Form::User_Curves, i_Layer, D, b, pm, ym);
-            for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
-                const double y = fn_Printed_y_UserPY(b, j);
-                R.Points[static_cast<std::size_t>(j - 1)] = {ym * y, pm * fn_p_Between_Curves(T, B, D.x, y)};
+        User_Curve_Node N_Made;  // made at the first pass of a node set-up
+        const User_Curve_Node* N = fn_Kept_PY_Point<User_Curve_Node>(i, i_Layer);
+        if (N == nullptr) {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            if (fn_PY_Print_Mode()) {
+                const double b = fn_Pile_Width_at_Depth(D.X);
+                PY_Printed_Curve& R = fn_Start_Printed_Curve(i, PY_Printed_Form::User_Curves, i_Layer, D, b, pm, ym);
+                for (int j = 1; j <= Num_Printed_PY_Points; ++j) {
+                    const double y = fn_Printed_y_UserPY(b, j);
+                    R.Points[static_cast<std::size_t>(j - 1)] = {ym * y, pm * fn_p_Between_Curves(T, B, D.x, y)};
+                }
+                continue;
             }
-            continue;
+            N_Made = {D.X, D.x, pm, ym, fn_Depth_Interpolation_UserPY(k_T, k_B, T.d, B.d, D.x)};
+            Keep_PY_Point(i, i_Layer, N_Made);
+            N = &N_Made;
         }
         // The curves belong to the vertical depths of the layer's top and
         // bottom, like every soil property, also on a battered pile.
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = y < rd_Initial_Modulus_y ? fn_Depth_Interpolation_UserPY(k_T, k_B, T.d, B.d, D.x)
-                                           : fn_Secant_Modulus(fn_p_Between_Curves(T, B, D.x, y), y, pm, ym);
-        if (!fn_Check_Finite_Modulus(i, D.x, "user-input p-y curve")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Initial_Modulus_y ? N->k_Initial
+                                           : fn_Secant_Modulus(fn_p_Between_Curves(T, B, N->x, y), y, N->pm, N->ym);
+        if (!fn_Check_Finite_Modulus(i, N->x, "user-input p-y curve")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

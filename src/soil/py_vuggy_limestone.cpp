@@ -9,6 +9,7 @@
 #include "base/analysis_state.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -57,39 +58,65 @@ std::array<double, Num_Printed_PY_Points> fn_Printed_Deflections_VuggyLS(const V
     return y;
 }
 
+namespace {
+
+// The kept part of a vuggy limestone curve at a node, with the strength
+// warning that every pass records again.
+struct Vuggy_Limestone_Node {
+    double X;                 // depth along the pile, length
+    double x;                 // vertical depth below the pile head, length
+    double pm, ym;            // p- and y-multipliers
+    Vuggy_Limestone_Curve Curve;
+    bool b_Strength_Warning;  // the strength lies outside the plausible range
+};
+
+}  // namespace
+
 void Compute_PY_VuggyLS(int i_Layer) {
     const int L = i_Layer;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        const PY_Point_Depths D = fn_PY_Point_Depths(i);
-        const double pm = fn_p_Multiplier_at_Depth_X(D.x);
-        const double ym = fn_y_Multiplier_at_Depth_X(D.x);
-        const double b = fn_Pile_Width_at_Depth(D.X);
-        const double qu = fn_c(D.x);
-        if (S.IERR > 0) return;
-        const double gamma = fn_Avg_Eff_Unit_Weight(D.x);
-        if (S.IERR > 0) return;
-        // The strength is tested below the top of the layer only.
-        if (D.x > S.X_Layer_Top_bph(L)) {
-            const bool b_SI = fn_Is_SI_Run();
-            const double rd_Low = b_SI ? rd_qu_Low_kPa : rd_qu_Low_psi;
-            const double rd_High = b_SI ? rd_qu_High_kPa : rd_qu_High_psi;
-            if (qu < rd_Low || qu > rd_High) Record_Warning(i_Strength_Warning);
-        }
-        const Vuggy_Limestone_Curve C = fn_Vuggy_Limestone_Curve(qu, b, gamma, D.z);
+        Vuggy_Limestone_Node N_Made;  // made at the first pass of a node set-up
+        const Vuggy_Limestone_Node* N = fn_Kept_PY_Point<Vuggy_Limestone_Node>(i, L);
+        if (N != nullptr) {
+            if (N->b_Strength_Warning) Record_Warning(i_Strength_Warning);
+        } else {
+            const PY_Point_Depths D = fn_PY_Point_Depths(i);
+            const double pm = fn_p_Multiplier_at_Depth_X(D.x);
+            const double ym = fn_y_Multiplier_at_Depth_X(D.x);
+            const double b = fn_Pile_Width_at_Depth(D.X);
+            const double qu = fn_c(D.x);
+            if (S.IERR > 0) return;
+            const double gamma = fn_Avg_Eff_Unit_Weight(D.x);
+            if (S.IERR > 0) return;
+            // The strength is tested below the top of the layer only.
+            bool b_Warning = false;
+            if (D.x > S.X_Layer_Top_bph(L)) {
+                const bool b_SI = fn_Is_SI_Run();
+                const double rd_Low = b_SI ? rd_qu_Low_kPa : rd_qu_Low_psi;
+                const double rd_High = b_SI ? rd_qu_High_kPa : rd_qu_High_psi;
+                b_Warning = qu < rd_Low || qu > rd_High;
+                if (b_Warning) Record_Warning(i_Strength_Warning);
+            }
+            const Vuggy_Limestone_Curve C = fn_Vuggy_Limestone_Curve(qu, b, gamma, D.z);
 
-        if (fn_PY_Print_Mode()) {
-            PY_Printed_Curve& R = fn_Start_Printed_Curve(i, PY_Printed_Form::Vuggy_Limestone, L, D, b, pm, ym);
-            R.Vuggy_Limestone.qu = qu;
-            const std::array<double, Num_Printed_PY_Points> y = fn_Printed_Deflections_VuggyLS(C, b);
-            for (std::size_t j = 0; j < y.size(); ++j) R.Points[j] = {y[j] * ym, fn_p_VuggyLS(C, y[j]) * pm};
-            continue;
+            if (fn_PY_Print_Mode()) {
+                PY_Printed_Curve& R = fn_Start_Printed_Curve(i, PY_Printed_Form::Vuggy_Limestone, L, D, b, pm, ym);
+                R.Vuggy_Limestone.qu = qu;
+                const std::array<double, Num_Printed_PY_Points> y = fn_Printed_Deflections_VuggyLS(C, b);
+                for (std::size_t j = 0; j < y.size(); ++j) R.Points[j] = {y[j] * ym, fn_p_VuggyLS(C, y[j]) * pm};
+                continue;
+            }
+            N_Made = {D.X, D.x, pm, ym, C, b_Warning};
+            Keep_PY_Point(i, L, N_Made);
+            N = &N_Made;
         }
         // The deflection relative to the moving soil, as in the other
         // criteria; at rest the initial modulus KA / ym.
-        const double y = fn_Relative_Deflection(i, ym);
-        S.Es(i) = y < rd_Zero_Deflection ? C.KA / ym : fn_Secant_Modulus(fn_p_VuggyLS(C, y), y, pm, ym);
-        if (!fn_Check_Usable_Modulus(i, D.x, "vuggy limestone")) return;
-        Apply_Soil_Movement_Load(i, D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < rd_Zero_Deflection ? N->Curve.KA / N->ym
+                                         : fn_Secant_Modulus(fn_p_VuggyLS(N->Curve, y), y, N->pm, N->ym);
+        if (!fn_Check_Usable_Modulus(i, N->x, "vuggy limestone")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "base/run_files.h"
 #include "base/warning_log.h"
 #include "soil/py_frame.h"
+#include "soil/py_node_cache.h"
 #include "soil/py_units.h"
 #include "soil/soil_model_rows.h"
 #include "soil/soil_properties.h"
@@ -216,76 +217,117 @@ void Store_Printed_Curve_WeakRock(int k, int i_Layer, const Weak_Rock_Point& P) 
 
 }  // namespace
 
+namespace {
+
+// The kept part of a weak rock curve at a node, with the warnings on the
+// strength and on k_rm that every pass records again.
+struct Weak_Rock_Node {
+    double X;                 // depth along the pile, length
+    double x;                 // vertical depth below the pile head, length
+    double pm, ym;            // p- and y-multipliers
+    Weak_Rock_Curve Curve;
+    int i_Strength_Warning;   // strength outside the plausible range, 0 none
+    int i_k_rm_Warning;       // k_rm outside the plausible range, 0 none
+};
+
+// The warning of a strength outside the plausible range (the two limits
+// exclude each other), 0 for none.
+int fn_Strength_Warning_WeakRock(double qu) {
+    if (fn_Is_SI_Run()) {
+        if (qu < rd_qu_Low_kPa) return -3073;
+        if (qu > rd_qu_High_kPa) return -3074;
+    } else {
+        if (qu < rd_qu_Low_psi) return -3071;
+        if (qu > rd_qu_High_psi) return -3072;
+    }
+    return 0;
+}
+
+void Record_Kept_Warnings(const Weak_Rock_Node& N) {
+    if (N.i_Strength_Warning != 0) Record_Warning(N.i_Strength_Warning);
+    if (N.i_k_rm_Warning != 0) Record_Warning(N.i_k_rm_Warning);
+}
+
+}  // namespace
+
 void Compute_PY_WeakRock(int i_Layer) {
     const int L = i_Layer;
     // The number of cycles is made at least one for the rest of the run, as
     // the criteria of the other models expect (weak rock has no cyclic curve).
     if (S.rd_Num_Cycles <= 0.0) S.rd_Num_Cycles = 1.0;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
-        Weak_Rock_Point P{};
-        P.D = fn_PY_Point_Depths(i);
-        P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
-        P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-        P.b = fn_Pile_Width_at_Depth(P.D.X);
-        P.qu = fn_c(P.D.x);
-        if (S.IERR > 0) return;
-        if (!S.b_At_Layer_Interface) {
-            if (fn_Is_SI_Run()) {
-                if (P.qu < rd_qu_Low_kPa) Record_Warning(-3073);
-                if (P.qu > rd_qu_High_kPa) Record_Warning(-3074);
-            } else {
-                if (P.qu < rd_qu_Low_psi) Record_Warning(-3071);
-                if (P.qu > rd_qu_High_psi) Record_Warning(-3072);
+        Weak_Rock_Node N_Made;  // made at the first pass of a node set-up
+        const Weak_Rock_Node* N = fn_Kept_PY_Point<Weak_Rock_Node>(i, L);
+        if (N != nullptr) {
+            Record_Kept_Warnings(*N);
+        } else {
+            Weak_Rock_Point P{};
+            P.D = fn_PY_Point_Depths(i);
+            P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
+            P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
+            P.b = fn_Pile_Width_at_Depth(P.D.X);
+            P.qu = fn_c(P.D.x);
+            if (S.IERR > 0) return;
+            N_Made.i_Strength_Warning = S.b_At_Layer_Interface ? 0 : fn_Strength_Warning_WeakRock(P.qu);
+            if (N_Made.i_Strength_Warning != 0) Record_Warning(N_Made.i_Strength_Warning);
+            // Rock without strength has no curve: refused at every node, a
+            // layer interface and the first node of the range included.
+            if (P.qu <= 0.0) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Zero_Strength, {fn_Format_Integer(L, 0)});
+                return;
             }
-        }
-        // Rock without strength has no curve: refused at every node, a
-        // layer interface and the first node of the range included.
-        if (P.qu <= 0.0) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Zero_Strength, {fn_Format_Integer(L, 0)});
-            return;
-        }
-        P.RQD = fn_RQD_at_Depth_X(P.D.x);
-        if (S.IERR > 0) return;
-        P.Eir = fn_Eir_at_Depth_X(L, P.D.x);
-        if (S.IERR > 0) return;
-        // Without a positive initial modulus the initial line and y_A do not exist.
-        if (P.Eir <= 0.0) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Modulus_Not_Positive,
-                            {fn_Format_Integer(L, 0), fn_Format_Fixed(P.D.x, 0, 3), fn_Unit(S.c_Unit_Length),
-                             fn_Format_Scientific(P.Eir, 12, 4), fn_Unit(S.c_Unit_Stress)});
-            return;
-        }
-        P.Alpha_r = fn_Alpha_r_WeakRock(P.RQD);
-        if (i > S.i_Layer_First_Node && P.qu < rd_Strength_Given) {
-            Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Zero_Strength_Below_Top);
-            return;
-        }
-        P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
-        if (S.IERR > 0) return;
-        P.k_rm = fn_k_rm_at_Depth_X(P.D.x, L);
-        if (P.k_rm <= 0.0 || P.k_rm > rd_Max_k_rm) {
-            Raise_k_rm_Out_Of_Range(L, P.D.x);
-            return;
-        }
-        if (P.k_rm < rd_k_rm_Low) Record_Warning(-316);
-        if (P.k_rm > rd_k_rm_High) Record_Warning(-317);
+            P.RQD = fn_RQD_at_Depth_X(P.D.x);
+            if (S.IERR > 0) return;
+            P.Eir = fn_Eir_at_Depth_X(L, P.D.x);
+            if (S.IERR > 0) return;
+            // Without a positive initial modulus the initial line and y_A do not exist.
+            if (P.Eir <= 0.0) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Modulus_Not_Positive,
+                                {fn_Format_Integer(L, 0), fn_Format_Fixed(P.D.x, 0, 3), fn_Unit(S.c_Unit_Length),
+                                 fn_Format_Scientific(P.Eir, 12, 4), fn_Unit(S.c_Unit_Stress)});
+                return;
+            }
+            P.Alpha_r = fn_Alpha_r_WeakRock(P.RQD);
+            if (i > S.i_Layer_First_Node && P.qu < rd_Strength_Given) {
+                Raise_Run_Error(Message_Route::Both, PY_Message::Weak_Rock_Zero_Strength_Below_Top);
+                return;
+            }
+            P.gamma = fn_Avg_Eff_Unit_Weight(P.D.x);
+            if (S.IERR > 0) return;
+            P.k_rm = fn_k_rm_at_Depth_X(P.D.x, L);
+            if (P.k_rm <= 0.0 || P.k_rm > rd_Max_k_rm) {
+                Raise_k_rm_Out_Of_Range(L, P.D.x);
+                return;
+            }
+            N_Made.i_k_rm_Warning = 0;
+            if (P.k_rm < rd_k_rm_Low) N_Made.i_k_rm_Warning = -316;
+            if (P.k_rm > rd_k_rm_High) N_Made.i_k_rm_Warning = -317;
+            if (N_Made.i_k_rm_Warning != 0) Record_Warning(N_Made.i_k_rm_Warning);
 
-        P.Xr = fn_Depth_Below_Rock_Top(L, P.D.x);
-        P.Curve = fn_Weak_Rock_Curve(fn_pu_WeakRock(P.Alpha_r, P.qu, P.b, P.Xr), fn_K_ir_WeakRock(P.Eir, P.b, P.Xr),
-                                     P.k_rm, P.b);
+            P.Xr = fn_Depth_Below_Rock_Top(L, P.D.x);
+            P.Curve = fn_Weak_Rock_Curve(fn_pu_WeakRock(P.Alpha_r, P.qu, P.b, P.Xr),
+                                         fn_K_ir_WeakRock(P.Eir, P.b, P.Xr), P.k_rm, P.b);
 
-        if (fn_PY_Print_Mode()) {
-            Store_Printed_Curve_WeakRock(i, L, P);
-            continue;
+            if (fn_PY_Print_Mode()) {
+                Store_Printed_Curve_WeakRock(i, L, P);
+                continue;
+            }
+            N_Made.X = P.D.X;
+            N_Made.x = P.D.x;
+            N_Made.pm = P.pm;
+            N_Made.ym = P.ym;
+            N_Made.Curve = P.Curve;
+            Keep_PY_Point(i, L, N_Made);
+            N = &N_Made;
         }
         // The group multipliers act on the whole curve, its initial line
         // included: p' = pm p(y'/ym), so Es = pm K_ir / ym below y_A and at
         // rest.
-        const double y = fn_Relative_Deflection(i, P.ym);
-        S.Es(i) = y < P.Curve.Y_A ? P.pm * P.Curve.K_ir / P.ym
-                                  : fn_Secant_Modulus(fn_p_WeakRock(P.Curve, y), y, P.pm, P.ym);
-        if (!fn_Check_Usable_Modulus(i, P.D.x, "weak rock")) return;
-        Apply_Soil_Movement_Load(i, P.D.X);
+        const double y = fn_Relative_Deflection(i, N->ym);
+        S.Es(i) = y < N->Curve.Y_A ? N->pm * N->Curve.K_ir / N->ym
+                                   : fn_Secant_Modulus(fn_p_WeakRock(N->Curve, y), y, N->pm, N->ym);
+        if (!fn_Check_Usable_Modulus(i, N->x, "weak rock")) return;
+        Apply_Soil_Movement_Load(i, N->X);
     }
 }
 
