@@ -34,7 +34,7 @@ std::string fn_Text_In_Columns(std::string_view c_Text, int n) {
 }  // namespace
 
 void Write_Real_Value(double x, int w) {
-    Files.Report.Put(fn_Format_Real_Value(x, w, Files.Report.Decimal_Symbol()));
+    Files.Report.Put(fn_Real_Value_Field(x, w, Files.Report.Decimal_Symbol()).View());
 }
 
 void Write_Integer_Value(int i, int& w) {
