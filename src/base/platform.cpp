@@ -144,38 +144,118 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
     return fp;
 }
 
-std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
-    i_Error = 0;
-    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
-    const int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          i_Permissions);
-    if (fd < 0) {
-        i_Error = errno;
-        return nullptr;
+namespace {
+
+// The old content of a regular file is replaced by a new file of the same
+// name, not cut in place: cutting a file makes the file system free its
+// blocks at once (with a discard of each block on some mounts) and, on
+// ext4, write the new content out when the file is closed, which costs a
+// run more than all its writing. Only a file that the name alone reaches
+// (its one link, not a symbolic link) and that the process owns is
+// replaced; the new file keeps its permission bits and its group. Any other
+// file is cut in place, as is the old file when the new one cannot be made.
+// fd is the old file open for writing; returns the descriptor to write to.
+int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat& st_Old, int& i_Error) {
+    constexpr int i_Create_Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+    struct stat st_Name {};
+    const bool b_Replaceable = ::lstat(c_Path.c_str(), &st_Name) == 0 && S_ISREG(st_Name.st_mode) &&
+                               st_Name.st_dev == st_Old.st_dev && st_Name.st_ino == st_Old.st_ino &&
+                               st_Old.st_nlink == 1 && st_Old.st_uid == ::geteuid();
+    if (b_Replaceable && ::unlink(c_Path.c_str()) == 0) {
+        const mode_t i_Mode = st_Old.st_mode & 07777;
+        const int fd_New = ::open(c_Path.c_str(), i_Create_Flags, i_Mode);
+        if (fd_New >= 0) {
+            ::close(fd);
+            struct stat st_New {};
+            if (::fstat(fd_New, &st_New) == 0) {
+                // The umask may have narrowed the bits, and the folder may
+                // give new files another group.
+                if ((st_New.st_mode & 07777) != i_Mode) ::fchmod(fd_New, i_Mode);
+                if (st_New.st_gid != st_Old.st_gid) ::fchown(fd_New, static_cast<uid_t>(-1), st_Old.st_gid);
+            }
+            return fd_New;
+        }
+        // Another process took the name in between: it gets the old
+        // content cut as before, under the name.
+        ::close(fd);
+        const int fd_Again = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, i_Mode);
+        if (fd_Again < 0) i_Error = errno;
+        return fd_Again;
     }
-    const int i_Flags = ::fcntl(fd, F_GETFL);
-    if (i_Flags >= 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
-    std::FILE* fp = ::fdopen(fd, "wb");
-    if (fp == nullptr) {
+    if (::ftruncate(fd, 0) != 0) {
         i_Error = errno;
         ::close(fd);
+        return -1;
     }
-    return fp;
+    return fd;
 }
 
-bool fn_Truncate_File(std::FILE* fp, int& i_Error) {
+}  // namespace
+
+int fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
     i_Error = 0;
-    if (std::fflush(fp) != 0) {
+    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
+    int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, i_Permissions);
+    if (fd < 0) {
         i_Error = errno;
-        return false;
+        return -1;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        i_Error = errno;
+        ::close(fd);
+        return -1;
+    }
+    // A device or a FIFO has no content to replace; an empty file neither.
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        fd = fn_Replace_Old_Content(c_Path, fd, st, i_Error);
+        if (fd < 0) return -1;
+    }
+    const int i_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error) {
+    i_Error = 0;
+    const char* p = c_Bytes.data();
+    std::size_t n = c_Bytes.size();
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            i_Error = errno;
+            return false;
+        }
+        if (k == 0) {
+            i_Error = EIO;
+            return false;
+        }
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+bool fn_Truncate_File(int fd, int& i_Error) {
+    i_Error = 0;
     struct stat st {};
     // Only a regular file has a length to cut; a device or a pipe written
     // to simply goes on.
-    if (::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp), 0) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    if (::ftruncate(fd, 0) != 0) {
         i_Error = errno;
         return false;
     }
-    std::rewind(fp);
+    ::lseek(fd, 0, SEEK_SET);
+    return true;
+}
+
+bool fn_Close_File(int fd, int& i_Error) {
+    i_Error = 0;
+    if (::close(fd) != 0 && errno != EINTR) {
+        i_Error = errno;
+        return false;
+    }
     return true;
 }

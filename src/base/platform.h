@@ -64,10 +64,16 @@ std::string fn_System_Error_Text(int i_Error);
 // waiting for a writer. On a refusal returns nullptr with the kind found
 // (Regular when the file could not be opened at all) and the error number.
 std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
-// Creates or replaces a file for writing. A FIFO that no process reads is
-// refused at once rather than waited for. nullptr and the error number when
-// it cannot be opened.
-std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Creates or replaces a file for writing and returns its descriptor. A FIFO
+// that no process reads is refused at once rather than waited for. -1 and
+// the error number when it cannot be opened.
+int fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Writes all the bytes to the descriptor (a short write goes on from where
+// it stopped). False and the error number when a write fails.
+bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error);
 // Cuts an open file to zero length and writes from its beginning again.
 // False (and the error number) when the file cannot be cut.
-bool fn_Truncate_File(std::FILE* fp, int& i_Error);
+bool fn_Truncate_File(int fd, int& i_Error);
+// Closes the descriptor. False and the error number when the closing
+// reports a failure (a write that the system could not complete).
+bool fn_Close_File(int fd, int& i_Error);
