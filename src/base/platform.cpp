@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -83,14 +85,18 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
            a.i_Inode == b.i_Inode;
 }
 
-bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B) {
+std::string fn_Resolved_Path(std::string_view c_Path) {
     namespace fs = std::filesystem;
-    std::error_code ec_A;
-    std::error_code ec_B;
-    const fs::path p_A = fs::weakly_canonical(fs::absolute(fs::path(c_Path_A), ec_A), ec_A);
-    const fs::path p_B = fs::weakly_canonical(fs::absolute(fs::path(c_Path_B), ec_B), ec_B);
-    if (ec_A || ec_B) return c_Path_A == c_Path_B;
-    return p_A.lexically_normal() == p_B.lexically_normal();
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(c_Path), ec), ec);
+    if (ec) return {};
+    return p.lexically_normal().string();
+}
+
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Resolved_A, std::string_view c_Path_B,
+                  std::string_view c_Resolved_B) {
+    if (c_Resolved_A.empty() || c_Resolved_B.empty()) return c_Path_A == c_Path_B;
+    return c_Resolved_A == c_Resolved_B;
 }
 
 std::string_view fn_File_Kind_Text(File_Kind Kind) {
@@ -142,6 +148,36 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
         ::close(fd);
     }
     return fp;
+}
+
+bool fn_Zero_Fill_Pages(void* p, std::size_t n) {
+#if defined(__linux__)
+    // On Linux a private anonymous page given back with MADV_DONTNEED reads
+    // as zero afterwards.
+    const long i_Page_Size = ::sysconf(_SC_PAGESIZE);
+    if (i_Page_Size <= 0) return false;
+    const auto i_Page = static_cast<std::uintptr_t>(i_Page_Size);
+    const auto i_Begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t i_End = i_Begin + n;
+    const std::uintptr_t i_First_Page = (i_Begin + i_Page - 1) / i_Page * i_Page;
+    const std::uintptr_t i_End_Page = i_End / i_Page * i_Page;
+    if (i_First_Page < i_End_Page &&
+        ::madvise(reinterpret_cast<void*>(i_First_Page), i_End_Page - i_First_Page, MADV_DONTNEED) != 0) {
+        return false;
+    }
+    // The parts of pages at either end, shared with other data, are written.
+    if (i_First_Page >= i_End_Page) {
+        std::memset(p, 0, n);
+    } else {
+        std::memset(p, 0, i_First_Page - i_Begin);
+        std::memset(reinterpret_cast<void*>(i_End_Page), 0, i_End - i_End_Page);
+    }
+    return true;
+#else
+    (void)p;
+    (void)n;
+    return false;
+#endif
 }
 
 namespace {

@@ -49,10 +49,15 @@ struct File_Identity {
 File_Identity fn_File_Identity(const std::string& c_Path);
 // True when both name one existing file.
 bool fn_Same_File(const File_Identity& a, const File_Identity& b);
-// True when two paths name one file by their names alone: the same absolute
-// path once "." and ".." and the symbolic links of existing folders are
-// resolved (the file itself need not exist).
-bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B);
+// A path in the form that names are compared in: absolute, with "." and
+// ".." and the symbolic links of existing folders resolved (the file itself
+// need not exist); "" when that form cannot be worked out.
+std::string fn_Resolved_Path(std::string_view c_Path);
+// True when two paths name one file by their names alone: the same resolved
+// form (fn_Resolved_Path, worked out beforehand). Two paths whose forms are
+// not both known are compared as they are written.
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Resolved_A, std::string_view c_Path_B,
+                  std::string_view c_Resolved_B);
 // "a folder", "a FIFO (named pipe)", "a character device", ... for messages.
 std::string_view fn_File_Kind_Text(File_Kind Kind);
 
@@ -64,6 +69,13 @@ std::string fn_System_Error_Text(int i_Error);
 // waiting for a writer. On a refusal returns nullptr with the kind found
 // (Regular when the file could not be opened at all) and the error number.
 std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
+// Sets a range of the process's zero-initialized memory (not mapped from a
+// file) to zero bytes. Its whole pages are given back to the system, which
+// shows them as zero again without their being read or written here: pages
+// that were never touched cost nothing. False, with nothing changed, when
+// the system cannot do so; the caller then writes the zeros itself.
+bool fn_Zero_Fill_Pages(void* p, std::size_t n);
+
 // Creates or replaces a file for writing and returns its descriptor. A FIFO
 // that no process reads is refused at once rather than waited for. -1 and
 // the error number when it cannot be opened.

@@ -18,6 +18,8 @@ void Text_Out::Clear_Buffer() {
 bool Text_Out::Open(const std::string& c_Path, char c_Decimal_Symbol) {
     Close();
     Clear_Buffer();
+    // Room for a block and the line that ends it: the buffer never moves.
+    c_Buffer_.reserve(Flush_Threshold + Max_Text_Line_Length);
     b_Line_Open_ = false;
     b_Failed_ = false;
     i_Failure_Error_ = 0;
