@@ -231,10 +231,26 @@ bool fn_All_Digits_Zero(std::string_view c_Digits) {
 // 10^n for the thresholds of the real-value field: exact for 0 <= n <= 22,
 // and for negative n the double nearest to 10^n (one correctly rounded
 // division of exact values).
-double fn_Power_Of_Ten(int n) {
+constexpr double fn_Power_Of_Ten_Computed(int n) {
     double rd_Power = 1.0;
     for (int i = 0; i < (n < 0 ? -n : n); ++i) rd_Power *= 10.0;
     return n < 0 ? 1.0 / rd_Power : rd_Power;
+}
+
+// The same values, made once for the thresholds of the widths in use.
+constexpr int Power_Table_Limit = 64;
+constexpr std::array<double, 2 * Power_Table_Limit + 1> fn_Power_Of_Ten_Table() {
+    std::array<double, 2 * Power_Table_Limit + 1> P{};
+    for (int n = -Power_Table_Limit; n <= Power_Table_Limit; ++n) {
+        P[static_cast<std::size_t>(n + Power_Table_Limit)] = fn_Power_Of_Ten_Computed(n);
+    }
+    return P;
+}
+constexpr std::array<double, 2 * Power_Table_Limit + 1> Power_Of_Ten_Table = fn_Power_Of_Ten_Table();
+
+double fn_Power_Of_Ten(int n) {
+    if (n < -Power_Table_Limit || n > Power_Table_Limit) return fn_Power_Of_Ten_Computed(n);
+    return Power_Of_Ten_Table[static_cast<std::size_t>(n + Power_Table_Limit)];
 }
 
 // The unsigned digits of an integer magnitude.
@@ -304,16 +320,51 @@ Binary_Value fn_Binary_Value(double rd_Abs) {
     return {m | (std::uint64_t{1} << 52), i_Biased_Exponent - 1075};
 }
 
-// N = m 2^e 10^p rounded to the nearest integer, an exact tie up (away from
+// Powers of ten that a double holds exactly.
+constexpr int Max_Exact_Double_Power = 22;
+constexpr std::array<double, Max_Exact_Double_Power + 1> fn_Exact_Double_Powers() {
+    std::array<double, Max_Exact_Double_Power + 1> P{};
+    double v = 1.0;
+    for (double& x : P) {
+        x = v;
+        v *= 10.0;
+    }
+    return P;
+}
+constexpr std::array<double, Max_Exact_Double_Power + 1> Exact_Double_Powers = fn_Exact_Double_Powers();
+
+// The quick road of fn_Scaled_Integer: y = x 10^p in one correctly rounded
+// multiplication or division by an exact power of ten lies within half a
+// unit in the last place of y (at most y 2^-53) from the exact value, so
+// when y is farther than y 2^-50 from the nearest halfway point its
+// rounding is that of the exact value. False when that is not certain.
+bool fn_Scaled_Integer_Quick(double rd_Abs, int p, std::uint64_t& N) {
+    constexpr double Smallest_Normal = 0x1p-1022;
+    constexpr double Integer_Limit = 0x1p52;   // below it y and its integer part are exact in a double
+    constexpr double Error_Margin = 0x1p-50;  // relative, well above the 2^-53 of one rounding
+    if (p < -Max_Exact_Double_Power || p > Max_Exact_Double_Power || rd_Abs < Smallest_Normal) return false;
+    const double y = p >= 0 ? rd_Abs * Exact_Double_Powers[static_cast<std::size_t>(p)]
+                            : rd_Abs / Exact_Double_Powers[static_cast<std::size_t>(-p)];
+    if (!(y < Integer_Limit)) return false;
+    const auto i_Whole = static_cast<std::uint64_t>(y);  // y >= 0: truncation is the integer part
+    const double rd_Fraction = y - static_cast<double>(i_Whole);
+    if (std::fabs(rd_Fraction - 0.5) <= y * Error_Margin) return false;
+    N = i_Whole + (rd_Fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// N = rd_Abs 10^p rounded to the nearest integer, an exact tie up (away from
 // zero). False when N or a step of the exact arithmetic leaves 64 or 128 bits
 // (the caller then takes the long road).
-bool fn_Scaled_Integer(const Binary_Value& B, int p, std::uint64_t& N) {
-    const std::uint64_t m = B.m;
-    const int e = B.e;
-    if (m == 0) {
+bool fn_Scaled_Integer(double rd_Abs, int p, std::uint64_t& N) {
+    if (rd_Abs == 0.0) {
         N = 0;
         return true;
     }
+    if (fn_Scaled_Integer_Quick(rd_Abs, p, N)) return true;
+    const Binary_Value B = fn_Binary_Value(rd_Abs);
+    const std::uint64_t m = B.m;
+    const int e = B.e;
     if (p < -Max_Power_Of_Ten_128 || p > Max_Power_Of_Ten_128) return false;
     const int i_Width_m = static_cast<int>(std::bit_width(m));
     Uint128 v = 0;
@@ -382,6 +433,14 @@ public:
             "8081828384858687888990919293949596979899";
         char* p = p_ + i_Size_;
         i_Size_ += i_Count;
+        // Four digits a step: the two pairs of a step do not wait for each other.
+        while (i_Count >= 4) {
+            i_Count -= 4;
+            const std::uint64_t i_Four = N % 10000;
+            N /= 10000;
+            std::memcpy(p + i_Count, Digit_Pairs + 2 * (i_Four / 100), 2);
+            std::memcpy(p + i_Count + 2, Digit_Pairs + 2 * (i_Four % 100), 2);
+        }
         while (i_Count >= 2) {
             i_Count -= 2;
             std::memcpy(p + i_Count, Digit_Pairs + 2 * (N % 100), 2);
@@ -431,7 +490,7 @@ Field_Start fn_Start_Signed_Field(Field_Builder& F, bool b_Minus, std::size_t i_
 // outside the range of the exact integer road or the field outside F.
 bool fn_Put_Fixed_Exact(Field_Builder& F, double x, int w, int d, char c_Decimal) {
     std::uint64_t N = 0;
-    if (d > Max_Integer_Mantissa_Digits || !fn_Scaled_Integer(fn_Binary_Value(std::fabs(x)), d, N)) return false;
+    if (d > Max_Integer_Mantissa_Digits || !fn_Scaled_Integer(std::fabs(x), d, N)) return false;
     const auto i_Decimals = static_cast<std::size_t>(d);
     const std::size_t i_Length = fn_Decimal_Length(N);
     // Below 1 the integer part is a single 0 and the decimals are padded
@@ -460,13 +519,15 @@ bool fn_Put_Scientific_Exact(Field_Builder& F, double x, int w, int d, char c_De
         // digits it gives: 10^d <= N < 10^(d+1) for the right one.
         const Binary_Value B = fn_Binary_Value(rd_Abs);
         const int i_Log2 = static_cast<int>(std::bit_width(B.m)) - 1 + B.e;  // 2^i_Log2 <= x
-        constexpr double rd_Log10_2 = 0.30102999566398120;
-        E = static_cast<int>(std::floor(i_Log2 * rd_Log10_2));
+        // log10(2) is about 78913 / 2^18; the shift rounds towards minus infinity.
+        constexpr int Log10_2_Numerator = 78913;
+        constexpr int Log10_2_Shift = 18;
+        E = (i_Log2 * Log10_2_Numerator) >> Log10_2_Shift;
         const std::uint64_t i_Low = Powers_Of_Ten_64[static_cast<std::size_t>(d)];
         const std::uint64_t i_High = Powers_Of_Ten_64[static_cast<std::size_t>(d) + 1];
         bool b_Found = false;
         for (int i_Try = 0; i_Try < 3 && !b_Found; ++i_Try) {
-            if (!fn_Scaled_Integer(B, d - E, N)) return false;
+            if (!fn_Scaled_Integer(rd_Abs, d - E, N)) return false;
             if (N < i_Low) {
                 --E;
             } else if (N > i_High) {
@@ -656,6 +717,20 @@ Number_Field fn_Real_Value_Field(double x, int w, char c_Decimal) {
 
 std::string fn_Format_Real_Value(double x, int w, char c_Decimal) {
     return std::string(fn_Real_Value_Field(x, w, c_Decimal).View());
+}
+
+Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal) {
+    Number_Field R;
+    if (std::isfinite(x) && w > 0 && static_cast<std::size_t>(w) <= Number_Field::Capacity) {
+        Field_Builder F(R.c_Chars.data(), R.c_Chars.size());
+        if (fn_Put_Scientific_Exact(F, x, w, d < 0 ? 0 : d, c_Decimal)) {
+            R.n = F.Size();
+            return R;
+        }
+    }
+    R.c_Long = fn_Format_Scientific(x, w, d, c_Decimal);
+    R.b_Long = true;
+    return R;
 }
 
 std::string fn_Format_Buffered(double x, int w, int d) {

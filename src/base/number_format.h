@@ -39,8 +39,9 @@ struct Number_Field {
     bool b_Long = false;
     std::string_view View() const { return b_Long ? std::string_view(c_Long) : std::string_view(c_Chars.data(), n); }
 };
-// The field of fn_Format_Real_Value.
+// The fields of fn_Format_Real_Value and fn_Format_Scientific.
 Number_Field fn_Real_Value_Field(double x, int w, char c_Decimal);
+Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal = '.');
 
 // A number first formatted with d decimals in a field of w characters, then
 // left-adjusted and trimmed; always with a decimal point.

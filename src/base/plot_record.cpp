@@ -19,6 +19,10 @@ std::string fn_Plot_ES15_7(double x) {
     return fn_Format_Scientific(x, Plot_Real_Width, Plot_Real_Decimals, Plot_Decimal_Symbol);
 }
 
+Number_Field fn_Plot_ES15_7_Field(double x) {
+    return fn_Scientific_Field(x, Plot_Real_Width, Plot_Real_Decimals, Plot_Decimal_Symbol);
+}
+
 void Write_Plot_Record(std::string_view c_Fields, std::string_view c_Label) {
     Files.Plot.Put(c_Fields);
     // The columns are counted from the start of the record's own text.
