@@ -458,9 +458,13 @@ private:
 
 // Decimal digits of N (1 for zero).
 std::size_t fn_Decimal_Length(std::uint64_t N) {
-    std::size_t n = 1;
-    while (n < Powers_Of_Ten_64.size() && N >= Powers_Of_Ten_64[n]) ++n;
-    return n;
+    // An estimate from the binary length (1233 / 4096 is just above
+    // log10(2)), at most one too small.
+    constexpr unsigned Log10_2_Numerator = 1233;
+    constexpr unsigned Log10_2_Shift = 12;
+    const auto i_Estimate = static_cast<std::size_t>((std::bit_width(N) * Log10_2_Numerator) >> Log10_2_Shift);
+    return i_Estimate + (i_Estimate < Powers_Of_Ten_64.size() && N >= Powers_Of_Ten_64[i_Estimate] ? 1 : 0) +
+           (N == 0 ? 1 : 0);
 }
 
 // How a field of a body of i_Body characters (and a sign) starts.
@@ -469,7 +473,7 @@ enum class Field_Start { Body, Asterisks, Too_Long };
 // Puts the blanks and the sign in front of the body, right-justified in w
 // columns (w <= 0: as they are), or asterisks over the field when they do
 // not fit; Too_Long when the field is longer than the builder holds.
-Field_Start fn_Start_Signed_Field(Field_Builder& F, bool b_Minus, std::size_t i_Body, int w) {
+inline Field_Start fn_Start_Signed_Field(Field_Builder& F, bool b_Minus, std::size_t i_Body, int w) {
     const std::size_t n = i_Body + (b_Minus ? 1 : 0);
     if (w > 0) {
         const auto i_Width = static_cast<std::size_t>(w);

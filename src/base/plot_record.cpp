@@ -28,7 +28,7 @@ void Write_Plot_Record(std::string_view c_Fields, std::string_view c_Label) {
     // The columns are counted from the start of the record's own text.
     const auto i_Label_Offset = static_cast<std::size_t>(Plot_Label_Column - 1);
     if (!c_Label.empty() && c_Fields.size() < i_Label_Offset) {
-        Files.Plot.Put(std::string(i_Label_Offset - c_Fields.size(), ' '));
+        Files.Plot.Put_Repeated(' ', static_cast<int>(i_Label_Offset - c_Fields.size()));
     }
     Files.Plot.Line(c_Label);
 }

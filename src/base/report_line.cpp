@@ -68,7 +68,7 @@ void Write_Centered_Label(std::string_view c_Label, int W) {
 
 void Write_Blanks(int n) {
     if (n <= 0) return;
-    Files.Report.Put(std::string(static_cast<std::size_t>(n), ' '));
+    Files.Report.Put_Repeated(' ', n);
 }
 
 void Write_Section_Title(std::string_view c_Title) {

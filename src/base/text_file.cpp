@@ -79,6 +79,11 @@ void Text_Out::Put(std::string_view c_Piece) {
     b_Line_Open_ = true;
 }
 
+void Text_Out::Put_Repeated(char c, int n) {
+    if (n > 0) c_Buffer_.append(static_cast<std::size_t>(n), c);
+    b_Line_Open_ = true;
+}
+
 void Text_Out::End_Line() {
     if (fd_ >= 0 && !b_Failed_) {
         c_Buffer_.append("\r\n");

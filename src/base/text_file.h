@@ -56,6 +56,8 @@ public:
 
     // Continues the open line (opening one when none is open).
     void Put(std::string_view c_Piece);
+    // Continues the open line with n copies of c (nothing for n <= 0).
+    void Put_Repeated(char c, int n);
     // Ends the open line, or writes an empty line when none is open.
     void End_Line();
     // Writes the text as a whole line: an open line is continued and ended.
