@@ -1,11 +1,13 @@
 // Locale-independent number fields. The shown digits are those of the exact
 // binary value rounded to the nearest decimal form, a value exactly halfway
 // between two shown forms taking the one away from zero. The fields of the
-// report and the plot file (at most 19 significant digits of a value whose
-// scaled digits fit 64 bits) are rounded in exact integer arithmetic and
-// written straight into a field on the stack; any other conversion goes
-// through std::to_chars, which gives the correctly rounded decimal form
-// whatever locale the host process has selected.
+// report and the plot file (at most 19 shown digits that fit 64 bits) are
+// rounded without a decimal conversion: by one multiplication by a power of
+// ten where its rounding error cannot reach a halfway point, else exactly in
+// integers of 128 bits; their characters are written straight into a field
+// on the stack. Any other field goes through std::to_chars, which gives the
+// correctly rounded decimal form whatever locale the host process has
+// selected.
 #include "base/number_format.h"
 
 #include <array>
@@ -265,10 +267,11 @@ std::string fn_Integer_Digits(long long i_Value) {
 }
 
 // ---------------------------------------------------------------------------
-// Exact rounding in integers. A positive finite double is m 2^e with m below
-// 2^53; its value times 10^p, rounded to the nearest integer with an exact
-// tie going up, is found from m, e and p with one multiplication or one
-// division of integers of at most 128 bits. No decimal conversion of the
+// Rounding in integers. A positive finite double is m 2^e with m below 2^53;
+// its value times 10^p, rounded to the nearest integer with an exact tie
+// going up, is found from m, e and p with one multiplication or one division
+// of integers of at most 128 bits (or, when that is certain to give the same
+// integer, by one multiplication of doubles). No decimal conversion of the
 // double is made, so there is no second rounding.
 
 __extension__ typedef unsigned __int128 Uint128;

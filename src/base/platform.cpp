@@ -1,14 +1,15 @@
 // Operating-system services: wall clock, local date and time, working
 // folder, the cutting of a path into drive, folder, name and extension, the
-// kind and identity of files and their opening by path (POSIX).
+// kind and identity of files, their opening by path and their writing by
+// descriptor (POSIX), and the zeroing of memory pages (Linux).
 #include "base/platform.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -211,8 +212,9 @@ int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat&
             }
             return fd_New;
         }
-        // Another process took the name in between: it gets the old
-        // content cut as before, under the name.
+        // The new file could not be made (the name was taken again in
+        // between, or the file system has no room for another file): the
+        // name is opened and cut as any other file.
         ::close(fd);
         const int fd_Again = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, i_Mode);
         if (fd_Again < 0) i_Error = errno;

@@ -1,7 +1,7 @@
 // What the engine needs of the operating system beyond its text files: the
 // working folder, the parts of a path, the kind and identity of a file, the
-// opening of files by path, the texts of system errors, the wall clock and
-// the local date and time.
+// opening, writing and closing of files, the texts of system errors, the
+// wall clock, the local date and time, and the zeroing of memory pages.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Sequential text files of a run. Output lines end with CR LF and are
-// buffered in memory, written to the file in large blocks when the buffer is
-// large, when the file is flushed and when it is closed; a file is written
-// through its descriptor with no second buffer. A line may be built piece by piece:
-// Put continues the open line, End_Line closes it. Input lines lose their
+// buffered in memory, written to the file in large blocks (through its
+// descriptor, with no second buffer) when the buffer is large, when the file
+// is flushed and when it is closed. A line may be built piece by piece: Put
+// continues the open line, End_Line closes it. Input lines lose their
 // line end (LF, CR LF or a lone CR at the end of a line). Only regular files
 // are read, and no line is read past a limit, so that no read waits on a
 // pipe or grows without end.
