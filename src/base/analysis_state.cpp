@@ -53,8 +53,9 @@ void For_Each_Extent_Table(F&& f) {
     f(S.V_All);
     f(S.p_All);
     f(S.EI_All);
+    f(S.i_Warning_Count);
 }
-constexpr int Num_Extent_Tables = 21;
+constexpr int Num_Extent_Tables = 22;
 
 // Bytes are compared with zero a block at a time and written only where a
 // block is not zero: a block that no run has written is not written now,
