@@ -220,7 +220,10 @@ void Read_MvsEI_Report_Names() {
         return;
     }
     S.Num_MvsEI_Report_Names = 0;
-    const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();
+    // The files of the run, as they are now that the outputs are open; made
+    // for the first name that needs them.
+    std::array<Named_File, 6> Run_Files;
+    bool b_Run_Files_Known = false;
     std::string c_Line;
     while (!F.At_End()) {
         if (S.Num_MvsEI_Report_Names == Max_MvsEI_Report_Names) {
@@ -243,8 +246,12 @@ void Read_MvsEI_Report_Names() {
         }
         // A blank name is left to the section analysis, which names the
         // section that needs it.
-        if (c_Name.find_first_not_of(' ') != std::string_view::npos && !fn_MvsEI_Name_Is_Free(c_Name, i_Line, Run_Files)) {
-            return;
+        if (c_Name.find_first_not_of(' ') != std::string_view::npos) {
+            if (!b_Run_Files_Known) {
+                Run_Files = fn_Files_Of_The_Run();
+                b_Run_Files_Known = true;
+            }
+            if (!fn_MvsEI_Name_Is_Free(c_Name, i_Line, Run_Files)) return;
         }
         ++S.Num_MvsEI_Report_Names;
         S.c_MvsEI_Report_Name(S.Num_MvsEI_Report_Names) = c_Name;
