@@ -2,14 +2,17 @@
 // of an index outside a fixed table.
 #include "base/analysis_state.h"
 
+#include "base/platform.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 
-// Constant-initialized: the state is zero in the library's image, so loading
-// the engine costs no run-time construction of its tables.
+// Constant-initialized to zero bytes: the state occupies zero-initialized
+// memory of the library (not mapped from its file), so loading the engine
+// costs no run-time construction of its tables and no reading of the file.
 constinit Analysis_State S{};
 
 namespace {
@@ -51,8 +54,9 @@ void For_Each_Extent_Table(F&& f) {
     f(S.p_All);
     f(S.EI_All);
     f(S.PY_Kept);
+    f(S.i_Warning_Count);
 }
-constexpr int Num_Extent_Tables = 22;
+constexpr int Num_Extent_Tables = 23;
 
 // Bytes are compared with zero a block at a time and written only where a
 // block is not zero: a block that no run has written is not written now,
@@ -70,9 +74,22 @@ void Clear_Nonzero_Blocks(unsigned char* p, std::size_t n) {
     }
 }
 
+// False until the state has been cleared once in this process. The first
+// clearing gives the state's pages back to the system instead of reading
+// them: in a newly loaded library almost all of the state has never been
+// touched, and reading it to find that out would cost a page fault a page.
+// Later clearings find the few blocks a run wrote, which stay in memory
+// from one run to the next.
+bool b_Cleared_Before = false;
+
 }  // namespace
 
 void Clear_Analysis_State() {
+    if (!b_Cleared_Before && fn_Zero_Fill_Pages(&S, sizeof S)) {
+        b_Cleared_Before = true;
+        return;
+    }
+    b_Cleared_Before = true;
     // Every member is an integer, a real, a truth value or a text of
     // characters and a length, so zero bytes are the cleared state. The
     // extent tables clear the rows that were used; the bytes between them

@@ -49,9 +49,10 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
 
     // Warning_Log: written by Record_Warning and Write_Warning_Summary.
     // Counts are cleared with the state at the start of a run and kept over
-    // all its load cases and studies.
+    // all its load cases and studies; the count table keeps the highest
+    // warning number recorded, so that the counts are read only up to it.
     int Num_Warnings;                                      // count of the warning last recorded; after the summary, distinct warnings
-    Table<int, Max_Warning_Number> i_Warning_Count;        // times warning k was recorded (<= 10000)
+    Extent_Table<int, Max_Warning_Number> i_Warning_Count; // times warning k was recorded (<= 10000)
     Table<int, Max_Warning_Count> i_Warning_List;          // entry c: code whose own count last reached c
 
     // Run_Files: names and modes of the run, set by KGO before the input is read.

@@ -1,8 +1,13 @@
-// Locale-independent number fields. Every conversion goes through
-// std::to_chars, which gives the correctly rounded decimal form of the binary
-// value whatever locale the host process has selected; a value exactly
-// halfway between two shown forms takes the one away from zero. The decimal
-// symbol is put in afterwards.
+// Locale-independent number fields. The shown digits are those of the exact
+// binary value rounded to the nearest decimal form, a value exactly halfway
+// between two shown forms taking the one away from zero. The fields of the
+// report and the plot file (at most 19 shown digits that fit 64 bits) are
+// rounded without a decimal conversion: by one multiplication by a power of
+// ten where its rounding error cannot reach a halfway point, else exactly in
+// integers of 128 bits; their characters are written straight into a field
+// on the stack. Any other field goes through std::to_chars, which gives the
+// correctly rounded decimal form whatever locale the host process has
+// selected.
 #include "base/number_format.h"
 
 #include <array>
@@ -10,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -206,11 +212,15 @@ std::string fn_Rounded_Chars(double rd_Abs, std::chars_format i_Format, int d) {
     if (c_Longer[i_E + 1] == '-') i_Exponent = -i_Exponent;
     if (fn_Add_Last_Place_Unit(c_Mantissa)) {
         // 9.5 became 10: one digit before the point again, exponent up by one.
-        c_Mantissa = "1";
-        if (d > 0) c_Mantissa += "." + std::string(static_cast<std::size_t>(d), '0');
+        c_Mantissa.assign(1, '1');
+        if (d > 0) {
+            c_Mantissa.push_back('.');
+            c_Mantissa.append(static_cast<std::size_t>(d), '0');
+        }
         ++i_Exponent;
     }
-    return c_Mantissa + fn_Exponent_Chars(i_Exponent);
+    c_Mantissa.append(fn_Exponent_Chars(i_Exponent));
+    return c_Mantissa;
 }
 
 bool fn_All_Digits_Zero(std::string_view c_Digits) {
@@ -223,10 +233,26 @@ bool fn_All_Digits_Zero(std::string_view c_Digits) {
 // 10^n for the thresholds of the real-value field: exact for 0 <= n <= 22,
 // and for negative n the double nearest to 10^n (one correctly rounded
 // division of exact values).
-double fn_Power_Of_Ten(int n) {
+constexpr double fn_Power_Of_Ten_Computed(int n) {
     double rd_Power = 1.0;
     for (int i = 0; i < (n < 0 ? -n : n); ++i) rd_Power *= 10.0;
     return n < 0 ? 1.0 / rd_Power : rd_Power;
+}
+
+// The same values, made once for the thresholds of the widths in use.
+constexpr int Power_Table_Limit = 64;
+constexpr std::array<double, 2 * Power_Table_Limit + 1> fn_Power_Of_Ten_Table() {
+    std::array<double, 2 * Power_Table_Limit + 1> P{};
+    for (int n = -Power_Table_Limit; n <= Power_Table_Limit; ++n) {
+        P[static_cast<std::size_t>(n + Power_Table_Limit)] = fn_Power_Of_Ten_Computed(n);
+    }
+    return P;
+}
+constexpr std::array<double, 2 * Power_Table_Limit + 1> Power_Of_Ten_Table = fn_Power_Of_Ten_Table();
+
+double fn_Power_Of_Ten(int n) {
+    if (n < -Power_Table_Limit || n > Power_Table_Limit) return fn_Power_Of_Ten_Computed(n);
+    return Power_Of_Ten_Table[static_cast<std::size_t>(n + Power_Table_Limit)];
 }
 
 // The unsigned digits of an integer magnitude.
@@ -238,6 +264,314 @@ std::string fn_Integer_Digits(long long i_Value) {
     const std::to_chars_result r =
         std::to_chars(c_Buffer.data(), c_Buffer.data() + c_Buffer.size(), i_Magnitude);
     return std::string(c_Buffer.data(), r.ptr);
+}
+
+// ---------------------------------------------------------------------------
+// Rounding in integers. A positive finite double is m 2^e with m below 2^53;
+// its value times 10^p, rounded to the nearest integer with an exact tie
+// going up, is found from m, e and p with one multiplication or one division
+// of integers of at most 128 bits (or, when that is certain to give the same
+// integer, by one multiplication of doubles). No decimal conversion of the
+// double is made, so there is no second rounding.
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int Max_Power_Of_Ten_128 = 38;  // 10^38 < 2^128 < 10^39
+
+constexpr std::array<Uint128, Max_Power_Of_Ten_128 + 1> fn_Powers_Of_Ten_128() {
+    std::array<Uint128, Max_Power_Of_Ten_128 + 1> P{};
+    Uint128 v = 1;
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        P[i] = v;
+        v *= 10;
+    }
+    return P;
+}
+constexpr std::array<Uint128, Max_Power_Of_Ten_128 + 1> Powers_Of_Ten_128 = fn_Powers_Of_Ten_128();
+
+int fn_Bit_Width(Uint128 v) {
+    const auto i_High = static_cast<std::uint64_t>(v >> 64);
+    if (i_High != 0) return 64 + static_cast<int>(std::bit_width(i_High));
+    return static_cast<int>(std::bit_width(static_cast<std::uint64_t>(v)));
+}
+
+// The integer quotient of n / d rounded to the nearest, an exact half up.
+Uint128 fn_Rounded_Quotient(Uint128 n, Uint128 d) {
+    if ((n >> 64) == 0 && (d >> 64) == 0) {
+        const auto n64 = static_cast<std::uint64_t>(n);
+        const auto d64 = static_cast<std::uint64_t>(d);
+        const std::uint64_t q = n64 / d64;
+        const std::uint64_t r = n64 - q * d64;
+        return q + (r >= d64 - r ? 1 : 0);
+    }
+    const Uint128 q = n / d;
+    const Uint128 r = n - q * d;
+    return q + (r >= d - r ? 1 : 0);
+}
+
+// A positive finite double as m 2^e, m below 2^53 (not reduced).
+struct Binary_Value {
+    std::uint64_t m;
+    int e;
+};
+
+Binary_Value fn_Binary_Value(double rd_Abs) {
+    const auto i_Bits = std::bit_cast<std::uint64_t>(rd_Abs);
+    const auto i_Biased_Exponent = static_cast<int>(i_Bits >> 52);
+    const std::uint64_t m = i_Bits & ((std::uint64_t{1} << 52) - 1);
+    if (i_Biased_Exponent == 0) return {m, -1074};  // subnormal
+    return {m | (std::uint64_t{1} << 52), i_Biased_Exponent - 1075};
+}
+
+// Powers of ten that a double holds exactly.
+constexpr int Max_Exact_Double_Power = 22;
+constexpr std::array<double, Max_Exact_Double_Power + 1> fn_Exact_Double_Powers() {
+    std::array<double, Max_Exact_Double_Power + 1> P{};
+    double v = 1.0;
+    for (double& x : P) {
+        x = v;
+        v *= 10.0;
+    }
+    return P;
+}
+constexpr std::array<double, Max_Exact_Double_Power + 1> Exact_Double_Powers = fn_Exact_Double_Powers();
+
+// The quick road of fn_Scaled_Integer: y = x 10^p in one correctly rounded
+// multiplication or division by an exact power of ten lies within half a
+// unit in the last place of y (at most y 2^-53) from the exact value, so
+// when y is farther than y 2^-50 from the nearest halfway point its
+// rounding is that of the exact value. False when that is not certain.
+bool fn_Scaled_Integer_Quick(double rd_Abs, int p, std::uint64_t& N) {
+    constexpr double Smallest_Normal = 0x1p-1022;
+    constexpr double Integer_Limit = 0x1p52;   // below it y and its integer part are exact in a double
+    constexpr double Error_Margin = 0x1p-50;  // relative, well above the 2^-53 of one rounding
+    if (p < -Max_Exact_Double_Power || p > Max_Exact_Double_Power || rd_Abs < Smallest_Normal) return false;
+    const double y = p >= 0 ? rd_Abs * Exact_Double_Powers[static_cast<std::size_t>(p)]
+                            : rd_Abs / Exact_Double_Powers[static_cast<std::size_t>(-p)];
+    if (!(y < Integer_Limit)) return false;
+    const auto i_Whole = static_cast<std::uint64_t>(y);  // y >= 0: truncation is the integer part
+    const double rd_Fraction = y - static_cast<double>(i_Whole);
+    if (std::fabs(rd_Fraction - 0.5) <= y * Error_Margin) return false;
+    N = i_Whole + (rd_Fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// N = rd_Abs 10^p rounded to the nearest integer, an exact tie up (away from
+// zero). False when N or a step of the exact arithmetic leaves 64 or 128 bits
+// (the caller then takes the long road).
+bool fn_Scaled_Integer(double rd_Abs, int p, std::uint64_t& N) {
+    if (rd_Abs == 0.0) {
+        N = 0;
+        return true;
+    }
+    if (fn_Scaled_Integer_Quick(rd_Abs, p, N)) return true;
+    const Binary_Value B = fn_Binary_Value(rd_Abs);
+    const std::uint64_t m = B.m;
+    const int e = B.e;
+    if (p < -Max_Power_Of_Ten_128 || p > Max_Power_Of_Ten_128) return false;
+    const int i_Width_m = static_cast<int>(std::bit_width(m));
+    Uint128 v = 0;
+    if (p >= 0) {
+        const Uint128 P10 = Powers_Of_Ten_128[static_cast<std::size_t>(p)];
+        const int i_Width_P = fn_Bit_Width(P10);
+        if (e >= 0) {
+            if (i_Width_m + e + i_Width_P > 128) return false;
+            v = (static_cast<Uint128>(m) << e) * P10;
+        } else {
+            const int k = -e;
+            if (i_Width_m + i_Width_P > 128 || k > 127) return false;
+            const Uint128 P = static_cast<Uint128>(m) * P10;
+            const Uint128 i_Rest = P & ((static_cast<Uint128>(1) << k) - 1);
+            v = (P >> k) + (i_Rest >= (static_cast<Uint128>(1) << (k - 1)) ? 1 : 0);
+        }
+    } else {
+        const Uint128 D10 = Powers_Of_Ten_128[static_cast<std::size_t>(-p)];
+        if (e >= 0) {
+            if (i_Width_m + e > 127) return false;
+            v = fn_Rounded_Quotient(static_cast<Uint128>(m) << e, D10);
+        } else {
+            const int k = -e;
+            if (fn_Bit_Width(D10) + k > 127) return false;
+            v = fn_Rounded_Quotient(m, D10 << k);
+        }
+    }
+    if ((v >> 64) != 0) return false;
+    N = static_cast<std::uint64_t>(v);
+    return true;
+}
+
+constexpr std::array<std::uint64_t, 20> fn_Powers_Of_Ten_64() {
+    std::array<std::uint64_t, 20> P{};
+    std::uint64_t v = 1;
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        P[i] = v;
+        v *= 10;
+    }
+    return P;
+}
+constexpr std::array<std::uint64_t, 20> Powers_Of_Ten_64 = fn_Powers_Of_Ten_64();
+
+// Significant digits of a mantissa made in integers: 19 fit 64 bits.
+constexpr int Max_Integer_Mantissa_Digits = 19;
+
+// A field under construction on the stack.
+class Field_Builder {
+public:
+    explicit Field_Builder(char* p_Begin, std::size_t i_Capacity) : p_(p_Begin), i_Capacity_(i_Capacity) {}
+    bool Fits(std::size_t n) const { return i_Size_ + n <= i_Capacity_; }
+    void Put(char c) { p_[i_Size_++] = c; }
+    void Put(char c, std::size_t n) {
+        std::memset(p_ + i_Size_, c, n);
+        i_Size_ += n;
+    }
+    void Put(std::string_view v) {
+        std::memcpy(p_ + i_Size_, v.data(), v.size());
+        i_Size_ += v.size();
+    }
+    // The lowest i_Count decimal digits of N, leading zeros included.
+    void Put_Digits(std::uint64_t N, std::size_t i_Count) {
+        static constexpr char Digit_Pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        char* p = p_ + i_Size_;
+        i_Size_ += i_Count;
+        // Four digits a step: the two pairs of a step do not wait for each other.
+        while (i_Count >= 4) {
+            i_Count -= 4;
+            const std::uint64_t i_Four = N % 10000;
+            N /= 10000;
+            std::memcpy(p + i_Count, Digit_Pairs + 2 * (i_Four / 100), 2);
+            std::memcpy(p + i_Count + 2, Digit_Pairs + 2 * (i_Four % 100), 2);
+        }
+        while (i_Count >= 2) {
+            i_Count -= 2;
+            std::memcpy(p + i_Count, Digit_Pairs + 2 * (N % 100), 2);
+            N /= 100;
+        }
+        if (i_Count == 1) p[0] = static_cast<char>('0' + N % 10);
+    }
+    std::size_t Size() const { return i_Size_; }
+
+private:
+    char* p_;
+    std::size_t i_Capacity_;
+    std::size_t i_Size_ = 0;
+};
+
+// Decimal digits of N (1 for zero).
+std::size_t fn_Decimal_Length(std::uint64_t N) {
+    // An estimate from the binary length (1233 / 4096 is just above
+    // log10(2)), at most one too small.
+    constexpr unsigned Log10_2_Numerator = 1233;
+    constexpr unsigned Log10_2_Shift = 12;
+    const auto i_Estimate = static_cast<std::size_t>((std::bit_width(N) * Log10_2_Numerator) >> Log10_2_Shift);
+    return i_Estimate + (i_Estimate < Powers_Of_Ten_64.size() && N >= Powers_Of_Ten_64[i_Estimate] ? 1 : 0) +
+           (N == 0 ? 1 : 0);
+}
+
+// How a field of a body of i_Body characters (and a sign) starts.
+enum class Field_Start { Body, Asterisks, Too_Long };
+
+// Puts the blanks and the sign in front of the body, right-justified in w
+// columns (w <= 0: as they are), or asterisks over the field when they do
+// not fit; Too_Long when the field is longer than the builder holds.
+inline Field_Start fn_Start_Signed_Field(Field_Builder& F, bool b_Minus, std::size_t i_Body, int w) {
+    const std::size_t n = i_Body + (b_Minus ? 1 : 0);
+    if (w > 0) {
+        const auto i_Width = static_cast<std::size_t>(w);
+        if (!F.Fits(i_Width)) return Field_Start::Too_Long;
+        if (n > i_Width) {
+            F.Put('*', i_Width);
+            return Field_Start::Asterisks;
+        }
+        F.Put(' ', i_Width - n);
+    } else if (!F.Fits(n)) {
+        return Field_Start::Too_Long;
+    }
+    if (b_Minus) F.Put('-');
+    return Field_Start::Body;
+}
+
+// Fw.d of a finite value made in integers into F; false when the value is
+// outside the range of the exact integer road or the field outside F.
+bool fn_Put_Fixed_Exact(Field_Builder& F, double x, int w, int d, char c_Decimal) {
+    std::uint64_t N = 0;
+    if (d > Max_Integer_Mantissa_Digits || !fn_Scaled_Integer(std::fabs(x), d, N)) return false;
+    const auto i_Decimals = static_cast<std::size_t>(d);
+    const std::size_t i_Length = fn_Decimal_Length(N);
+    // Below 1 the integer part is a single 0 and the decimals are padded
+    // with zeros in front.
+    const std::size_t i_Integer_Digits = i_Length > i_Decimals ? i_Length - i_Decimals : 1;
+    const std::size_t i_Body = i_Integer_Digits + 1 + i_Decimals;
+    // A value whose shown digits are all zero carries no sign.
+    const Field_Start i_Start = fn_Start_Signed_Field(F, x < 0.0 && N != 0, i_Body, w);
+    if (i_Start != Field_Start::Body) return i_Start == Field_Start::Asterisks;
+    const std::uint64_t i_Unit = Powers_Of_Ten_64[i_Decimals];
+    F.Put_Digits(N / i_Unit, i_Integer_Digits);
+    F.Put(c_Decimal);
+    F.Put_Digits(N % i_Unit, i_Decimals);
+    return true;
+}
+
+// ESw.d of a finite value made in integers into F; false when outside the
+// range of the exact integer road or the field outside F.
+bool fn_Put_Scientific_Exact(Field_Builder& F, double x, int w, int d, char c_Decimal) {
+    if (d + 1 > Max_Integer_Mantissa_Digits) return false;
+    const double rd_Abs = std::fabs(x);
+    std::uint64_t N = 0;
+    int E = 0;
+    if (rd_Abs != 0.0) {
+        // E = floor(log10 x) from the binary exponent, corrected by the
+        // digits it gives: 10^d <= N < 10^(d+1) for the right one.
+        const Binary_Value B = fn_Binary_Value(rd_Abs);
+        const int i_Log2 = static_cast<int>(std::bit_width(B.m)) - 1 + B.e;  // 2^i_Log2 <= x
+        // log10(2) is about 78913 / 2^18; the shift rounds towards minus infinity.
+        constexpr int Log10_2_Numerator = 78913;
+        constexpr int Log10_2_Shift = 18;
+        E = (i_Log2 * Log10_2_Numerator) >> Log10_2_Shift;
+        const std::uint64_t i_Low = Powers_Of_Ten_64[static_cast<std::size_t>(d)];
+        const std::uint64_t i_High = Powers_Of_Ten_64[static_cast<std::size_t>(d) + 1];
+        bool b_Found = false;
+        for (int i_Try = 0; i_Try < 3 && !b_Found; ++i_Try) {
+            if (!fn_Scaled_Integer(rd_Abs, d - E, N)) return false;
+            if (N < i_Low) {
+                --E;
+            } else if (N > i_High) {
+                ++E;
+            } else {
+                b_Found = true;
+            }
+        }
+        if (!b_Found) return false;
+        // Rounded up to 10^(d+1): one digit before the point again, the
+        // exponent up by one (9.99995 with 4 digits gives 1.0000E+01).
+        if (N == i_High) {
+            N = i_Low;
+            ++E;
+        }
+    }
+    const int i_Exponent_Magnitude = E < 0 ? -E : E;
+    constexpr int Three_Digit_Exponent = 100;
+    constexpr int Max_Exponent = 999;
+    if (i_Exponent_Magnitude > Max_Exponent) return false;
+    // Two exponent digits follow the letter E; three take its place: the
+    // exponent part is 4 characters either way.
+    constexpr std::size_t Exponent_Chars = 4;
+    const auto i_Decimals = static_cast<std::size_t>(d);
+    const std::size_t i_Body = 2 + i_Decimals + Exponent_Chars;
+    const Field_Start i_Start = fn_Start_Signed_Field(F, x < 0.0, i_Body, w);
+    if (i_Start != Field_Start::Body) return i_Start == Field_Start::Asterisks;
+    const std::uint64_t i_Unit = Powers_Of_Ten_64[i_Decimals];
+    F.Put_Digits(N / i_Unit, 1);
+    F.Put(c_Decimal);
+    F.Put_Digits(N % i_Unit, i_Decimals);
+    if (i_Exponent_Magnitude < Three_Digit_Exponent) F.Put('E');
+    F.Put(E < 0 ? '-' : '+');
+    if (i_Exponent_Magnitude >= Three_Digit_Exponent) F.Put(static_cast<char>('0' + i_Exponent_Magnitude / 100));
+    F.Put(static_cast<char>('0' + i_Exponent_Magnitude / 10 % 10));
+    F.Put(static_cast<char>('0' + i_Exponent_Magnitude % 10));
+    return true;
 }
 
 }  // namespace
@@ -263,6 +597,10 @@ std::string fn_Format_Integer_Digits(long long i_Value, int w, int m) {
 std::string fn_Format_Fixed(double x, int w, int d, char c_Decimal) {
     if (!std::isfinite(x)) return fn_Fit_Field(fn_Non_Finite_Text(x), w);
     if (d < 0) d = 0;
+    std::array<char, Number_Field::Capacity> c_Chars;
+    Field_Builder F(c_Chars.data(), c_Chars.size());
+    if (fn_Put_Fixed_Exact(F, x, w, d, c_Decimal)) return std::string(c_Chars.data(), F.Size());
+
     std::string c_Text = fn_Rounded_Chars(std::fabs(x), std::chars_format::fixed, d);
     if (d == 0) {
         c_Text.push_back(c_Decimal);
@@ -277,6 +615,10 @@ std::string fn_Format_Fixed(double x, int w, int d, char c_Decimal) {
 std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
     if (!std::isfinite(x)) return fn_Fit_Field(fn_Non_Finite_Text(x), w);
     if (d < 0) d = 0;
+    std::array<char, Number_Field::Capacity> c_Chars;
+    Field_Builder F(c_Chars.data(), c_Chars.size());
+    if (fn_Put_Scientific_Exact(F, x, w, d, c_Decimal)) return std::string(c_Chars.data(), F.Size());
+
     // The conversion already carries a rounded-up mantissa into the
     // exponent (9.99995 with 4 digits gives 1.0000e+01).
     std::string c_Text = fn_Rounded_Chars(std::fabs(x), std::chars_format::scientific, d);
@@ -300,43 +642,102 @@ std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal) {
     return fn_Signed_Field(x < 0.0, c_Text, w);
 }
 
-std::string fn_Format_Real_Value(double x, int w, char c_Decimal) {
-    if (std::isnan(x)) {
-        // The text takes the whole field, without a blank of its own.
-        if (w <= 0) return {};
-        const auto i_Width = static_cast<std::size_t>(w);
-        if (i_Width <= Not_A_Number_Text.size()) {
-            return std::string(Not_A_Number_Text.substr(0, i_Width));
-        }
-        return std::string(i_Width - Not_A_Number_Text.size(), ' ') +
-               std::string(Not_A_Number_Text);
-    }
-    if (w <= 0) return {};
-    const int a = w - 1;  // columns after the leading blank
-    if (a == 0) return " ";
+namespace {
 
+// The form of the real-value field of a finite or infinite value in w
+// columns, chosen by its magnitude; a magnitude below the zero limit is
+// shown as zero (x is set to it, a negative zero included).
+struct Real_Value_Form {
+    bool b_Scientific;
+    int d;  // decimals
+};
+
+Real_Value_Form fn_Real_Value_Form(double& x, int w) {
     double rd_Abs = std::fabs(x);
     if (rd_Abs < Real_Value_Zero_Limit) {
-        x = 0.0;  // a negative zero included
+        x = 0.0;
         rd_Abs = 0.0;
     }
-
-    std::string c_Field;
+    Real_Value_Form Form{false, 0};
     if (rd_Abs == 0.0 || rd_Abs < Real_Value_Tiny_Limit) {
-        c_Field = fn_Format_Fixed(0.0, a, w - 8, c_Decimal);
+        Form = {false, w - 8};
     } else if (rd_Abs > fn_Power_Of_Ten(w - 3) - 1.0) {
         // Infinities land here and show as a word in the same columns.
-        c_Field = fn_Format_Scientific(x, a, w - 8, c_Decimal);
+        Form = {true, w - 8};
     } else if (rd_Abs > Real_Value_Decimals_Limit) {
-        c_Field = fn_Format_Fixed(x, a, 0, c_Decimal);
+        Form = {false, 0};
     } else if (rd_Abs > fn_Power_Of_Ten(9 - w)) {
-        c_Field = fn_Format_Fixed(x, a, w - 6, c_Decimal);
+        Form = {false, w - 6};
     } else if (rd_Abs >= fn_Power_Of_Ten(7 - w)) {
-        c_Field = fn_Format_Fixed(x, a, w - 5, c_Decimal);
+        Form = {false, w - 5};
     } else {
-        c_Field = fn_Format_Scientific(x, a, w - 8, c_Decimal);
+        Form = {true, w - 8};
     }
-    return " " + c_Field;
+    if (Form.d < 0) Form.d = 0;
+    return Form;
+}
+
+// The real-value field into F (which holds at least w characters).
+void Put_Real_Value(Field_Builder& F, double x, int w, char c_Decimal) {
+    if (std::isnan(x)) {
+        // The text takes the whole field, without a blank of its own.
+        const auto i_Width = static_cast<std::size_t>(w);
+        if (i_Width <= Not_A_Number_Text.size()) {
+            F.Put(Not_A_Number_Text.substr(0, i_Width));
+        } else {
+            F.Put(' ', i_Width - Not_A_Number_Text.size());
+            F.Put(Not_A_Number_Text);
+        }
+        return;
+    }
+    F.Put(' ');
+    const int a = w - 1;  // columns after the leading blank
+    if (a == 0) return;
+    const Real_Value_Form Form = fn_Real_Value_Form(x, w);
+    if (std::isfinite(x) && (Form.b_Scientific ? fn_Put_Scientific_Exact(F, x, a, Form.d, c_Decimal)
+                                               : fn_Put_Fixed_Exact(F, x, a, Form.d, c_Decimal))) {
+        return;
+    }
+    F.Put(Form.b_Scientific ? fn_Format_Scientific(x, a, Form.d, c_Decimal)
+                            : fn_Format_Fixed(x, a, Form.d, c_Decimal));
+}
+
+}  // namespace
+
+Number_Field fn_Real_Value_Field(double x, int w, char c_Decimal) {
+    Number_Field R;
+    if (w <= 0) return R;
+    const auto i_Width = static_cast<std::size_t>(w);
+    if (i_Width <= Number_Field::Capacity) {
+        Field_Builder F(R.c_Chars.data(), R.c_Chars.size());
+        Put_Real_Value(F, x, w, c_Decimal);
+        R.n = F.Size();
+        return R;
+    }
+    R.c_Long.resize(i_Width);
+    Field_Builder F(R.c_Long.data(), R.c_Long.size());
+    Put_Real_Value(F, x, w, c_Decimal);
+    R.c_Long.resize(F.Size());
+    R.b_Long = true;
+    return R;
+}
+
+std::string fn_Format_Real_Value(double x, int w, char c_Decimal) {
+    return std::string(fn_Real_Value_Field(x, w, c_Decimal).View());
+}
+
+Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal) {
+    Number_Field R;
+    if (std::isfinite(x) && w > 0 && static_cast<std::size_t>(w) <= Number_Field::Capacity) {
+        Field_Builder F(R.c_Chars.data(), R.c_Chars.size());
+        if (fn_Put_Scientific_Exact(F, x, w, d < 0 ? 0 : d, c_Decimal)) {
+            R.n = F.Size();
+            return R;
+        }
+    }
+    R.c_Long = fn_Format_Scientific(x, w, d, c_Decimal);
+    R.b_Long = true;
+    return R;
 }
 
 std::string fn_Format_Buffered(double x, int w, int d) {

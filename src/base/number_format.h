@@ -3,7 +3,10 @@
 // the field; a value that does not fit fills the field with asterisks.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Iw: integer right-justified in w columns. w = 0 gives I0 (as few columns as
 // the value needs).
@@ -25,6 +28,20 @@ std::string fn_Format_Scientific(double x, int w, int d, char c_Decimal = '.');
 // chosen by the magnitude of x; "  Not-a-Number" fitted to w columns for a
 // not-a-number.
 std::string fn_Format_Real_Value(double x, int w, char c_Decimal);
+
+// The characters of one field, made without the heap when they fit
+// Capacity characters (for writers that put many numbers on a line).
+struct Number_Field {
+    static constexpr std::size_t Capacity = 64;
+    std::array<char, Capacity> c_Chars;  // the field, when it fits
+    std::size_t n = 0;                   // characters in c_Chars
+    std::string c_Long;                  // a wider field
+    bool b_Long = false;
+    std::string_view View() const { return b_Long ? std::string_view(c_Long) : std::string_view(c_Chars.data(), n); }
+};
+// The fields of fn_Format_Real_Value and fn_Format_Scientific.
+Number_Field fn_Real_Value_Field(double x, int w, char c_Decimal);
+Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal = '.');
 
 // A number first formatted with d decimals in a field of w characters, then
 // left-adjusted and trimmed; always with a decimal point.

@@ -1,13 +1,16 @@
 // Operating-system services: wall clock, local date and time, working
 // folder, the cutting of a path into drive, folder, name and extension, the
-// kind and identity of files and their opening by path (POSIX).
+// kind and identity of files, their opening by path and their writing by
+// descriptor (POSIX), and the zeroing of memory pages (Linux).
 #include "base/platform.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -83,14 +86,18 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
            a.i_Inode == b.i_Inode;
 }
 
-bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B) {
+std::string fn_Resolved_Path(std::string_view c_Path) {
     namespace fs = std::filesystem;
-    std::error_code ec_A;
-    std::error_code ec_B;
-    const fs::path p_A = fs::weakly_canonical(fs::absolute(fs::path(c_Path_A), ec_A), ec_A);
-    const fs::path p_B = fs::weakly_canonical(fs::absolute(fs::path(c_Path_B), ec_B), ec_B);
-    if (ec_A || ec_B) return c_Path_A == c_Path_B;
-    return p_A.lexically_normal() == p_B.lexically_normal();
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(c_Path), ec), ec);
+    if (ec) return {};
+    return p.lexically_normal().string();
+}
+
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Resolved_A, std::string_view c_Path_B,
+                  std::string_view c_Resolved_B) {
+    if (c_Resolved_A.empty() || c_Resolved_B.empty()) return c_Path_A == c_Path_B;
+    return c_Resolved_A == c_Resolved_B;
 }
 
 std::string_view fn_File_Kind_Text(File_Kind Kind) {
@@ -144,38 +151,149 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
     return fp;
 }
 
-std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
-    i_Error = 0;
-    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
-    const int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          i_Permissions);
-    if (fd < 0) {
-        i_Error = errno;
-        return nullptr;
-    }
-    const int i_Flags = ::fcntl(fd, F_GETFL);
-    if (i_Flags >= 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
-    std::FILE* fp = ::fdopen(fd, "wb");
-    if (fp == nullptr) {
-        i_Error = errno;
-        ::close(fd);
-    }
-    return fp;
-}
-
-bool fn_Truncate_File(std::FILE* fp, int& i_Error) {
-    i_Error = 0;
-    if (std::fflush(fp) != 0) {
-        i_Error = errno;
+bool fn_Zero_Fill_Pages(void* p, std::size_t n) {
+#if defined(__linux__)
+    // On Linux a private anonymous page given back with MADV_DONTNEED reads
+    // as zero afterwards.
+    const long i_Page_Size = ::sysconf(_SC_PAGESIZE);
+    if (i_Page_Size <= 0) return false;
+    const auto i_Page = static_cast<std::uintptr_t>(i_Page_Size);
+    const auto i_Begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t i_End = i_Begin + n;
+    const std::uintptr_t i_First_Page = (i_Begin + i_Page - 1) / i_Page * i_Page;
+    const std::uintptr_t i_End_Page = i_End / i_Page * i_Page;
+    if (i_First_Page < i_End_Page &&
+        ::madvise(reinterpret_cast<void*>(i_First_Page), i_End_Page - i_First_Page, MADV_DONTNEED) != 0) {
         return false;
     }
+    // The parts of pages at either end, shared with other data, are written.
+    if (i_First_Page >= i_End_Page) {
+        std::memset(p, 0, n);
+    } else {
+        std::memset(p, 0, i_First_Page - i_Begin);
+        std::memset(reinterpret_cast<void*>(i_End_Page), 0, i_End - i_End_Page);
+    }
+    return true;
+#else
+    (void)p;
+    (void)n;
+    return false;
+#endif
+}
+
+namespace {
+
+// The old content of a regular file is replaced by a new file of the same
+// name, not cut in place: cutting a file makes the file system free its
+// blocks at once (with a discard of each block on some mounts) and, on
+// ext4, write the new content out when the file is closed, which costs a
+// run more than all its writing. Only a file that the name alone reaches
+// (its one link, not a symbolic link) and that the process owns is
+// replaced; the new file keeps its permission bits and its group. Any other
+// file is cut in place, as is the old file when the new one cannot be made.
+// fd is the old file open for writing; returns the descriptor to write to.
+int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat& st_Old, int& i_Error) {
+    constexpr int i_Create_Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+    struct stat st_Name {};
+    const bool b_Replaceable = ::lstat(c_Path.c_str(), &st_Name) == 0 && S_ISREG(st_Name.st_mode) &&
+                               st_Name.st_dev == st_Old.st_dev && st_Name.st_ino == st_Old.st_ino &&
+                               st_Old.st_nlink == 1 && st_Old.st_uid == ::geteuid();
+    if (b_Replaceable && ::unlink(c_Path.c_str()) == 0) {
+        const mode_t i_Mode = st_Old.st_mode & 07777;
+        const int fd_New = ::open(c_Path.c_str(), i_Create_Flags, i_Mode);
+        if (fd_New >= 0) {
+            ::close(fd);
+            struct stat st_New {};
+            if (::fstat(fd_New, &st_New) == 0) {
+                // The umask may have narrowed the bits, and the folder may
+                // give new files another group.
+                if ((st_New.st_mode & 07777) != i_Mode) ::fchmod(fd_New, i_Mode);
+                if (st_New.st_gid != st_Old.st_gid) ::fchown(fd_New, static_cast<uid_t>(-1), st_Old.st_gid);
+            }
+            return fd_New;
+        }
+        // The new file could not be made (the name was taken again in
+        // between, or the file system has no room for another file): the
+        // name is opened and cut as any other file.
+        ::close(fd);
+        const int fd_Again = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, i_Mode);
+        if (fd_Again < 0) i_Error = errno;
+        return fd_Again;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        i_Error = errno;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+int fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
+    i_Error = 0;
+    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
+    int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, i_Permissions);
+    if (fd < 0) {
+        i_Error = errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        i_Error = errno;
+        ::close(fd);
+        return -1;
+    }
+    // A device or a FIFO has no content to replace; an empty file neither.
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        fd = fn_Replace_Old_Content(c_Path, fd, st, i_Error);
+        if (fd < 0) return -1;
+    }
+    const int i_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error) {
+    i_Error = 0;
+    const char* p = c_Bytes.data();
+    std::size_t n = c_Bytes.size();
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            i_Error = errno;
+            return false;
+        }
+        if (k == 0) {
+            i_Error = EIO;
+            return false;
+        }
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+bool fn_Truncate_File(int fd, int& i_Error) {
+    i_Error = 0;
     struct stat st {};
     // Only a regular file has a length to cut; a device or a pipe written
     // to simply goes on.
-    if (::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp), 0) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    if (::ftruncate(fd, 0) != 0) {
         i_Error = errno;
         return false;
     }
-    std::rewind(fp);
+    ::lseek(fd, 0, SEEK_SET);
+    return true;
+}
+
+bool fn_Close_File(int fd, int& i_Error) {
+    i_Error = 0;
+    if (::close(fd) != 0 && errno != EINTR) {
+        i_Error = errno;
+        return false;
+    }
     return true;
 }

@@ -1,7 +1,7 @@
 // What the engine needs of the operating system beyond its text files: the
 // working folder, the parts of a path, the kind and identity of a file, the
-// opening of files by path, the texts of system errors, the wall clock and
-// the local date and time.
+// opening, writing and closing of files, the texts of system errors, the
+// wall clock, the local date and time, and the zeroing of memory pages.
 #pragma once
 
 #include <cstdint>
@@ -49,10 +49,15 @@ struct File_Identity {
 File_Identity fn_File_Identity(const std::string& c_Path);
 // True when both name one existing file.
 bool fn_Same_File(const File_Identity& a, const File_Identity& b);
-// True when two paths name one file by their names alone: the same absolute
-// path once "." and ".." and the symbolic links of existing folders are
-// resolved (the file itself need not exist).
-bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Path_B);
+// A path in the form that names are compared in: absolute, with "." and
+// ".." and the symbolic links of existing folders resolved (the file itself
+// need not exist); "" when that form cannot be worked out.
+std::string fn_Resolved_Path(std::string_view c_Path);
+// True when two paths name one file by their names alone: the same resolved
+// form (fn_Resolved_Path, worked out beforehand). Two paths whose forms are
+// not both known are compared as they are written.
+bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Resolved_A, std::string_view c_Path_B,
+                  std::string_view c_Resolved_B);
 // "a folder", "a FIFO (named pipe)", "a character device", ... for messages.
 std::string_view fn_File_Kind_Text(File_Kind Kind);
 
@@ -64,10 +69,23 @@ std::string fn_System_Error_Text(int i_Error);
 // waiting for a writer. On a refusal returns nullptr with the kind found
 // (Regular when the file could not be opened at all) and the error number.
 std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
-// Creates or replaces a file for writing. A FIFO that no process reads is
-// refused at once rather than waited for. nullptr and the error number when
-// it cannot be opened.
-std::FILE* fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Sets a range of the process's zero-initialized memory (not mapped from a
+// file) to zero bytes. Its whole pages are given back to the system, which
+// shows them as zero again without their being read or written here: pages
+// that were never touched cost nothing. False, with nothing changed, when
+// the system cannot do so; the caller then writes the zeros itself.
+bool fn_Zero_Fill_Pages(void* p, std::size_t n);
+
+// Creates or replaces a file for writing and returns its descriptor. A FIFO
+// that no process reads is refused at once rather than waited for. -1 and
+// the error number when it cannot be opened.
+int fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Writes all the bytes to the descriptor (a short write goes on from where
+// it stopped). False and the error number when a write fails.
+bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error);
 // Cuts an open file to zero length and writes from its beginning again.
 // False (and the error number) when the file cannot be cut.
-bool fn_Truncate_File(std::FILE* fp, int& i_Error);
+bool fn_Truncate_File(int fd, int& i_Error);
+// Closes the descriptor. False and the error number when the closing
+// reports a failure (a write that the system could not complete).
+bool fn_Close_File(int fd, int& i_Error);

@@ -34,7 +34,7 @@ std::string fn_Text_In_Columns(std::string_view c_Text, int n) {
 }  // namespace
 
 void Write_Real_Value(double x, int w) {
-    Files.Report.Put(fn_Format_Real_Value(x, w, Files.Report.Decimal_Symbol()));
+    Files.Report.Put(fn_Real_Value_Field(x, w, Files.Report.Decimal_Symbol()).View());
 }
 
 void Write_Integer_Value(int i, int& w) {
@@ -68,7 +68,7 @@ void Write_Centered_Label(std::string_view c_Label, int W) {
 
 void Write_Blanks(int n) {
     if (n <= 0) return;
-    Files.Report.Put(std::string(static_cast<std::size_t>(n), ' '));
+    Files.Report.Put_Repeated(' ', n);
 }
 
 void Write_Section_Title(std::string_view c_Title) {

@@ -5,23 +5,30 @@
 #include <cerrno>
 
 namespace {
-constexpr std::size_t Flush_Threshold = 1 << 16;  // bytes buffered before a write
+constexpr std::size_t Flush_Threshold = std::size_t{1} << 16;  // bytes buffered before a write
 }
 
 Text_Out::~Text_Out() { Close(); }
 
+void Text_Out::Clear_Buffer() {
+    c_Buffer_.clear();
+    i_Line_Start_ = 0;
+}
+
 bool Text_Out::Open(const std::string& c_Path, char c_Decimal_Symbol) {
     Close();
-    c_Buffer_.clear();
-    c_Line_.clear();
+    Clear_Buffer();
+    // Room for a block and the line that ends it: the buffer never moves.
+    c_Buffer_.reserve(Flush_Threshold + Max_Text_Line_Length);
     b_Line_Open_ = false;
     b_Failed_ = false;
     i_Failure_Error_ = 0;
+    i_Bytes_Written_ = 0;
     c_Decimal_ = c_Decimal_Symbol;
     int i_Error = 0;
-    fp_ = fn_Open_For_Writing(c_Path, i_Error);
-    if (fp_ == nullptr) i_Failure_Error_ = i_Error;
-    return fp_ != nullptr;
+    fd_ = fn_Open_For_Writing(c_Path, i_Error);
+    if (fd_ < 0) i_Failure_Error_ = i_Error;
+    return fd_ >= 0;
 }
 
 void Text_Out::Fail(int i_Error) {
@@ -29,68 +36,87 @@ void Text_Out::Fail(int i_Error) {
     b_Failed_ = true;
     // A failure without an error number is still a failure: EIO stands for it.
     i_Failure_Error_ = i_Error != 0 ? i_Error : EIO;
-    c_Buffer_.clear();
+    // The finished lines are dropped; an open line stays until it ends.
+    c_Buffer_.erase(0, i_Line_Start_);
+    i_Line_Start_ = 0;
 }
 
 bool Text_Out::Close() {
-    if (fp_ == nullptr) return false;
+    if (fd_ < 0) return false;
     if (b_Line_Open_) End_Line();
     Flush_Buffer();
-    errno = 0;
-    if (std::fclose(fp_) != 0) Fail(errno);
-    fp_ = nullptr;
+    int i_Error = 0;
+    if (!fn_Close_File(fd_, i_Error)) Fail(i_Error);
+    fd_ = -1;
+    Clear_Buffer();
     return !b_Failed_;
 }
 
 bool Text_Out::Flush() {
-    if (fp_ == nullptr) return false;
+    if (fd_ < 0) return false;
     Flush_Buffer();
     return !b_Failed_;
 }
 
 void Text_Out::Rewind() {
-    c_Buffer_.clear();
-    c_Line_.clear();
+    Clear_Buffer();
     b_Line_Open_ = false;
-    if (fp_ == nullptr || b_Failed_) return;
+    if (fd_ < 0 || b_Failed_) return;
+    // Nothing written yet: the file is as empty as it was opened.
+    if (i_Bytes_Written_ == 0) return;
     // The file is cut to zero length in place: the run keeps its one open
     // of the file.
     int i_Error = 0;
-    if (!fn_Truncate_File(fp_, i_Error)) Fail(i_Error);
+    if (!fn_Truncate_File(fd_, i_Error)) {
+        Fail(i_Error);
+        return;
+    }
+    i_Bytes_Written_ = 0;
 }
 
 void Text_Out::Put(std::string_view c_Piece) {
-    c_Line_.append(c_Piece);
+    c_Buffer_.append(c_Piece);
+    b_Line_Open_ = true;
+}
+
+void Text_Out::Put_Repeated(char c, int n) {
+    if (n > 0) c_Buffer_.append(static_cast<std::size_t>(n), c);
     b_Line_Open_ = true;
 }
 
 void Text_Out::End_Line() {
-    if (fp_ != nullptr && !b_Failed_) {
-        c_Buffer_.append(c_Line_);
+    if (fd_ >= 0 && !b_Failed_) {
         c_Buffer_.append("\r\n");
-        if (c_Buffer_.size() >= Flush_Threshold) Flush_Buffer();
-    } else if (b_Stderr_When_Closed_) {
-        std::fwrite(c_Line_.data(), 1, c_Line_.size(), stderr);
-        std::fputc('\n', stderr);
+        i_Line_Start_ = c_Buffer_.size();
+        if (i_Line_Start_ >= Flush_Threshold) Flush_Buffer();
+    } else {
+        if (b_Stderr_When_Closed_) {
+            std::fwrite(c_Buffer_.data() + i_Line_Start_, 1, c_Buffer_.size() - i_Line_Start_, stderr);
+            std::fputc('\n', stderr);
+        }
+        c_Buffer_.resize(i_Line_Start_);
     }
-    c_Line_.clear();
     b_Line_Open_ = false;
 }
 
 void Text_Out::Flush_Buffer() {
-    if (fp_ == nullptr || b_Failed_) {
-        c_Buffer_.clear();
+    if (fd_ < 0 || b_Failed_) {
+        c_Buffer_.erase(0, i_Line_Start_);
+        i_Line_Start_ = 0;
         return;
     }
-    // The stream is flushed as well, so that a full disk or a device that
-    // refuses writes is found now and not at some later write.
-    errno = 0;
-    if (!c_Buffer_.empty() && std::fwrite(c_Buffer_.data(), 1, c_Buffer_.size(), fp_) != c_Buffer_.size()) {
-        Fail(errno);
-    } else if (std::fflush(fp_) != 0 || std::ferror(fp_)) {
-        Fail(errno);
+    // The finished lines are written at once, so that a full disk or a
+    // device that refuses writes is found now and not at some later write.
+    if (i_Line_Start_ > 0) {
+        int i_Error = 0;
+        if (!fn_Write_Bytes(fd_, std::string_view(c_Buffer_.data(), i_Line_Start_), i_Error)) {
+            Fail(i_Error);
+            return;
+        }
+        i_Bytes_Written_ += static_cast<std::int64_t>(i_Line_Start_);
     }
-    c_Buffer_.clear();
+    c_Buffer_.erase(0, i_Line_Start_);
+    i_Line_Start_ = 0;
 }
 
 Text_In::~Text_In() { Close(); }

@@ -1,7 +1,8 @@
 // Sequential text files of a run. Output lines end with CR LF and are
-// buffered in memory, written to disk when the buffer is large, when the
-// file is flushed and when it is closed. A line may be built piece by piece:
-// Put continues the open line, End_Line closes it. Input lines lose their
+// buffered in memory, written to the file in large blocks (through its
+// descriptor, with no second buffer) when the buffer is large, when the file
+// is flushed and when it is closed. A line may be built piece by piece: Put
+// continues the open line, End_Line closes it. Input lines lose their
 // line end (LF, CR LF or a lone CR at the end of a line). Only regular files
 // are read, and no line is read past a limit, so that no read waits on a
 // pipe or grows without end.
@@ -42,7 +43,7 @@ public:
     bool Flush();
     // Starts the file again from its beginning (its content is discarded).
     void Rewind();
-    bool Is_Open() const { return fp_ != nullptr; }
+    bool Is_Open() const { return fd_ >= 0; }
     // True once a write, flush, rewind or close of the file has failed; the
     // error number of that first failure.
     bool Failed() const { return b_Failed_; }
@@ -55,6 +56,8 @@ public:
 
     // Continues the open line (opening one when none is open).
     void Put(std::string_view c_Piece);
+    // Continues the open line with n copies of c (nothing for n <= 0).
+    void Put_Repeated(char c, int n);
     // Ends the open line, or writes an empty line when none is open.
     void End_Line();
     // Writes the text as a whole line: an open line is continued and ended.
@@ -62,7 +65,7 @@ public:
     void Empty_Lines(int n) { for (int i = 0; i < n; ++i) End_Line(); }
     bool Line_Is_Open() const { return b_Line_Open_; }
     // Column where the next character of the open line lands (1-based).
-    int Next_Column() const { return static_cast<int>(c_Line_.size()) + 1; }
+    int Next_Column() const { return static_cast<int>(c_Buffer_.size() - i_Line_Start_) + 1; }
 
     char Decimal_Symbol() const { return c_Decimal_; }
     // When the file is not open or has failed, whole lines are passed on to
@@ -73,10 +76,13 @@ public:
 private:
     void Flush_Buffer();
     void Fail(int i_Error);
+    void Clear_Buffer();
 
-    std::FILE* fp_ = nullptr;
-    std::string c_Buffer_;        // finished lines not yet written
-    std::string c_Line_;          // the open line
+    int fd_ = -1;
+    // Finished lines not yet written, then the open line from i_Line_Start_.
+    std::string c_Buffer_;
+    std::size_t i_Line_Start_ = 0;
+    std::int64_t i_Bytes_Written_ = 0;  // to the file since it was opened or cut
     bool b_Line_Open_ = false;
     char c_Decimal_ = '.';
     bool b_Stderr_When_Closed_ = false;

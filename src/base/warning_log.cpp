@@ -29,12 +29,14 @@ void Record_Warning(int i_Warning_Code) {
     }
 }
 
-void Clear_Warning_Counts() { S.i_Warning_Count.Fill(0); }
+void Clear_Warning_Counts() { S.i_Warning_Count.Clear_Used(); }
 
+// The counts above the highest number recorded are zero and are not read.
 int fn_Num_Distinct_Warnings() {
+    const Analysis_State& C = S;
     int i_Distinct = 0;
-    for (int k = 1; k <= Max_Warning_Number; ++k)
-        if (S.i_Warning_Count(k) != 0) ++i_Distinct;
+    for (int k = 1; k <= C.i_Warning_Count.Used(); ++k)
+        if (C.i_Warning_Count(k) != 0) ++i_Distinct;
     return i_Distinct;
 }
 
@@ -68,8 +70,9 @@ void Write_Warning_Summary() {
     }
 
     Write_Section_Title("Summary of Warning Messages");
-    for (int k = 1; k <= Max_Warning_Number; ++k) {
-        const int i_Count = S.i_Warning_Count(k);
+    const Analysis_State& C = S;
+    for (int k = 1; k <= C.i_Warning_Count.Used(); ++k) {
+        const int i_Count = C.i_Warning_Count(k);
         if (i_Count == 0) continue;
         Files.Report.Line("The following warning was reported " + std::to_string(i_Count) +
                           " times");

@@ -343,14 +343,32 @@ void Write_Plot_Line_9() {
                       "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
 }
 
+// The pieces of a plot record joined in a buffer on the stack.
+template <std::size_t N>
+class Record_Buffer {
+public:
+    void Append(std::string_view v) {
+        const std::size_t k = std::min(v.size(), c_.size() - n_);
+        std::copy_n(v.data(), k, c_.data() + n_);
+        n_ += k;
+    }
+    std::string_view View() const { return {c_.data(), n_}; }
+
+private:
+    std::array<char, N> c_{};
+    std::size_t n_ = 0;
+};
+
 void Write_Plot_Line_10(int i, const Node_Values& N) {
-    const std::string c_Fields = fn_Plot_ES15_7(N.X) + fn_Plot_ES15_7(N.Y) + fn_Plot_ES15_7(N.M) +
-                                 fn_Plot_ES15_7(N.V) + fn_Plot_ES15_7(N.p) + fn_Plot_ES15_7(N.EI);
-    const std::string c_Node = fn_Format_Integer(i, 3);
-    Write_Plot_Record(c_Fields, fn_Is_US() ? "Line 10(" + c_Node +
-                                                 ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                           : "Line 10(" + c_Node +
-                                                 ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+    constexpr std::size_t Record_Chars = 128;  // six ES15.7 fields; the label
+    Record_Buffer<Record_Chars> c_Fields;
+    for (const double x : {N.X, N.Y, N.M, N.V, N.p, N.EI}) c_Fields.Append(fn_Plot_ES15_7_Field(x).View());
+    Record_Buffer<Record_Chars> c_Label;
+    c_Label.Append("Line 10(");
+    c_Label.Append(fn_Format_Integer(i, 3));
+    c_Label.Append(fn_Is_US() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                              : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+    Write_Plot_Record(c_Fields.View(), c_Label.View());
 }
 
 // Every section of the pile is elastic (or there is none).

@@ -86,8 +86,9 @@ int Run_End_Block() {
 
     if (S.IERR > 0) return S.IERR;
     if (i_Distinct_Warnings == 1) {
-        for (int k = 1; k < Max_Warning_Number; ++k) {
-            if (S.i_Warning_Count(k) != 0) return -k;
+        const Analysis_State& C = S;
+        for (int k = 1; k <= C.i_Warning_Count.Used() && k < Max_Warning_Number; ++k) {
+            if (C.i_Warning_Count(k) != 0) return -k;
         }
     }
     if (i_Distinct_Warnings > 1) return i_Several_Warnings_Status;

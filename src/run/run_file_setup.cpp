@@ -108,15 +108,22 @@ void Read_Names_File() {
     }
 }
 
-// A file that a run reads or writes, named for the messages.
+// A file that a run reads or writes, named for the messages; its path is
+// resolved once for all the comparisons of names.
 struct Named_File {
     std::string_view c_Kind;
     std::string c_Path;
+    std::string c_Resolved;  // fn_Resolved_Path
     File_Identity Id;
 };
 
 Named_File fn_Named_File(std::string_view c_Kind, std::string_view c_Path) {
-    return {c_Kind, std::string(c_Path), fn_File_Identity(std::string(c_Path))};
+    std::string c(c_Path);
+    return {c_Kind, c, fn_Resolved_Path(c), fn_File_Identity(c)};
+}
+
+bool fn_Same_Name(const Named_File& a, const Named_File& b) {
+    return fn_Same_Path(a.c_Path, a.c_Resolved, b.c_Path, b.c_Resolved);
 }
 
 // The four run files and the two lists of names the run reads.
@@ -137,7 +144,7 @@ bool fn_Run_Files_Distinct() {
     constexpr std::size_t Num_Run_Files = 4;
     for (std::size_t i = 0; i < Num_Run_Files; ++i) {
         for (std::size_t j = i + 1; j < Num_Run_Files; ++j) {
-            if (fn_Same_Path(F[i].c_Path, F[j].c_Path)) {
+            if (fn_Same_Name(F[i], F[j])) {
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Names_Clash,
                                 {F[i].c_Kind, F[j].c_Kind, F[i].c_Path});
                 return false;
@@ -151,7 +158,7 @@ bool fn_Run_Files_Distinct() {
     }
     for (std::size_t i = 0; i < Num_Run_Files; ++i) {
         for (std::size_t j = Num_Run_Files; j < F.size(); ++j) {
-            if (fn_Same_Path(F[i].c_Path, F[j].c_Path) || fn_Same_File(F[i].Id, F[j].Id)) {
+            if (fn_Same_Name(F[i], F[j]) || fn_Same_File(F[i].Id, F[j].Id)) {
                 const std::string_view c_List = j == Num_Run_Files ? Names_File : MvsEI_Names_File;
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Is_Run_List,
                                 {F[i].c_Kind, c_List, F[i].c_Path});
@@ -183,15 +190,15 @@ void Open_Run_Files() {
 
 // A moment-curvature report file named like an input of the run or a run
 // file would replace it: refused when the name is read.
-bool fn_MvsEI_Name_Is_Free(std::string_view c_Name, int i_Line) {
+bool fn_MvsEI_Name_Is_Free(std::string_view c_Name, int i_Line, const std::array<Named_File, 6>& Run_Files) {
     const std::string c_Line = fn_Format_Integer(i_Line, 0);
-    const File_Identity Id = fn_File_Identity(std::string(c_Name));
-    for (const Named_File& F : fn_Files_Of_The_Run()) {
-        if (fn_Same_Path(c_Name, F.c_Path)) {
+    const Named_File N = fn_Named_File("", c_Name);
+    for (const Named_File& F : Run_Files) {
+        if (fn_Same_Name(N, F)) {
             Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Input, {c_Line, F.c_Kind, c_Name});
             return false;
         }
-        if (fn_Same_File(Id, F.Id)) {
+        if (fn_Same_File(N.Id, F.Id)) {
             Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Same_File,
                             {c_Line, F.c_Kind, F.c_Path, c_Name});
             return false;
@@ -213,6 +220,10 @@ void Read_MvsEI_Report_Names() {
         return;
     }
     S.Num_MvsEI_Report_Names = 0;
+    // The files of the run, as they are now that the outputs are open; made
+    // for the first name that needs them.
+    std::array<Named_File, 6> Run_Files;
+    bool b_Run_Files_Known = false;
     std::string c_Line;
     while (!F.At_End()) {
         if (S.Num_MvsEI_Report_Names == Max_MvsEI_Report_Names) {
@@ -235,8 +246,12 @@ void Read_MvsEI_Report_Names() {
         }
         // A blank name is left to the section analysis, which names the
         // section that needs it.
-        if (c_Name.find_first_not_of(' ') != std::string_view::npos && !fn_MvsEI_Name_Is_Free(c_Name, i_Line)) {
-            return;
+        if (c_Name.find_first_not_of(' ') != std::string_view::npos) {
+            if (!b_Run_Files_Known) {
+                Run_Files = fn_Files_Of_The_Run();
+                b_Run_Files_Known = true;
+            }
+            if (!fn_MvsEI_Name_Is_Free(c_Name, i_Line, Run_Files)) return;
         }
         ++S.Num_MvsEI_Report_Names;
         S.c_MvsEI_Report_Name(S.Num_MvsEI_Report_Names) = c_Name;

@@ -16,6 +16,26 @@ bool fn_State_Is_Zero() {
     return std::memcmp(static_cast<const void*>(&S), static_cast<const void*>(Zero.get()), sizeof S) == 0;
 }
 
+// Writes made before the first clearing in a process are cleared as well:
+// under ctest each test runs in a process of its own, so this clearing is
+// the first one, which gives the state's pages back to the system; the
+// second one finds and clears the written blocks.
+TEST(Analysis_State, WritesBeforeTheFirstClearingAreCleared) {
+    for (const char* c_Which : {"first clearing of the process (under ctest)", "a later clearing"}) {
+        SCOPED_TRACE(c_Which);
+        S.IERR = 217;
+        S.c_Decimal_Mode = "COMMA";
+        S.Section(1).rd_Diameter = 24.0;
+        S.Y_All(101, 10) = 1.0;
+        S.i_Warning_Count(Max_Warning_Number) = 3;
+        S.EI_Table(Max_Sections, Max_Mphi_Levels)(Max_Mphi_Points) = 3.0;
+        Clear_Analysis_State();
+        EXPECT_TRUE(fn_State_Is_Zero());
+        EXPECT_EQ(S.Section.Used(), 0);
+        EXPECT_EQ(S.Y_All.Used_Columns(), 0);
+    }
+}
+
 TEST(Analysis_State, ClearingLeavesEveryByteZero) {
     struct Row {
         const char* c_What;

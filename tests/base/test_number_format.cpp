@@ -176,6 +176,44 @@ TEST(Number_Format, Scientific_ESw_d) {
     }
 }
 
+// Values one step of the binary form either side of an exact tie, where a
+// rounding made in floating point could go the wrong way: below the tie
+// rounds down, the tie and above it round up.
+TEST(Number_Format, Neighbours_Of_A_Tie) {
+    const double Below_0_125 = std::nextafter(0.125, 0.0);
+    const double Above_0_125 = std::nextafter(0.125, 1.0);
+    const double Below_2_5 = std::nextafter(2.5, 0.0);
+    const double Below_1_25 = std::nextafter(1.25, 0.0);
+    const double Below_0_0015 = std::nextafter(0.0015, 0.0);  // 0.0015 is stored just above the tie
+    const Real_Case Fixed_Cases[] = {
+        {Below_0_125, 0, 2, '.', "0.12", "just below 0.125: down"},
+        {0.125, 0, 2, '.', "0.13", "0.125 is a tie: away from zero"},
+        {Above_0_125, 0, 2, '.', "0.13", "just above 0.125: up"},
+        {Below_2_5, 0, 0, '.', "2.", "just below 2.5: down"},
+        {2.5, 0, 0, '.', "3.", "2.5 is a tie: away from zero"},
+        {-Below_2_5, 0, 0, '.', "-2.", "just below the negative tie in magnitude: towards zero"},
+        {0.0015, 0, 3, '.', "0.002", "0.0015 is stored just above the tie: up"},
+        {Below_0_0015, 0, 3, '.', "0.001", "its neighbour below is under the tie: down"},
+    };
+    for (const Real_Case& c : Fixed_Cases) {
+        SCOPED_TRACE(c.c_Source);
+        EXPECT_EQ(fn_Format_Fixed(c.x, c.w, c.d, c.c_Decimal), c.c_Expected);
+    }
+    const Real_Case Scientific_Cases[] = {
+        {Below_1_25, 0, 1, '.', "1.2E+00", "just below 1.25: down"},
+        {1.25, 0, 1, '.', "1.3E+00", "1.25 is a tie: away from zero"},
+        {std::nextafter(9.5, 0.0), 0, 0, '.', "9.E+00", "just below 9.5: no carry"},
+        {9.5, 0, 0, '.', "1.E+01", "9.5 is a tie: carries into the exponent"},
+    };
+    for (const Real_Case& c : Scientific_Cases) {
+        SCOPED_TRACE(c.c_Source);
+        EXPECT_EQ(fn_Format_Scientific(c.x, c.w, c.d, c.c_Decimal), c.c_Expected);
+    }
+    // Above 1000 the real-value field of 12 columns has no decimals.
+    EXPECT_EQ(fn_Format_Real_Value(std::nextafter(1000.5, 0.0), 12, '.'), "       1000.");
+    EXPECT_EQ(fn_Format_Real_Value(1000.5, 12, '.'), "       1001.");
+}
+
 struct Real_Value_Case {
     double x;
     int w;

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ketra_test::Run_Folder;
 
@@ -83,6 +87,137 @@ TEST(Text_File, FailedWritesAreKept) {
     EXPECT_TRUE(G.Close());
     EXPECT_FALSE(G.Failed());
     EXPECT_EQ(D.Read("ok.txt"), "fine\r\n");
+}
+
+TEST(Text_File, PiecesOfALineSurviveAFlushInTheMiddle) {
+    Run_Folder D("text_pieces");
+    Text_Out F;
+    ASSERT_TRUE(F.Open((D.Path() / "f.txt").string(), '.'));
+    F.Line("first");
+    F.Put("abc");
+    EXPECT_EQ(F.Next_Column(), 4);
+    EXPECT_TRUE(F.Flush());  // the finished line goes out; the open one stays
+    EXPECT_EQ(D.Read("f.txt"), "first\r\n");
+    F.Put("def");
+    EXPECT_EQ(F.Next_Column(), 7);
+    F.End_Line();
+    F.Put("open at the close");
+    EXPECT_TRUE(F.Close());
+    EXPECT_EQ(D.Read("f.txt"), "first\r\nabcdef\r\nopen at the close\r\n");
+}
+
+TEST(Text_File, RewindStartsTheFileAgain) {
+    Run_Folder D("text_rewind");
+    Text_Out F;
+    ASSERT_TRUE(F.Open((D.Path() / "f.txt").string(), '.'));
+    F.Line("still buffered");
+    F.Rewind();
+    F.Line("kept 1");
+    EXPECT_TRUE(F.Flush());
+    F.Line("written, then rewound");
+    EXPECT_TRUE(F.Flush());
+    F.Rewind();
+    F.Line("kept 2");
+    EXPECT_TRUE(F.Close());
+    EXPECT_EQ(D.Read("f.txt"), "kept 2\r\n");
+}
+
+// An old file of the name is replaced whole: its content goes, its
+// permission bits stay; a file reached by a second hard link or through a
+// symbolic link is cut in place, so every name of it shows the new content.
+TEST(Text_File, OldContentIsReplacedWhateverNamesTheFile) {
+    namespace fs = std::filesystem;
+    const std::string c_Old(100000, 'o');
+    struct Case {
+        const char* c_What;
+        void (*Prepare)(const Run_Folder& D, const std::string& c_Old);
+        const char* c_Written;     // the name opened
+        const char* c_Also_Shows;  // another name that must show the new content, or ""
+    };
+    const Case cases[] = {
+        {"a plain old file", [](const Run_Folder& D, const std::string& c) { D.Write("out.txt", c); }, "out.txt", ""},
+        {"an empty old file", [](const Run_Folder& D, const std::string&) { D.Write("out.txt", ""); }, "out.txt", ""},
+        {"no old file", [](const Run_Folder&, const std::string&) {}, "out.txt", ""},
+        {"an old file with a second hard link",
+         [](const Run_Folder& D, const std::string& c) {
+             D.Write("out.txt", c);
+             fs::create_hard_link(D.Path() / "out.txt", D.Path() / "other.txt");
+         },
+         "out.txt", "other.txt"},
+        {"a symbolic link to an old file",
+         [](const Run_Folder& D, const std::string& c) {
+             D.Write("target.txt", c);
+             fs::create_symlink("target.txt", D.Path() / "out.txt");
+         },
+         "out.txt", "target.txt"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_What);
+        Run_Folder D("text_replace");
+        C.Prepare(D, c_Old);
+        const fs::path p_Out = D.Path() / C.c_Written;
+        const bool b_Link = fs::is_symlink(p_Out);
+        if (fs::exists(p_Out)) fs::permissions(p_Out, fs::perms(0640));
+        Text_Out F;
+        ASSERT_TRUE(F.Open(p_Out.string(), '.'));
+        F.Line("new");
+        EXPECT_TRUE(F.Close());
+        EXPECT_EQ(D.Read(C.c_Written), "new\r\n");
+        if (*C.c_Also_Shows != '\0') EXPECT_EQ(D.Read(C.c_Also_Shows), "new\r\n");
+        EXPECT_EQ(fs::is_symlink(p_Out), b_Link);
+        if (std::string_view(C.c_What) != "no old file") {
+            EXPECT_EQ(fs::status(p_Out).permissions() & fs::perms::all, fs::perms(0640));
+        }
+    }
+}
+
+// A file that refuses further bytes in the middle of a long text: the file
+// holds every byte up to the refusal and the failure is kept (a limit on
+// the size of written files stands in for a full disk).
+TEST(Text_File, AWriteRefusedInTheMiddleIsAFailure) {
+    constexpr rlim_t Limit_Bytes = 100000;
+    rlimit Old{};
+    if (::getrlimit(RLIMIT_FSIZE, &Old) != 0 || (Old.rlim_max != RLIM_INFINITY && Old.rlim_max < Limit_Bytes)) {
+        GTEST_SKIP() << "the size of written files cannot be limited here";
+    }
+    Run_Folder D("text_cut");
+    std::string c_Expected;
+    const auto Old_Handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = Limit_Bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+    Text_Out F;
+    bool b_Opened = F.Open((D.Path() / "long.txt").string(), '.');
+    bool b_Failed_Before_Close = false;
+    for (int i = 1; b_Opened && i <= 30000; ++i) {
+        const std::string c_Line = "line " + std::to_string(i);
+        F.Line(c_Line);
+        c_Expected += c_Line + "\r\n";
+        if (i % 1000 == 0 && !F.Flush()) b_Failed_Before_Close = true;
+    }
+    const bool b_Closed = F.Close();
+    ::setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, Old_Handler);
+    ASSERT_TRUE(b_Opened);
+    EXPECT_TRUE(b_Failed_Before_Close);
+    EXPECT_FALSE(b_Closed);
+    EXPECT_TRUE(F.Failed());
+    EXPECT_EQ(F.Failure_Error(), EFBIG);
+    EXPECT_EQ(D.Read("long.txt"), c_Expected.substr(0, Limit_Bytes));
+}
+
+TEST(Text_File, LinesOfAFailedFileGoToStandardErrorWhenAsked) {
+    Text_Out F;
+    F.Echo_To_Stderr_When_Closed(true);
+    ASSERT_TRUE(F.Open("/dev/full", '.'));
+    F.Line("refused");
+    EXPECT_FALSE(F.Flush());
+    testing::internal::CaptureStderr();
+    F.Put("after ");
+    F.Line("the failure");
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c_Stderr, "after the failure\n");
+    EXPECT_FALSE(F.Close());
 }
 
 }  // namespace
