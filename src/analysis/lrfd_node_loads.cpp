@@ -60,6 +60,11 @@ double fn_Profile_Integral(const Load_Profile& P, double a, double b) {
     if (b <= a || k2 < k1) return 0.0;
 
     if (k1 == k2) return fn_Trapezoid(a, w_a, b, w_b);
+    // One point inside: the trapezoids on either side of it, summed directly
+    // (no whole segment taken and given back, so no digits are lost).
+    const double D1 = P.X_Depth(k1);
+    const double W1 = P.rd_Load(k1);
+    if (k2 == k1 + 1) return ((D1 - a) * (w_a + W1) + (b - D1) * (W1 + w_b)) / 2.0;
     // From a to point k1, the whole segments from point k1 to point k2, less
     // the part of the last segment below b.
     double I = fn_Trapezoid(a, w_a, P.X_Depth(k1), P.rd_Load(k1));

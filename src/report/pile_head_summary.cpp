@@ -231,10 +231,13 @@ void Write_Conventional_Heading(const Summary_Layout& Y) {
 }
 
 void Write_LRFD_Heading() {
+    // The narrow heading has its rule whatever the unit system; its text lines
+    // belong to the US and SI forms only.
     if (S.b_NarrowReport) {
-        for (const std::string_view c_Line : LRFD_Narrow_Heading) Write_Text_Line(c_Line);
-        if (fn_Is_US()) Write_Text_Line(LRFD_Narrow_Units_US);
-        if (fn_Is_SI()) Write_Text_Line(LRFD_Narrow_Units_SI);
+        if (fn_Is_US() || fn_Is_SI()) {
+            for (const std::string_view c_Line : LRFD_Narrow_Heading) Write_Text_Line(c_Line);
+            Write_Text_Line(fn_Is_US() ? LRFD_Narrow_Units_US : LRFD_Narrow_Units_SI);
+        }
         Write_Text_Line(LRFD_Narrow_Rule);
         return;
     }

@@ -61,6 +61,19 @@ TEST(LRFD_Node_Loads, ProfileIntegralByHand) {
     }
 }
 
+// An interval with one point of the profile inside it takes the trapezoids
+// on either side of the point, to the last digit: 20 lb/in to 60 in, then
+// falling to 0 at 120 in; over [57.6, 62.4] the load at 62.4 is 19.2 and the
+// integral 2.4 * (20 + 20) / 2 + 2.4 * (20 + 19.2) / 2 = 95.04.
+TEST(LRFD_Node_Loads, ProfileIntegralAcrossOnePoint) {
+    const Load_Profile P = fn_Profile({{0.0, 20.0}, {60.0, 20.0}, {120.0, 0.0}});
+    const double a = 57.6;
+    const double b = 62.4;
+    const double w_b = 20.0 + (0.0 - 20.0) * (b - 60.0) / (120.0 - 60.0);
+    EXPECT_EQ(fn_Profile_Integral(P, a, b), ((60.0 - a) * (20.0 + 20.0) + (b - 60.0) * (20.0 + w_b)) / 2.0);
+    EXPECT_NEAR(fn_Profile_Integral(P, a, b), 95.04, 1e-12);
+}
+
 TEST(LRFD_Node_Loads, ProfileIntegralIsAdditive) {
     // Splitting an interval anywhere (between points, on a point, on a step)
     // does not change the integral: I(a, c) = I(a, b) + I(b, c).

@@ -404,13 +404,19 @@ TEST(Load_Case_Results, Head_Condition_Type_Outside_Range_Writes_Nothing) {
     EXPECT_EQ(R[8], "Output Summary for Load Case No. 1:");
 }
 
+// The heading of an LRFD case names its combination; the case has no
+// pile-head conditions block, even with a row of the pile-head load table
+// in place: the output summary follows the two empty lines after the name.
 TEST(Load_Case_Results, LRFD_Heading_With_Combination_Name) {
     Set_Quadratic_Pile();
     S.b_UseLRFD = true;
     S.c_Combination_Name(1) = "Strength I";
     S.i_Analysis_Type = 0;
+    S.i_Load_Type(1) = 1;
+    S.rd_Load_Cond1(1) = 100.0;
+    S.rd_Load_Cond2(1) = 2000.0;
     const std::vector<std::string> R = fn_Case_Report();
-    ASSERT_GE(R.size(), 12u);
+    ASSERT_GE(R.size(), 13u);
     EXPECT_EQ(R[4], Blanks(17) + "for Lateral Loading for LRFD Load Case Number 1");
     EXPECT_EQ(R[5], Rule80);
     EXPECT_EQ(R[6], "");
@@ -419,7 +425,8 @@ TEST(Load_Case_Results, LRFD_Heading_With_Combination_Name) {
     EXPECT_EQ(R[7], "Load Case No. 1:  " + c_Name);
     EXPECT_EQ(R[8], "");
     EXPECT_EQ(R[9], "");
-    EXPECT_NE(R[10], "");
+    EXPECT_EQ(R[10], "");
+    EXPECT_EQ(R[11], "Output Summary for Load Case No. 1:");
 }
 
 

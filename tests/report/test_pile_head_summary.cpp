@@ -316,6 +316,35 @@ TEST(Pile_Head_Summary, LRFD_Narrow_Table_Then_Performance_Tables) {
     EXPECT_EQ(S.IERR, 0);
 }
 
+TEST(Pile_Head_Summary, LRFD_Headings_Of_Another_Unit_Code) {
+    // Neither US nor SI: the narrow heading keeps only its rule, the wide
+    // heading is empty; the rows follow.
+    struct Case {
+        bool b_Narrow;
+        std::vector<std::string> Heading;
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {true, {"----   ------------   ------------   ------------   ------------"}, "narrow"},
+        {false, {}, "wide"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.c_Source);
+        Set_Three_Cases();
+        S.b_UseLRFD = true;
+        S.b_NarrowReport = c.b_Narrow;
+        S.IUNITS = 3;
+        S.Num_Load_Cases = 1;
+        const Summary_Output O = fn_Run_Summary();
+        const std::size_t n = c.Heading.size();
+        ASSERT_GE(O.Report.size(), 6u + n);
+        EXPECT_EQ(O.Report[2], Blanks(19) + "Summary of Pile Responses for LRFD Analyses");
+        EXPECT_EQ(O.Report[4], "");
+        for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(O.Report[5 + k], c.Heading[k]);
+        EXPECT_EQ(O.Report[5 + n].substr(0, 4), "  1 ");
+    }
+}
+
 TEST(Pile_Head_Summary, Leaves_The_Head_Condition_And_Maxima_Alone) {
     // The summary only reads: the head condition of the last case solved and
     // the maxima computed after the load cases stay as they were.

@@ -53,6 +53,13 @@ TEST(LRFD_Run, CombinationsRunAsShearAndMomentCases) {
     EXPECT_EQ(R.i_Status, 0);
     EXPECT_TRUE(fn_Contains(R.c_Report, "This analysis ended normally"));
 
+    // An LRFD case names its combination and shows no pile-head conditions
+    // block: its node table follows the name after two empty lines.
+    EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head conditions are"));
+    std::string c_Name = "1.25 DL + 1.75 LL";
+    c_Name.resize(256, ' ');
+    EXPECT_TRUE(fn_Contains(R.c_Report, "\r\n\r\nLoad Case No. 1:  " + c_Name + "\r\n\r\n\r\n   Depth    Deflect. "));
+
     // The echo tables in place of the pile-head loading.
     EXPECT_TRUE(fn_Contains(R.c_Report, "Unfactored Loading Groups for LRFD Analysis\r\n"));
     EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head Loading and Pile-head Fixity Conditions"));
