@@ -56,8 +56,8 @@ void Prepare_LRFD_Factored_Loads();
 // The load cases of an LRFD run, one per combination: the count of cases,
 // and the rows of the pile-head load table, each a shear-and-moment
 // condition with the factored shear, moment and axial force of its
-// combination (the load case results show the loads the case was solved
-// with).
+// combination (so that the stiffness study, which scales its steps to the
+// loads of load case 1, takes those of the first combination).
 void Set_LRFD_Load_Cases();
 
 // Factored distributed load at node i for combination c: the sum over the 13
