@@ -289,6 +289,9 @@ bool fn_Rigid_Body_Movement_Free(const FD_Beam_Column& B) {
             ++Num_Springs;
             if (j > 1) ++Num_Springs_Below_Head;
         }
+        // Two springs, one of them below the head, hold the pile under every
+        // head condition: the nodes further down cannot change the answer.
+        if (Num_Springs >= 2 && Num_Springs_Below_Head >= 1) break;
     }
     // An axial load holds the rotation: a pile turned as a rigid body needs a
     // transverse force P times the rotation at its tip.
