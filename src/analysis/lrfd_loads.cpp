@@ -115,7 +115,7 @@ void Build_LRFD_Thrust_List() {
 void Set_LRFD_Thrust_Levels() {
     const int n = S.Num_Unique_LRFD_Thrusts;
     // The section analysis works in kips in US customary runs.
-    if (S.IUNITS == i_USCS) {
+    if (fn_Is_US_Run()) {
         for (int k = 1; k <= n; ++k) S.rd_LRFD_Thrust_List(k) /= rd_Pounds_Per_Kip;
     }
     S.rd_Thrust_Level.Fill(0.0);

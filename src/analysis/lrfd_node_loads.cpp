@@ -76,7 +76,7 @@ double fn_Profile_Integral(const Load_Profile& P, double a, double b) {
 Load_Profile fn_LRFD_Load_Profile(int j) {
     Load_Profile P{};
     P.Num_Points = S.Num_LRFD_Dist_Points(j);
-    const double rd_To_Length = S.IUNITS == i_USCS ? rd_Inches_Per_Foot : 1.0;
+    const double rd_To_Length = fn_Is_US_Run() ? rd_Inches_Per_Foot : 1.0;
     for (int k = 1; k <= P.Num_Points; ++k) {
         P.X_Depth(k) = S.X_LRFD_Dist_bph(k, j) * rd_To_Length;
         P.rd_Load(k) = S.rd_LRFD_Dist_Load(k, j);

@@ -109,6 +109,10 @@ static_assert(std::is_trivially_copyable_v<Analysis_State>,
 
 extern Analysis_State S;
 
+// The unit system of the run: US customary or SI (another code is neither).
+inline bool fn_Is_US_Run() { return S.IUNITS == i_USCS; }
+inline bool fn_Is_SI_Run() { return S.IUNITS == i_SI; }
+
 // Returns S to its cleared state: every number 0, every switch false, every
 // text empty. KGO then sets the start-up constants.
 void Clear_Analysis_State();

@@ -21,6 +21,7 @@ constexpr int Max_Tip_Shear_Points = 50;                   // points of the tip 
 constexpr int Max_LRFD_Loads = 100;                        // unfactored LRFD loads
 constexpr int Max_LRFD_Dist_Points = 50;                   // distributed-load points of one LRFD load
 constexpr int Max_LRFD_Combinations = 100;                 // LRFD load combinations
+constexpr double rd_Default_Resistance_Factor = 0.75;      // replaces an LRFD resistance factor of 0 or less
 constexpr int Num_LRFD_Load_Types = 13;                    // DL LL EQ IM W HW Ice Hs Lr Rn Sn Tm Sp
 constexpr int Max_Thrust_Levels = 100;                     // axial thrust levels of the section analysis
 constexpr int Max_Pushover_User_Points = 200;              // user list of push-over deflections

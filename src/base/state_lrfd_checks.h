@@ -21,6 +21,11 @@ enum class LRFD_Check : int {
     Node_By_Node,       // tapered elastic-plastic section: judged at its governing node
 };
 
+// True for an entry judged against a factored capacity (it can pass or fail).
+constexpr bool fn_LRFD_Has_Capacity(LRFD_Check i_Check) {
+    return i_Check == LRFD_Check::Section_Capacity || i_Check == LRFD_Check::Node_By_Node;
+}
+
 struct LRFD_Check_State {
     Table2<LRFD_Check, Max_Sections, Max_Load_Cases> i_LRFD_Mom_Check;    // how the moment was checked
     Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Mom_Capacity;    // phi_f x nominal (or plastic) moment; +infinity when unlimited, force length

@@ -7,6 +7,7 @@
 
 constexpr double rd_Pi = 3.141592653589793;
 static_assert(rd_Pi == std::numbers::pi, "rd_Pi is the double nearest to pi");
+constexpr double rd_Degrees_Per_Radian = 180.0 / rd_Pi;   // degrees per radian
 constexpr double rd_Inches_Per_Foot = 12.0;                // in per ft
 constexpr double rd_Square_Inches_Per_Square_Foot = 144.0; // in^2 per ft^2 (psf per psi)
 constexpr double rd_Cubic_Inches_Per_Cubic_Foot = 1728.0;  // in^3 per ft^3 (pcf per pci)

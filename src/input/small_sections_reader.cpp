@@ -17,7 +17,6 @@
 #include <string>
 
 namespace {
-constexpr double rd_Default_Resistance_Factor = 0.75;  // replaces a resistance factor of 0 or less
 
 bool fn_Is_LRFD_Load_Type_Code(int t) { return t >= 1 && t <= Num_LRFD_Load_Types; }
 

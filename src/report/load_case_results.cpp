@@ -216,8 +216,6 @@ struct Node_Values {
     double q;        // distributed load
 };
 
-bool fn_Is_US() { return S.IUNITS == i_USCS; }
-bool fn_Is_SI() { return S.IUNITS == i_SI; }
 
 double fn_Printed(double x) { return std::fabs(x) < rd_Print_Zero_Limit ? 0.0 : x; }
 
@@ -266,7 +264,7 @@ void Write_Head_Conditions(int L) {
     const Head_Condition_Block& B = Head_Condition_Blocks[static_cast<std::size_t>(i_Type - 1)];
     Write_Text_Line(B.c_Title);
     if (B.b_Empty_Line_After_Title) Write_Line_End();
-    if (fn_Is_US() || fn_Is_SI()) {
+    if (fn_Is_US_Run() || fn_Is_SI_Run()) {
         for (const Head_Value_Line& H : B.Lines) {
             double x = S.rd_Load_Axial(L);
             if (H.i_Value == Head_Value::Load1) x = S.rd_Load_Cond1(L);
@@ -274,8 +272,8 @@ void Write_Head_Conditions(int L) {
             std::string c_Line(H.c_Label);
             c_Line.resize(Head_Value_Column - 1, ' ');
             c_Line += "= ";
-            c_Line += fn_Report_Number(x, H.i_Form, Head_Value_Width, fn_Is_US() ? H.i_Decimals_US : H.i_Decimals_SI);
-            c_Line += fn_Is_US() ? H.c_Unit_US : H.c_Unit_SI;
+            c_Line += fn_Report_Number(x, H.i_Form, Head_Value_Width, fn_Is_US_Run() ? H.i_Decimals_US : H.i_Decimals_SI);
+            c_Line += fn_Is_US_Run() ? H.c_Unit_US : H.c_Unit_SI;
             Write_Text_Line(c_Line);
         }
     }
@@ -307,14 +305,14 @@ void Write_Node_Table_Heading_Line(const Node_Table_Variant& T,
 void Write_Node_Table_Heading(const Node_Table_Variant& T) {
     Write_Node_Table_Heading_Line(T, &c_Node_Table_Head1);
     Write_Node_Table_Heading_Line(T, &c_Node_Table_Head2);
-    if (fn_Is_US()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_US);
-    if (fn_Is_SI()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_SI);
+    if (fn_Is_US_Run()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_US);
+    if (fn_Is_SI_Run()) Write_Node_Table_Heading_Line(T, &c_Node_Table_Units_SI);
     Write_Node_Table_Heading_Line(T, nullptr);
 }
 
 double fn_Node_Column_Value(int i_Code, const Node_Values& N) {
     switch (i_Code) {
-        case Col_Depth: return fn_Is_US() ? N.X / rd_Inches_Per_Foot : N.X;
+        case Col_Depth: return fn_Is_US_Run() ? N.X / rd_Inches_Per_Foot : N.X;
         case Col_Deflection: return N.Y;
         case Col_Moment: return N.M;
         case Col_Shear: return N.V;
@@ -366,7 +364,7 @@ void Write_Plot_Line_10(int i, const Node_Values& N) {
     Record_Buffer<Record_Chars> c_Label;
     c_Label.Append("Line 10(");
     c_Label.Append(fn_Format_Integer(i, 3));
-    c_Label.Append(fn_Is_US() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+    c_Label.Append(fn_Is_US_Run() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
                               : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
     Write_Plot_Record(c_Fields.View(), c_Label.View());
 }
@@ -394,8 +392,8 @@ void Write_Output_Summary(int L, int i_Iterations) {
     Write_Line_End();
     Write_Text_Line("Output Summary for Load Case No. " + fn_Format_Integer(L, 0) + ":");
     Write_Line_End();
-    if (!fn_Is_US() && !fn_Is_SI()) return;
-    const double rd_Depth_Factor = fn_Is_US() ? 1.0 / rd_Inches_Per_Foot : 1.0;
+    if (!fn_Is_US_Run() && !fn_Is_SI_Run()) return;
+    const double rd_Depth_Factor = fn_Is_US_Run() ? 1.0 / rd_Inches_Per_Foot : 1.0;
     for (const Output_Summary_Line& O : Output_Summary_Lines) {
         Files.Report.Put(O.c_Label.substr(0, Summary_Label_Width));
         int w = Summary_Value_Width;
@@ -415,7 +413,7 @@ void Write_Output_Summary(int L, int i_Iterations) {
             continue;
         }
         Write_Real_Value(x, w);
-        Write_Text_Line(fn_Is_US() ? O.c_Unit_US : O.c_Unit_SI);
+        Write_Text_Line(fn_Is_US_Run() ? O.c_Unit_US : O.c_Unit_SI);
     }
     Write_Line_End();
 }
@@ -424,8 +422,8 @@ void Write_Output_Summary(int L, int i_Iterations) {
 // Pile-head stiffness values of the study's 2n steps.
 void Write_Stiffness_Table(const Stiffness_Table_Heading& H, int j_First, int j_Last, bool b_Zero_Rotation) {
     Write_Text_Line(H.c_Line1);
-    Write_Text_Line(fn_Is_US() ? H.c_Line2_US : H.c_Line2_SI);
-    Write_Text_Line(fn_Is_US() ? H.c_Line3_US : H.c_Line3_SI);
+    Write_Text_Line(fn_Is_US_Run() ? H.c_Line2_US : H.c_Line2_SI);
+    Write_Text_Line(fn_Is_US_Run() ? H.c_Line3_US : H.c_Line3_SI);
     Write_Text_Line(Stiffness_Table_Rule);
     for (int j = j_First; j <= j_Last; ++j) {
         Write_Real_Value(S.Y_Top_Case(j), Stiffness_Value_Width);

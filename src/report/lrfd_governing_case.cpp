@@ -10,6 +10,7 @@
 #include "base/number_format.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "base/unit_factors.h"
 
 #include <string>
 #include <string_view>
@@ -22,37 +23,30 @@ constexpr int Depth_Decimals = 2;
 constexpr int Moment_Decimals = 0;
 constexpr int Shear_Decimals = 2;
 constexpr int Fraction_Decimals = 4;
-constexpr double rd_Inches_Per_Foot = 12.0;
 constexpr std::string_view c_Not_Applicable = "N/A";
 
-bool fn_Is_US() { return S.IUNITS == i_USCS; }
-bool fn_Is_SI() { return S.IUNITS == i_SI; }
 
 std::string fn_Number(double x, int w, int d) { return fn_Format_Buffered(x, w, d); }
 
 // The unit text of the run's unit system; none for another unit code.
 std::string_view fn_Unit(std::string_view c_US, std::string_view c_SI) {
-    return fn_Is_US() ? c_US : (fn_Is_SI() ? c_SI : std::string_view{});
+    return fn_Is_US_Run() ? c_US : (fn_Is_SI_Run() ? c_SI : std::string_view{});
 }
 
 // Depth of node n below the pile head, feet or metres.
 std::string fn_Depth_Text(int n, std::string_view c_SI_Unit) {
-    const double x = fn_Is_US() ? S.X_bph(n) / rd_Inches_Per_Foot : S.X_bph(n);
+    const double x = fn_Is_US_Run() ? S.X_bph(n) / rd_Inches_Per_Foot : S.X_bph(n);
     return fn_Number(x, Value_Width, Depth_Decimals) + std::string(fn_Unit(" ft", c_SI_Unit));
-}
-
-bool fn_Has_Capacity(LRFD_Check i_Check) {
-    return i_Check == LRFD_Check::Section_Capacity || i_Check == LRFD_Check::Node_By_Node;
 }
 
 // A capacity, or N/A for an entry that has none (an elastic section).
 std::string fn_Capacity_Text(LRFD_Check i_Check, double rd_Capacity, int d, std::string_view c_Unit) {
-    if (!fn_Has_Capacity(i_Check)) return std::string(c_Not_Applicable);
+    if (!fn_LRFD_Has_Capacity(i_Check)) return std::string(c_Not_Applicable);
     return fn_Number(rd_Capacity, Value_Width, d) + std::string(c_Unit);
 }
 
 std::string fn_Fraction_Text(LRFD_Check i_Check, double rd_Fraction) {
-    if (!fn_Has_Capacity(i_Check)) return std::string(c_Not_Applicable);
+    if (!fn_LRFD_Has_Capacity(i_Check)) return std::string(c_Not_Applicable);
     return fn_Number(rd_Fraction, Fraction_Width, Fraction_Decimals);
 }
 

@@ -45,19 +45,10 @@ constexpr std::array<Load_Type_Texts, Num_LRFD_Load_Types> Type_Texts = {{
 
 const Load_Type_Texts& fn_Type_Texts(int t) { return Type_Texts[static_cast<std::size_t>(t - 1)]; }
 
-constexpr double rd_Degrees_Per_Radian = 180.0 / rd_Pi;
-// A resistance factor of 0 or less is shown as the value that replaces it.
-constexpr double rd_Default_Resistance_Factor = 0.75;
-
-bool fn_US() { return S.IUNITS == i_USCS; }
 
 std::string fn_F(double x, int w, int d) { return fn_Format_Fixed(x, w, d, Files.Report.Decimal_Symbol()); }
 std::string fn_I(int i, int w) { return fn_Format_Integer(i, w); }
 std::string fn_Rule(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-
-void Empty_Lines(int n) {
-    for (int k = 0; k < n; ++k) Write_Line_End();
-}
 
 std::string fn_Name(int i) { return S.c_Combination_Name(i).Padded(); }
 
@@ -68,7 +59,7 @@ void Write_Unfactored_Loads() {
     Write_Text_Line("Number of Loading Groups = " + fn_I(S.Num_LRFD_Loads, 0));
     Write_Line_End();
     Write_Text_Line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-    Write_Text_Line(fn_US() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+    Write_Text_Line(fn_Is_US_Run() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
                             : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
     Write_Text_Line("-----  -----------------  ------------  ------------  ------------  ------------");
     for (int j = 1; j <= S.Num_LRFD_Loads; ++j) {
@@ -82,12 +73,12 @@ void Write_Unfactored_Loads() {
     for (int j = 1; j <= S.Num_LRFD_Loads; ++j) {
         const int p = S.Num_LRFD_Dist_Points(j);
         if (p <= 0) continue;
-        Empty_Lines(2);
+        Files.Report.Empty_Lines(2);
         Write_Text_Line("Number of Distributed Loading Points Input for Load Group " + fn_I(j, 0) + " = " +
                         fn_I(p, 0));
         Write_Line_End();
         Write_Text_Line("Point           Depth          Distributed Load");
-        Write_Text_Line(fn_US() ? "                  ft               lb/inch   "
+        Write_Text_Line(fn_Is_US_Run() ? "                  ft               lb/inch   "
                                 : "                  m                kN/m      ");
         Write_Text_Line("-----     ----------------     ----------------");
         for (int k = 1; k <= p; ++k) {
@@ -98,7 +89,7 @@ void Write_Unfactored_Loads() {
 }
 
 void Write_Load_Type_Totals() {
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     Write_Text_Line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");
     Write_Text_Line(fn_Rule(58));
     Write_Line_End();
@@ -107,7 +98,7 @@ void Write_Load_Type_Totals() {
     Write_Text_Line("This table presents the sum of unfactored pile-head loads for each load type.");
     Write_Line_End();
     Write_Text_Line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-    Write_Text_Line(fn_US() ? "      Type              lbs         in-lbs         lbs           Loads   "
+    Write_Text_Line(fn_Is_US_Run() ? "      Type              lbs         in-lbs         lbs           Loads   "
                             : "      Type              kN           kN-M           kN           Loads   ");
     Write_Text_Line("-----------------  ------------  ------------  ------------  ------------");
     for (int t = 1; t <= Num_LRFD_Load_Types; ++t) {
@@ -115,7 +106,7 @@ void Write_Load_Type_Totals() {
                         fn_F(S.rd_LRFD_Total_M(t), 14, 2) + fn_F(S.rd_LRFD_Total_V(t), 14, 2) +
                         fn_I(S.Num_LRFD_Loads_of_Type(t), 10));
     }
-    Empty_Lines(3);
+    Files.Report.Empty_Lines(3);
 }
 
 void Write_Factor_Summary() {
@@ -144,6 +135,7 @@ void Write_Factor_Summary() {
     }
 }
 
+// A resistance factor of 0 or less is shown as the value that replaces it.
 double fn_Shown_Resistance_Factor(double rd_Phi) { return rd_Phi > 0.0 ? rd_Phi : rd_Default_Resistance_Factor; }
 
 // The factored-load formula of combination i: the load types with a
@@ -160,13 +152,13 @@ std::string fn_Factored_Load_Formula(int i) {
 }
 
 void Write_Factored_Loads() {
-    Empty_Lines(3);
+    Files.Report.Empty_Lines(3);
     Write_Text_Line(fn_Rule(78));
     Write_Text_Line(std::string(18, ' ') + "Computed Factored Loads for LRFD Analyses");
     Write_Text_Line(fn_Rule(78));
     Write_Line_End();
-    const std::string_view c_Force = fn_US() ? " lbs" : " kN";
-    const std::string_view c_Moment = fn_US() ? " in-lbs" : " kN-m";
+    const std::string_view c_Force = fn_Is_US_Run() ? " lbs" : " kN";
+    const std::string_view c_Moment = fn_Is_US_Run() ? " in-lbs" : " kN-m";
     for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {
         Write_Text_Line("Factored Load Combination No. " + fn_I(i, 0));
         Write_Text_Line(fn_Rule(33));
@@ -193,15 +185,15 @@ void Write_Factored_Totals() {
     Write_Line_End();
     Write_Text_Line("Totals of Factored Loads by Load Combination:");
     Write_Text_Line(fn_Rule(45));
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     const bool b_Names = !S.b_NarrowReport;
     if (b_Names) {
         Write_Text_Line("      Load             Factored           Factored           Factored      ");
         Write_Text_Line("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination "
                         "Name  ");
-        if (S.IUNITS == i_USCS) {
+        if (fn_Is_US_Run()) {
             Write_Text_Line("     Number               lbs              in-lbs               lbs        ");
-        } else if (S.IUNITS == i_SI) {
+        } else if (fn_Is_SI_Run()) {
             Write_Text_Line("     Number               kN                kN-m                kN         ");
         }
         Write_Text_Line("----------------   ----------------   ----------------   ----------------   "
@@ -209,9 +201,9 @@ void Write_Factored_Totals() {
     } else {
         Write_Text_Line("      Load             Factored           Factored           Factored    ");
         Write_Text_Line("   Combination       Horiz. Force          Moment           Vert. Force  ");
-        if (S.IUNITS == i_USCS) {
+        if (fn_Is_US_Run()) {
             Write_Text_Line("     Number               lbs              in-lbs               lbs      ");
-        } else if (S.IUNITS == i_SI) {
+        } else if (fn_Is_SI_Run()) {
             Write_Text_Line("     Number               kN                kN-m                kN       ");
         }
         Write_Text_Line("----------------   ----------------   ----------------   ----------------");
@@ -229,7 +221,7 @@ void Write_Factored_Totals() {
 void Write_Batter_Transform() {
     const double c = std::cos(S.rd_Pile_Batter);
     const double s = std::sin(S.rd_Pile_Batter);
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     Write_Text_Line("Factored Loads Transformed for Pile Batter by Load Combination:");
     Write_Text_Line(fn_Rule(63));
     Write_Line_End();
@@ -245,10 +237,10 @@ void Write_Batter_Transform() {
     Write_Line_End();
     Write_Text_Line("   T(2,1) = -Sin(PileBatter) = " + fn_F(-s, 8, 4));
     Write_Text_Line("   T(2,2) = Cos(PileBatter) = " + fn_F(c, 8, 4));
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     Write_Text_Line("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
     Write_Text_Line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     Write_Text_Line("      Load             Factored           Factored          Factored");
     Write_Text_Line("  Combination         Shear Force          Moment          Axial Force      Load Combination "
                     "Name  ");
@@ -263,7 +255,7 @@ void Write_Batter_Transform() {
 // The distinct factored thrusts, in lbs or kN as the combinations give them.
 void Write_Thrust_List() {
     const int n = S.Num_Unique_LRFD_Thrusts;
-    Empty_Lines(2);
+    Files.Report.Empty_Lines(2);
     Write_Text_Line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
     Write_Text_Line(fn_Rule(66));
     Write_Line_End();

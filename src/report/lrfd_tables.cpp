@@ -11,6 +11,7 @@
 #include "base/warning_log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -99,7 +100,7 @@ void Write_Heading_Cell(const LRFD_Table_Layout& Y, int c, int k) {
     if (k < 4) {
         Write_Centered_Label(H.c_Lines[i_Line], w);
     } else if (k == 4) {
-        Write_Centered_Label(S.IUNITS == i_USCS ? H.c_Unit_US : (S.IUNITS == i_SI ? H.c_Unit_SI : ""), w);
+        Write_Centered_Label(fn_Is_US_Run() ? H.c_Unit_US : (fn_Is_SI_Run() ? H.c_Unit_SI : ""), w);
     } else {
         Files.Report.Put(std::string(static_cast<std::size_t>(std::max(w, 0)), '-'));
     }
@@ -111,12 +112,8 @@ void Write_Factor_Cell(double rd_Phi, int w) {
     Write_Centered_Label(fn_Format_Fixed(rd_Phi, Factor_Width, Factor_Decimals) + "   ", w);
 }
 
-bool fn_Has_Capacity(LRFD_Check i_Check) {
-    return i_Check == LRFD_Check::Section_Capacity || i_Check == LRFD_Check::Node_By_Node;
-}
-
 void Write_Capacity_Cell(LRFD_Check i_Check, double rd_Capacity, int w) {
-    if (fn_Has_Capacity(i_Check)) {
+    if (fn_LRFD_Has_Capacity(i_Check)) {
         Write_Real_Value(rd_Capacity, w);
     } else {
         Write_Centered_Label(i_Check == LRFD_Check::Infinite_Capacity ? c_Infinite : c_Not_Applicable, w);
@@ -124,7 +121,7 @@ void Write_Capacity_Cell(LRFD_Check i_Check, double rd_Capacity, int w) {
 }
 
 void Write_Fraction_Cell(LRFD_Check i_Check, double rd_Fraction, int w) {
-    if (fn_Has_Capacity(i_Check)) {
+    if (fn_LRFD_Has_Capacity(i_Check)) {
         Write_Real_Value(rd_Fraction, w);
     } else {
         Write_Centered_Label(c_Not_Applicable, w);
@@ -133,7 +130,7 @@ void Write_Fraction_Cell(LRFD_Check i_Check, double rd_Fraction, int w) {
 
 // A checked fraction of 1.0 or more, or one that is not a number, fails.
 void Write_Verdict_Cell(LRFD_Check i_Check, double rd_Fraction, int w, int& n_Failures) {
-    if (!fn_Has_Capacity(i_Check)) {
+    if (!fn_LRFD_Has_Capacity(i_Check)) {
         Write_Centered_Label(c_Not_Applicable, w);
         return;
     }

@@ -147,8 +147,6 @@ constexpr int LRFD_Narrow_Width = 13;
 constexpr int LRFD_Narrow_Gap = 2;
 
 // ---------------------------------------------------------------------------
-bool fn_Is_US() { return S.IUNITS == i_USCS; }
-bool fn_Is_SI() { return S.IUNITS == i_SI; }
 
 // Cases to summarise: the count of the run, within the result tables.
 bool fn_Has_Results(int k) { return S.b_Head_Results_Stored(k); }
@@ -171,8 +169,8 @@ void Write_Result_Cell(int k, double x, int w) {
 void Write_Definitions() {
     Write_Text_Line("Definitions of Pile-head Loading Conditions:");
     Write_Line_End();
-    if (!fn_Is_US() && !fn_Is_SI()) return;
-    for (const std::string_view c_Line : fn_Is_US() ? Definitions_US : Definitions_SI) Write_Text_Line(c_Line);
+    if (!fn_Is_US_Run() && !fn_Is_SI_Run()) return;
+    for (const std::string_view c_Line : fn_Is_US_Run() ? Definitions_US : Definitions_SI) Write_Text_Line(c_Line);
     Write_Line_End();
     Write_Line_End();
 }
@@ -210,7 +208,7 @@ void Write_Summary_Heading_Line(const Summary_Layout& Y, int i_Row) {
                                                 : std::string(H.c_Dashes));
             continue;
         }
-        const int i_Entry = i_Row < 2 ? i_Row : (fn_Is_US() ? 2 : 3);
+        const int i_Entry = i_Row < 2 ? i_Row : (fn_Is_US_Run() ? 2 : 3);
         const std::string_view c_Text = H.c_Rows[static_cast<std::size_t>(i_Entry)];
         switch (H.i_Fit) {
             case Heading_Fit::First_Characters:
@@ -226,7 +224,7 @@ void Write_Summary_Heading_Line(const Summary_Layout& Y, int i_Row) {
 void Write_Conventional_Heading(const Summary_Layout& Y) {
     Write_Summary_Heading_Line(Y, 0);
     Write_Summary_Heading_Line(Y, 1);
-    if (fn_Is_US() || fn_Is_SI()) Write_Summary_Heading_Line(Y, 2);
+    if (fn_Is_US_Run() || fn_Is_SI_Run()) Write_Summary_Heading_Line(Y, 2);
     Write_Summary_Heading_Line(Y, 3);
 }
 
@@ -234,16 +232,16 @@ void Write_LRFD_Heading() {
     // The narrow heading has its rule whatever the unit system; its text lines
     // belong to the US and SI forms only.
     if (S.b_NarrowReport) {
-        if (fn_Is_US() || fn_Is_SI()) {
+        if (fn_Is_US_Run() || fn_Is_SI_Run()) {
             for (const std::string_view c_Line : LRFD_Narrow_Heading) Write_Text_Line(c_Line);
-            Write_Text_Line(fn_Is_US() ? LRFD_Narrow_Units_US : LRFD_Narrow_Units_SI);
+            Write_Text_Line(fn_Is_US_Run() ? LRFD_Narrow_Units_US : LRFD_Narrow_Units_SI);
         }
         Write_Text_Line(LRFD_Narrow_Rule);
         return;
     }
-    if (!fn_Is_US() && !fn_Is_SI()) return;
+    if (!fn_Is_US_Run() && !fn_Is_SI_Run()) return;
     Write_Text_Line(LRFD_Wide_First_Line);
-    for (const std::string_view c_Line : fn_Is_US() ? LRFD_Wide_Heading_US : LRFD_Wide_Heading_SI) {
+    for (const std::string_view c_Line : fn_Is_US_Run() ? LRFD_Wide_Heading_US : LRFD_Wide_Heading_SI) {
         Write_Text_Line(c_Line);
     }
     Write_Text_Line(LRFD_Wide_Rule);
@@ -252,14 +250,14 @@ void Write_LRFD_Heading() {
 // A load label of head condition type i_Type, in n columns. A type without
 // labels leaves the columns blank.
 void Write_Load_Label(int i_Type, bool b_Load1, int n) {
-    if (!fn_Is_US() && !fn_Is_SI()) return;
+    if (!fn_Is_US_Run() && !fn_Is_SI_Run()) return;
     if (i_Type < 1 || i_Type > static_cast<int>(Load_Label_Table.size())) {
         Write_Blanks(n);
         return;
     }
     const Load_Labels& T = Load_Label_Table[static_cast<std::size_t>(i_Type - 1)];
     const std::string_view c_Label =
-        b_Load1 ? (fn_Is_US() ? T.c_Load1_US : T.c_Load1_SI) : (fn_Is_US() ? T.c_Load2_US : T.c_Load2_SI);
+        b_Load1 ? (fn_Is_US_Run() ? T.c_Load1_US : T.c_Load1_SI) : (fn_Is_US_Run() ? T.c_Load2_US : T.c_Load2_SI);
     Files.Report.Put(c_Label.substr(0, static_cast<std::size_t>(n)));
 }
 
@@ -327,7 +325,7 @@ void Write_Summary_Rows(Summary_Layout Y, int n) {
 // One record per case; a case without results is plotted as zeros.
 void Write_Plot_Line_13(int n) {
     const std::string_view c_Label =
-        fn_Is_US() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+        fn_Is_US_Run() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
                    : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
     for (int k = 1; k <= n; ++k) {
         const bool b = fn_Has_Results(k);
@@ -343,11 +341,11 @@ void Write_Plot_Line_13(int n) {
 std::string fn_Maximum_Text(double x, int d) { return fn_Format_Buffered(x, Maximum_Buffer_Width, d); }
 
 void Write_Maxima() {
-    if (fn_Is_US() || fn_Is_SI()) {
+    if (fn_Is_US_Run() || fn_Is_SI_Run()) {
         Write_Line_End();
         Write_Line_End();
         Write_Text_Line("Maximum pile-head deflection = " + fn_Maximum_Text(S.rd_Max_Top_Deflection, Maximum_Decimals) +
-                        (fn_Is_US() ? " inches" : " meters"));
+                        (fn_Is_US_Run() ? " inches" : " meters"));
     }
     const double rd_Degrees = rd_Degrees_Per_Half_Turn * S.rd_Max_Top_Rotation / rd_Pi_Rounded_For_Degrees;
     Write_Text_Line("Maximum pile-head rotation   = " + fn_Maximum_Text(S.rd_Max_Top_Rotation, Maximum_Decimals) +

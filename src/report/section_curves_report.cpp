@@ -18,14 +18,13 @@ namespace {
 // Tables in kips in US customary section units; labels of the plot records
 // by the unit system of the run.
 double fn_Table_Factor() { return S.i_Sect_Units == i_Sect_USCS ? rd_Pounds_Per_Kip : 1.0; }
-bool fn_US() { return S.IUNITS == i_USCS; }
 std::string fn_Int(int i) { return fn_Format_Integer(i, 0); }
 
 void Write_Level_Record(std::string_view c_US_Label, std::string_view c_SI_Label, int s, int l) {
     Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
                           fn_Plot_ES15_7(S.rd_Thrust_Level(l)) +
                           fn_Plot_ES15_7(S.Mn_Table(s, l) / fn_Table_Factor()),
-                      fn_US() ? c_US_Label : c_SI_Label);
+                      fn_Is_US_Run() ? c_US_Label : c_SI_Label);
 }
 
 void Write_Point_Records(std::string_view c_US_Label, std::string_view c_SI_Label, std::string_view c_Point_Word,
@@ -33,7 +32,7 @@ void Write_Point_Records(std::string_view c_US_Label, std::string_view c_SI_Labe
     for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {
         Write_Plot_Record(fn_Plot_ES15_7(S.M_Table(s, l)(k)) + fn_Plot_ES15_7(S.EI_Table(s, l)(k)) +
                               fn_Plot_ES15_7(S.Phi_Table(s, l)(k)),
-                          std::string(fn_US() ? c_US_Label : c_SI_Label) + fn_Format_Integer(s, 0) + ", AxLd#=" +
+                          std::string(fn_Is_US_Run() ? c_US_Label : c_SI_Label) + fn_Format_Integer(s, 0) + ", AxLd#=" +
                               fn_Format_Integer(l, 0) + std::string(c_Point_Word) + fn_Format_Integer(k, 0));
     }
 }
@@ -46,17 +45,17 @@ void Write_Report_Note(int s) {
 }
 
 void Write_Level_Records(int s, int l) {
-    const double f = fn_US() ? rd_Pounds_Per_Kip : 1.0;
+    const double f = fn_Is_US_Run() ? rd_Pounds_Per_Kip : 1.0;
     const std::string c_Section = fn_Int(s);
     Write_Plot_Record(fn_Plot_I5(S.Num_Mphi_Points(s, l)) + std::string(10, ' ') +
                           fn_Plot_ES15_7(S.rd_Section_Thrust(s, l)) + fn_Plot_ES15_7(S.Mn_Table(s, l) / f),
-                      (fn_US() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+                      (fn_Is_US_Run() ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
                                  "Cap. (in-kips), Section "
                                : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
                                  "Cap. (kN-m), Section ") +
                           c_Section);
     const std::string c_Label =
-        std::string(fn_US() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+        std::string(fn_Is_US_Run() ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
                             : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=") +
         c_Section + ", AxLd#=" + fn_Int(l) + ", CurvPnt#=";
     for (int k = 1; k <= S.Num_Mphi_Points(s, l); ++k) {

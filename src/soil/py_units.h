@@ -19,10 +19,8 @@ constexpr double rd_kN_m3_per_pci = 271.4471378;               // kN/m3 per pci
 constexpr double rd_lb_in_per_kN_m = 5.710146660845636;        // lb/in per kN/m
 constexpr double rd_Inches_per_Foot = rd_Inches_Per_Foot;      // in per ft
 constexpr double rd_mm_per_m = rd_Millimetres_Per_Metre;       // mm per m
-constexpr double rd_Degrees_per_Radian = 180.0 / rd_Pi;        // degrees per radian
 }  // namespace Soil_Units
 
-inline bool fn_Is_SI_Run() { return S.IUNITS == i_SI; }
 
 // A length given in inches, in the analysis unit (in or m) of the unit
 // system i_Units, or of the run.
@@ -47,7 +45,7 @@ inline double fn_Force_per_Volume_from_pci(double rd_pci) {
 }
 
 // An angle in radians, in degrees.
-inline double fn_Degrees(double rd_Radians) { return rd_Radians * Soil_Units::rd_Degrees_per_Radian; }
+inline double fn_Degrees(double rd_Radians) { return rd_Radians * rd_Degrees_Per_Radian; }
 
 // A depth in the unit the reports print depths in: feet (US customary) or
 // metres (SI).
