@@ -165,11 +165,9 @@ void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     Start_Case_From_Rest();
     Set_Starting_Moduli();
     if (S.IERR > 0) return;
-    if (S.b_UseLRFD) {
-        Apply_Head_Values(1, S.rd_Factored_H(L), S.rd_Factored_M(L), S.rd_Factored_V(L));
-    } else {
-        Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
-    }
+    // In an LRFD run the rows of the load table are the combinations'
+    // factored loads (Set_LRFD_Load_Cases).
+    Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
     Start_EI_And_PY_Curves();
 }
 

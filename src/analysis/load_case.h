@@ -15,7 +15,7 @@ using LRFD_Node_Load_Report = void (*)();
 // soil moduli, the nodal EI of nonlinear sections and the p-y curves of the
 // first pass. In an LRFD run case L is combination L: the nodes carry its
 // factored distributed loads and the head its factored shear, moment and
-// axial force.
+// axial force, which Set_LRFD_Load_Cases has put in row L of the load table.
 void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);
 
 // One trial of a study (stiffness step, push-over step, buckling trial,

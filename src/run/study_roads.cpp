@@ -147,7 +147,8 @@ void Run_Pushover() {
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     const int n = fn_Pushover_Step_Count();
     for (int k = 1; k <= n; ++k) {
-        Set_Up_Study_Trial(fn_With_LRFD_Loads_Of_Last_Case(fn_Pushover_Step(k)), "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
+        Set_Up_Study_Trial(fn_With_LRFD_Loads_Of_Last_Case(fn_Pushover_Step(k)),
+                           "Computing pile response for pushover case " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
         if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
