@@ -49,15 +49,12 @@ void Build_LRFD_Thrust_List();
 // customary runs, kN in SI runs) and the thrust levels taken from it.
 void Set_LRFD_Thrust_Levels();
 
-// The steps above in order; once per LRFD run, before the unit conversion
-// (the head loads are in the analysis units already).
-void Prepare_LRFD_Factored_Loads();
-
 // The load cases of an LRFD run, one per combination: the count of cases,
 // and the rows of the pile-head load table, each a shear-and-moment
 // condition with the factored shear, moment and axial force of its
-// combination (so that the stiffness study, which scales its steps to the
-// loads of load case 1, takes those of the first combination).
+// combination: each case takes its head condition from its row, and the
+// stiffness study, which scales its steps to the loads of load case 1,
+// takes those of the first combination.
 void Set_LRFD_Load_Cases();
 
 // Factored distributed load at node i for combination c: the sum over the 13

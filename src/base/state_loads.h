@@ -116,8 +116,8 @@ struct Load_State {
     Table<Text<Input_Text_Length>, Max_LRFD_Combinations> c_Combination_Name;  // name of combination i
 
     // LRFD_Factored_Loads: rebuilt once per LRFD run from LRFD_Loads and
-    // LRFD_Combinations by Prepare_LRFD_Factored_Loads, before the unit
-    // conversion; read by the load cases of the combinations and the LRFD
+    // LRFD_Combinations by the LRFD load tables of the echo
+    // (Write_LRFD_Load_Tables), before the unit conversion; read by the load cases of the combinations and the LRFD
     // reports. Totals indexed by load type 1..13; factored loads, thrust
     // indices by combination. Forces lbs or kN, moments in-lb or kN-m: the
     // analysis units already. After a batter transform rd_Factored_H holds the

@@ -201,7 +201,12 @@ TEST(LRFD_Loads, ThrustListAndIndices) {
 
 TEST(LRFD_Loads, PreparedRunGivesLevelsInKips) {
     Set_Loads_And_Combinations(0.0);
-    Prepare_LRFD_Factored_Loads();
+    // The preparation of an LRFD run, in the order of the echo's tables.
+    Compute_LRFD_Load_Totals();
+    Compute_LRFD_Factored_Loads();
+    Apply_LRFD_Batter_Transform();
+    Build_LRFD_Thrust_List();
+    Set_LRFD_Thrust_Levels();
     // Axial forces 117500, 72000, 113500, 75000 lbs.
     ASSERT_EQ(S.Num_Thrust_Levels, 4);
     const std::array<double, 4> Levels = {72.0, 75.0, 113.5, 117.5};
