@@ -2,7 +2,8 @@
 // whole (case and leading blanks count, trailing blanks do not) with the
 // keywords in the order of its layout's table; the first match reads its
 // section. The sections that are the same in every layout are read by the
-// current reader's routines.
+// current reader's routines. Values are stored as read; a count is refused
+// only where it would run past the table it fills.
 #include "input_legacy/earlier_input_reader.h"
 
 #include "base/analysis_state.h"
@@ -12,7 +13,6 @@
 #include "base/number_format.h"
 #include "base/run_files.h"
 #include "input/input_reader.h"
-#include "input/section_reader.h"
 #include "input/small_sections_reader.h"
 #include "input/thrust_levels.h"
 #include "input/value_reader.h"
@@ -27,6 +27,11 @@
 
 namespace {
 constexpr std::string_view c_End = "END";
+constexpr int i_No_Length_Study_Flag = 1;          // LOADING flag that asks for no pile-length study
+constexpr int i_Listed_Pushover_Deflections = 2;  // push-over distribution given as a list
+
+std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }
+std::string fn_Line_Number_Text() { return fn_Int_Text(fn_Input_Line_Number()); }
 
 struct Keyword_Row {
     std::string_view c_Keyword;
@@ -87,10 +92,6 @@ void Read_Keyword_Sections(std::span<const Keyword_Row> rows) {
         }
         if (p_Row == nullptr) {
             if (c_Line == c_End) {
-                // A section of a type no reader knows had none of its lines
-                // read: it has no length, dimensions or stiffness.
-                Check_Unknown_Section_Types();
-                if (S.IERR > 0) return;
                 Build_Thrust_Levels();
                 return;
             }
@@ -108,16 +109,46 @@ void Read_Input_Data_Layout2() { Read_Keyword_Sections(Layout2_Rows); }
 void Read_Input_Data_Layout1() { Read_Keyword_Sections(Layout1_Rows); }
 
 void Read_Loading_Earlier() {
-    Read_Load_Cases();
-    if (S.IERR > 0) return;
-    int n = 0;
-    if (!fn_Read_Dist_Load_Count(0, n)) return;
-    if (n < 1) {
+    Files.Message.Line("Reading pile head loading data");
+    int n = S.Num_Load_Cases;
+    if (!Read_Values({&n})) return;
+    // A count of 0 or less reads no case; the length-study flags and the
+    // result tables hold Max_Load_Cases cases.
+    if (n > Max_Load_Cases) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Legacy_Message::Load_Case_Count,
+                        {fn_Int_Text(n), fn_Line_Number_Text(), fn_Int_Text(Max_Load_Cases)});
+        return;
+    }
+    S.Num_Load_Cases = n;
+    // Case g is the g-th line, whatever case number it carries; its last
+    // value asks for the pile-head deflection against pile length unless it
+    // is 1. The load type is kept as given.
+    for (int g = 1; g <= n; ++g) {
+        int i_Case_Number = 0;
+        int i_Length_Flag = S.b_Compute_Ytop_vs_Length(g) ? 0 : i_No_Length_Study_Flag;
+        if (!Read_Values({&i_Case_Number, &S.i_Load_Type(g), &S.rd_Load_Cond1(g), &S.rd_Load_Cond2(g),
+                          &S.rd_Load_Axial(g), &i_Length_Flag})) {
+            return;
+        }
+        S.b_Compute_Ytop_vs_Length(g) = i_Length_Flag != i_No_Length_Study_Flag;
+    }
+
+    // The one distributed-load profile: its count line is always there. A
+    // count of 0 or less clears points 1 and 2; depths are kept as given.
+    int m = S.Num_Dist_Load_Points(0);
+    if (!Read_Values({&m})) return;
+    if (m > Max_Dist_Load_Points) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Legacy_Message::Dist_Load_Point_Count,
+                        {fn_Int_Text(m), fn_Line_Number_Text(), fn_Int_Text(Max_Dist_Load_Points)});
+        return;
+    }
+    S.Num_Dist_Load_Points(0) = m;
+    if (m < 1) {
         S.X_Dist_Load_bph(0).Fill(1, 2, 0.0);
         S.rd_Dist_Load(0).Fill(1, 2, 0.0);
         return;
     }
-    for (int j = 1; j <= n; ++j) {
+    for (int j = 1; j <= m; ++j) {
         int i_Point_Number = 0;
         if (!Read_Values({&i_Point_Number, &S.X_Dist_Load_bph(0)(j), &S.rd_Dist_Load(0)(j)})) return;
     }
@@ -151,8 +182,29 @@ void Read_Kmatrix_Data_Layout2() {
     if (S.b_ComputeKmatrix) Read_Foundation_Stiffness_Lines(false);
 }
 
+// The count is kept as given; only a list of deflections longer than its
+// table is refused.
 void Read_Pushover_Data_Layout2() {
-    if (S.b_ComputePushover) Read_Pushover_Lines(false);
+    if (!S.b_ComputePushover) return;
+    if (!Read_Values({&S.i_Pushover_Fixity})) return;
+    if (!Read_Values({&S.i_Pushover_Distribution})) return;
+    int n = S.Num_Pushover_Points;
+    if (!Read_Values({&n})) return;
+    if (S.i_Pushover_Distribution == i_Listed_Pushover_Deflections && n > Max_Pushover_User_Points) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Legacy_Message::Pushover_List_Count,
+                        {fn_Int_Text(n), fn_Line_Number_Text(), fn_Int_Text(Max_Pushover_User_Points)});
+        return;
+    }
+    S.Num_Pushover_Points = n;
+    if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
+        if (!Read_Values({&S.rd_Pushover_Max_Y})) return;
+        if (!Read_Values({&S.rd_Pushover_Min_Y})) return;
+    } else if (S.i_Pushover_Distribution == i_Listed_Pushover_Deflections) {
+        for (int k = 1; k <= n; ++k) {
+            if (!Read_Values({&S.rd_Pushover_Y(k)})) return;
+        }
+    }
+    Read_Values({&S.rd_Pushover_Axial});
 }
 
 void Read_Buckling_Data_Layout2() {
@@ -162,7 +214,7 @@ void Read_Buckling_Data_Layout2() {
 void Check_LRFD_Combination(int i) {
     double rd_Sum = 0.0;
     for (int t = 1; t <= Num_LRFD_Load_Types; ++t) rd_Sum += S.rd_Load_Factor(t, i);
-    const std::string c_Combination = fn_Format_Integer(i, 0);
+    const std::string c_Combination = fn_Int_Text(i);
     if (rd_Sum <= 0.0) {
         Raise_Run_Error(Message_Route::Report, Input_Message::LRFD_Factors_All_Zero, {c_Combination});
         return;

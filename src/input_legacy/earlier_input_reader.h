@@ -2,8 +2,9 @@
 // sections they read in their own way. Layout 2 knows the seventeen section
 // keywords of the current layout; layout 1, the oldest, lacks FOUNDATION
 // STIFFNESS, PILE PUSHOVER ANALYSIS DATA and PILE BUCKLING ANALYSIS DATA.
-// Both fill the same problem state as the current reader, through the same
-// checks of values and counts; no run of the engine reaches them.
+// Both fill the same problem state as the current reader; they keep the
+// values of their own sections as given and refuse a count only where it
+// would run past the table it fills. No run of the engine reaches them.
 #pragma once
 
 // Each reads the input data file from its current line to "END", builds the
@@ -12,9 +13,11 @@
 void Read_Input_Data_Layout2();
 void Read_Input_Data_Layout1();
 
-// LOADING of both layouts: the load cases, then always the point count of
-// the one distributed-load profile (profile 0) and its points, whose depths
-// are kept as given. A count of 0 clears points 1 and 2 of profile 0.
+// LOADING of both layouts: the load cases (their types as given), then
+// always the point count of the one distributed-load profile (profile 0) and
+// its points, whose depths are kept as given. A count of 0 or less clears
+// points 1 and 2 of profile 0. More than 100 cases or 50 points are refused
+// (Input Data Errors 57 and 58).
 void Read_Loading_Earlier();
 
 // SOIL MOVEMENTS of both layouts: under "UseSoilMovement YES" the one
@@ -27,7 +30,9 @@ void Read_Soil_Movements_Earlier();
 void Read_PY_Output_Depths_Layout2();
 void Read_PY_Output_Depths_Layout1();
 
-// The study sections of layout 2, each read only under its switch.
+// The study sections of layout 2, each read only under its switch; their
+// counts are kept as given, except a push-over list of more than 200
+// deflections (Input Data Error 64).
 void Read_Kmatrix_Data_Layout2();
 void Read_Pushover_Data_Layout2();
 void Read_Buckling_Data_Layout2();

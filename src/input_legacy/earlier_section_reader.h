@@ -1,7 +1,6 @@
 // The SECTIONS section of the two earlier layouts of the input data file: no
-// section type gives a shear capacity, and the failures of the section and
-// concrete lines are Input Data Error 95. Every value is checked as in the
-// current layout.
+// section type gives a shear capacity, values are stored as read, and the
+// failures of the section and concrete lines are Input Data Error 95.
 #pragma once
 
 // Layout 2 completes each point of a user bending curve with its curvature

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -257,32 +258,107 @@ TEST(Earlier_Input_Reader, StudySections) {
     }
 }
 
+// n load cases of a 1000 lb shear each, then a distributed load of m points.
+std::string fn_Loading(int n, int m) {
+    std::string c = "LOADING\n" + std::to_string(n) + "\n";
+    for (int g = 1; g <= n; ++g) c += std::to_string(g) + " 1 1000.0 0.0 0.0 0\n";
+    c += std::to_string(m) + "\n";
+    for (int j = 1; j <= m; ++j) c += std::to_string(j) + " " + std::to_string(j) + ".0 10.0\n";
+    return c;
+}
+
+// Values these sections store as read, and the counts that would run past
+// the tables they fill.
 TEST(Earlier_Input_Reader, CountsAreHeldToTheTablesTheyFill) {
     struct Case {
-        std::string_view c_Section;
+        std::string c_Section;  // after the options, before END
         int i_Status;
+        int i_Line;                          // of the refused count, counted from the keyword line (1)
+        std::string (*fn_Block_At)(int L);   // the message block, with the line number L in the file
+        double (*fn_Field)();
+        double rd_Expected;
         std::string_view c_Why;
     };
     const Case cases[] = {
-        {"LOADING\n101\n", 157, "more load cases than the result tables hold"},
-        {"LOADING\n-1\n", 191, "a negative number of load cases reads none; this file then ends early"},
-        {"LOADING\n1\n1 1 10.0 0.0 0.0 0\n51\n", 158, "a distributed load of more than 50 points"},
-        {"LOADING\n1\n1 7 10.0 0.0 0.0 0\n0\n", 182, "a load type without a pile-head condition"},
-        {"DEPTHS OF PRINTED P-Y CURVES\n101\n", 159, "more printed depths than records"},
-        {"PILE PUSHOVER ANALYSIS DATA\n1\n2\n201\n", 164, "more listed push-over deflections than the list holds"},
+        {fn_Loading(100, 0), 0, 0, nullptr, [] { return static_cast<double>(S.Num_Load_Cases); }, 100.0,
+         "as many load cases as the result tables hold"},
+        {"LOADING\n101\n", 157, 2,
+         [](int L) {
+             return fn_Block({"", "", "**** Input Data Error No. 57 ****", "",
+                              "Problem:  The LOADING section gives 101 load cases on line " + std::to_string(L) + ".",
+                              "          The load tables hold at most 100 load cases."});
+         },
+         [] { return static_cast<double>(S.Num_Load_Cases); }, 0.0, "more load cases than the result tables hold"},
+        {"LOADING\n-1\n0\n", 0, 0, nullptr, [] { return static_cast<double>(S.Num_Load_Cases); }, -1.0,
+         "a negative number of load cases reads none"},
+        {"LOADING\n1\n1 7 10.0 0.0 0.0 0\n0\n", 0, 0, nullptr,
+         [] { return static_cast<double>(S.i_Load_Type(1)); }, 7.0, "a load type is kept as given"},
+        {fn_Loading(1, 50), 0, 0, nullptr, [] { return S.X_Dist_Load_bph(0)(50); }, 50.0,
+         "a distributed load as long as its profile"},
+        {fn_Loading(1, 51), 158, 4,
+         [](int L) {
+             return fn_Block({"", "", "**** Input Data Error No. 58 ****", "",
+                              "Problem:  The distributed-load profile is given 51 points on line " + std::to_string(L) +
+                                  ".",
+                              "          A profile holds at most 50 points."});
+         },
+         [] { return static_cast<double>(S.Num_Dist_Load_Points(0)); }, 0.0,
+         "a distributed load of more than 50 points"},
+        {fn_Loading(1, -2), 0, 0, nullptr, [] { return static_cast<double>(S.Num_Dist_Load_Points(0)); }, -2.0,
+         "a negative number of distributed-load points reads none"},
+        {"DEPTHS OF PRINTED P-Y CURVES\n101\n", 159, 0, nullptr,
+         [] { return static_cast<double>(S.Num_PY_Output_Depths); }, 0.0, "more printed depths than records"},
+        {"SECTIONS\n1\n1\n15\n", 0, 0, nullptr, [] { return static_cast<double>(S.Section(1).i_Section_Type); },
+         15.0, "a section of a type outside the table reads nothing and is kept to the end"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
         for (void (*fn_Reader)() : {Read_Input_Data_Layout2, Read_Input_Data_Layout1}) {
             std::string c_Options = fn_Earlier_Options();
-            if (fn_Reader == Read_Input_Data_Layout1) {
-                if (fn_Contains(std::string(C.c_Section), "PUSHOVER")) continue;
-                c_Options.resize(c_Options.find("ComputePushover"));
-            }
-            const Read_Outcome R = fn_Read_Input_With(c_Options + std::string(C.c_Section), fn_Reader);
+            if (fn_Reader == Read_Input_Data_Layout1) c_Options.resize(c_Options.find("ComputePushover"));
+            const int i_Options_End = static_cast<int>(std::count(c_Options.begin(), c_Options.end(), '\n')) + 1;
+            const std::string c_End = C.i_Status == 0 ? "END\n" : "";
+            const Read_Outcome R = fn_Read_Input_With(c_Options + C.c_Section + c_End, fn_Reader);
             EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+            if (C.fn_Block_At != nullptr) {
+                EXPECT_TRUE(fn_Contains(R.c_Report, C.fn_Block_At(i_Options_End + C.i_Line))) << R.c_Report;
+            }
+            EXPECT_EQ(C.fn_Field(), C.rd_Expected);
         }
     }
+}
+
+void Read_Listed_Pushover() {
+    S.b_ComputePushover = true;
+    Read_Pushover_Data_Layout2();
+}
+
+TEST(Earlier_Input_Reader, PushoverCountIsKeptAsGiven) {
+    struct Case {
+        std::string_view c_Body;
+        int i_Status;
+        int i_Points;
+        double rd_Axial;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"1\n2\n-1\n350.0\n", 0, -1, 350.0, "a negative count of listed deflections reads none"},
+        {"1\n1\n250\n0.1\n0.01\n350.0\n", 0, 250, 350.0, "a count with spaced deflections is not tested"},
+        {"1\n2\n201\n", 164, 0, 0.0, "a list longer than its table"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const Read_Outcome R = fn_Read_Input_With(C.c_Body, Read_Listed_Pushover);
+        EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+        EXPECT_EQ(S.Num_Pushover_Points, C.i_Points);
+        EXPECT_EQ(S.rd_Pushover_Axial, C.rd_Axial);
+    }
+    const Read_Outcome R = fn_Read_Input_With("1\n2\n201\n", Read_Listed_Pushover);
+    EXPECT_TRUE(fn_Contains(R.c_Report, fn_Block({"", "", "**** Input Data Error No. 64 ****", "",
+                                                  "Problem:  The number of listed push-over deflections is 201 on "
+                                                  "line 4.",
+                                                  "          The list holds at most 200 deflections."})))
+        << R.c_Report;
 }
 
 void Check_Combination_1() {

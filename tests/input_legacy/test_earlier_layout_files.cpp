@@ -92,6 +92,47 @@ TEST(Earlier_Layout_Files, EverySectionOfLayout2IsRead) {
     EXPECT_EQ(S.Num_Thrust_Levels, 1);
 }
 
+// A layout-1 file whose values no earlier reader tests: each is kept as
+// given, and the file is read to its END.
+TEST(Earlier_Layout_Files, ValuesAreKeptAsGiven) {
+    const Read_Outcome R =
+        fn_Read_Input_With(fn_Body(fn_Fixture("legacy/values_as_given_layout1.txt")), Read_Input_Data_Layout1);
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    EXPECT_TRUE(R.c_Report.empty()) << R.c_Report;
+    EXPECT_EQ(S.i_Print_Increment, 2);
+    EXPECT_EQ(S.Num_Load_Cases, 2);
+    EXPECT_EQ(S.i_Load_Type(1), 7);
+    EXPECT_TRUE(S.b_Compute_Ytop_vs_Length(1));
+    EXPECT_FALSE(S.b_Compute_Ytop_vs_Length(2));
+    EXPECT_EQ(S.Num_Dist_Load_Points(0), -1);
+    // Sections: the micropile head and the unknown type add no length, the
+    // shaft of length 0 adds none either: the pile is 0 ft long.
+    EXPECT_EQ(S.Num_Sections, 3);
+    EXPECT_EQ(S.Num_Section_End_Points, 6);
+    EXPECT_EQ(S.Section(2).i_Section_Type, 15);
+    EXPECT_EQ(S.rd_Pile_Length, 0.0);
+    EXPECT_EQ(S.D_Section_Point(5), 36.0);
+    EXPECT_EQ(S.D_Section_Point(6), 36.0);
+    EXPECT_EQ(S.Section(3).rd_Fc, 0.0);
+    EXPECT_EQ(S.Section(3).Num_Conc_Points, -1);
+    // Soil: three layers, six points, depths as given.
+    EXPECT_EQ(S.i_Number_of_Layers, 3);
+    EXPECT_EQ(S.Num_Soil_Points, 6);
+    EXPECT_EQ(S.rd_Cu(2), 2.0);
+    EXPECT_EQ(S.X_Soil_Point_bph(3), 10.0);
+    EXPECT_EQ(S.X_Soil_Point_bph(4), 8.0);
+    EXPECT_EQ(S.Num_User_PY_Points(3), 1);
+    EXPECT_EQ(S.Num_User_PY_Points(4), 0);
+    EXPECT_EQ(S.X_Soil_Point_bph(6), 40.0);
+    // Layout 1 neither sorts nor merges the printed depths.
+    EXPECT_EQ(S.Num_PY_Output_Depths, 3);
+    EXPECT_EQ(S.X_PY_Output_bph(1), 10.0);
+    EXPECT_EQ(S.X_PY_Output_bph(3), 5.0);
+    // Two load cases of 50 kips each give one thrust level.
+    EXPECT_EQ(S.Num_Thrust_Levels, 1);
+    EXPECT_EQ(S.rd_Thrust_Level(1), 50.0);
+}
+
 // A known status: success, an input error, or a runtime error of the bar and
 // strand layouts that the section readers build; never the internal defect
 // (291), nor an index outside a table, which surfaces here as an exception.
@@ -110,6 +151,7 @@ TEST(Earlier_Layout_Files, DamagedFilesEndEveryEarlierReaderWithAStatus) {
         {fn_Body(fn_Fixture("legacy/pipe_in_soft_clay_layout2.txt")), Read_Input_Data_Layout2},
         {fn_Body(fn_Fixture("legacy/pipe_in_soft_clay_layout1.txt")), Read_Input_Data_Layout1},
         {fn_Body(fn_Fixture("legacy/every_section_layout2.txt")), Read_Input_Data_Layout2},
+        {fn_Body(fn_Fixture("legacy/values_as_given_layout1.txt")), Read_Input_Data_Layout1},
         {fn_Body(fn_Fixture("input/pipe_in_soft_clay.inp")), Read_Input_Data_Copy},
         {fn_Body(fn_Fixture("input/every_reader_section_si.inp")), Read_Input_Data_Copy},
     };
@@ -130,7 +172,7 @@ TEST(Earlier_Layout_Files, DamagedFilesEndEveryEarlierReaderWithAStatus) {
                 << c_Input;
         }
     }
-    EXPECT_EQ(i_Runs, 5 * Mutations_Per_Seed_File);
+    EXPECT_EQ(i_Runs, 6 * Mutations_Per_Seed_File);
 }
 
 }  // namespace

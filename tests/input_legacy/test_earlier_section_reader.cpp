@@ -1,6 +1,7 @@
 // The sections of the earlier layouts: without their shear-capacity lines
-// they fill the same sections as the current reader, checked the same way;
-// their own failures are Input Data Error 95 with their exact lines.
+// they fill the same sections as the current reader; their values are stored
+// as read, and every failure of their own is Input Data Error 95 with its
+// exact lines in the output report file.
 #include "base/analysis_state.h"
 #include "input/section_reader.h"
 #include "input_legacy/earlier_section_reader.h"
@@ -156,6 +157,26 @@ TEST(Earlier_Section_Reader, TypesAndUnits) {
         EXPECT_EQ(S.X_Section_Point_bph(4), 0.0);
     }
     {
+        SCOPED_TRACE("an elastic H-pile about its weak axis over a tapered elastic-plastic rectangle");
+        const Read_Outcome R = fn_Read_Input_With(
+            "2\n1\n11\n10.0\n5\n29000000.0\n14.6\n13.6\n0.505\n0.505\n21.4\n904.0\n"
+            "2\n12\n8.0\n1\n3000000.0\n5.0E6\n4.0E6\n20.0\n16.0\n24.0\n24.0\n480.0\n384.0\n23040.0\n18432.0\n",
+            Read_Layout1_Sections_In_US_Units);
+        ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+        EXPECT_EQ(S.D_Section_Point(1), 13.6);  // the depth of the H across the weak axis
+        EXPECT_EQ(S.D_Section_Point(2), 13.6);
+        EXPECT_EQ(S.A_Section_Point(1), 21.4);
+        EXPECT_EQ(S.A_Section_Point(2), 21.4);
+        EXPECT_EQ(S.D_Section_Point(3), 20.0);  // the rectangle's widths at its top and bottom
+        EXPECT_EQ(S.D_Section_Point(4), 16.0);
+        EXPECT_EQ(S.A_Section_Point(3), 480.0);
+        EXPECT_EQ(S.A_Section_Point(4), 384.0);
+        EXPECT_EQ(S.X_Section_Point_bph(3), 10.0);
+        EXPECT_EQ(S.X_Section_Point_bph(4), 18.0);
+        EXPECT_EQ(S.Section(2).X_Section_Top_bph, 10.0);
+        EXPECT_EQ(S.Section(2).X_Section_Bot_bph, 18.0);
+    }
+    {
         SCOPED_TRACE("casing and core without core concrete");
         const Read_Outcome R = fn_Read_Input_With(
             "1\n1\n-3\n10.0\n36.0\n0.5\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n29000000.0\n" +
@@ -167,41 +188,133 @@ TEST(Earlier_Section_Reader, TypesAndUnits) {
     }
 }
 
-TEST(Earlier_Section_Reader, RefusalsGiveTheirStatusAndLines) {
+// n sections of type 14 (a micropile section, its length only).
+std::string fn_Micropile_Sections(int n) {
+    std::string c = std::to_string(n) + "\n";
+    for (int s = 1; s <= n; ++s) c += std::to_string(s) + "\n14\n1.0\n";
+    return c;
+}
+
+// A drilled shaft whose concrete curve has n points.
+std::string fn_Shaft_With_Curve(int n) {
+    std::string c = "1\n1\n1\n10.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+                    "Input stress-strain curve for concrete\n" +
+                    std::to_string(n) + "\n";
+    for (int j = 1; j <= n; ++j) c += std::to_string(j) + " " + std::to_string(0.00003 * j) + " 3000.0\n";
+    return c + "No rebar\n";
+}
+
+// A user-curve section with n thrusts of one point, or one thrust of n points.
+std::string fn_User_Curves(int i_Thrusts, int i_Points) {
+    std::string c = "1\n1\n13\n5.0\n24.0\n" + std::to_string(i_Thrusts) + "\n";
+    for (int t = 1; t <= i_Thrusts; ++t) {
+        c += std::to_string(100 * t) + ".0\n" + std::to_string(i_Points) + "\n";
+        for (int k = 1; k <= i_Points; ++k) c += std::to_string(1000 * k) + ".0\n1.0E9\n";
+    }
+    return c;
+}
+
+// Every failure of the section and concrete lines is Input Data Error 95,
+// written to the output report file only.
+TEST(Earlier_Section_Reader, RefusalsAreInputDataError95) {
     const std::string c_Round = "1\n1\n1\n10.0\n36.0\n4000.0\n0.75\n";
     struct Case {
         std::string c_Body;
-        int i_Status;
         std::string c_Block;
         std::string_view c_Why;
     };
     const Case cases[] = {
-        {"2\n1\n4\n20.0\n24.0\n0.5\n36000.0\n29000000.0\n3\n4\n", 195,
+        {"2\n1\n4\n20.0\n24.0\n0.5\n36000.0\n29000000.0\n3\n4\n",
          fn_Block({"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 2, but section number 3 was found"}),
          "a section out of sequence"},
-        {c_Round + "Use default tensile strength\n", 195,
+        {c_Round + "Use default tensile strength\n",
          fn_Block({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}),
          "tensile strength option"},
-        {c_Round + "Override concrete tensile strength\n400.0\nUse internal curve\n", 195,
+        {c_Round + "Override concrete tensile strength\n400.0\nUse internal curve\n",
          fn_Block({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}), "stress-strain option"},
         {c_Round + "Use default concrete tensile strength\nInput stress-strain curve for concrete\n3\n"
                    "1 0.0 0.0\n2 0.001 3000.0\n4 0.003 4000.0\n",
-         195,
          fn_Block({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
                    "Expecting line no. 3 but line no. 4 was read", "", ""}),
          "a stress-strain point out of sequence"},
-        {"1\n1\n15\n10.0\n", 0, "", "a type outside the table: nothing read, refused at the end of the file"},
-        {"1\n1\n1\n0.0\n", 134, "", "a section without length"},
-        {"21\n", 132, "", "more sections than the table holds"},
-        {"1\n1\n4\n20.0\n24.0\n0.5\n36000.0\n0.0\n", 143, "", "a pipe without modulus"},
-        {"1\n1\n-13\n5.0\n24.0\n1\n0.0\n2\n0.0\n0.0\n100.0\n0.0\n", 142, "", "a zero curvature past the origin"},
-        {"1\n1\n13\n5.0\n24.0\n1\n0.0\n1\n100.0\n0.0\n", 142, "", "a zero EI"},
+        {"21\n",
+         fn_Block({"", "INPUT ERROR - Number of pile sections = 21 (line 2 of the input data file) exceeds the "
+                       "maximum of 20"}),
+         "more sections than the tables hold"},
+        {fn_Shaft_With_Curve(101),
+         fn_Block({"", "INPUT ERROR - Number of points of the concrete stress-strain curve of Section 1 = 101 (line 11 "
+                       "of the input data file) exceeds the maximum of 100"}),
+         "a concrete curve beyond its table"},
+        {fn_User_Curves(101, 1),
+         fn_Block({"", "INPUT ERROR - Number of axial thrusts with a user bending curve of Section 1 = 101 (line 7 "
+                       "of the input data file) exceeds the maximum of 100"}),
+         "more thrusts than the curve table holds"},
+        {fn_User_Curves(1, 151),
+         fn_Block({"", "INPUT ERROR - Number of points of user bending curve 1 of Section 1 = 151 (line 9 of the "
+                       "input data file) exceeds the maximum of 150"}),
+         "a bending curve beyond its table"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        for (void (*fn_Reader)() : {Read_Layout2_Sections_In_US_Units, Read_Layout1_Sections_In_US_Units}) {
+            const Read_Outcome R = fn_Read_Input_With(C.c_Body, fn_Reader);
+            EXPECT_EQ(R.i_Status, 195) << R.c_Report;
+            EXPECT_TRUE(fn_Contains(R.c_Report, C.c_Block + fn_Block({"", "", "Ketra ended prematurely due to input "
+                                                                              "error number INP00095"})))
+                << R.c_Report;
+            EXPECT_FALSE(fn_Contains(R.c_Messages, "INPUT ERROR")) << R.c_Messages;
+        }
+    }
+}
+
+// What the earlier layouts store as read, with no test of the values.
+TEST(Earlier_Section_Reader, ValuesAreStoredAsRead) {
+    struct Case {
+        std::string c_Body;
+        double (*fn_Field)();
+        double rd_Expected;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"1\n1\n4\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n", [] { return S.rd_Pile_Length; }, 0.0,
+         "a section without length"},
+        {"1\n1\n4\n-5.0\n24.0\n0.5\n36000.0\n29000000.0\n", [] { return S.X_Section_Point_bph(2); }, -5.0,
+         "a negative length moves the bottom above the top"},
+        {"1\n1\n4\n20.0\n24.0\n0.5\n36000.0\n0.0\n", [] { return S.E_Section_Point(2); }, 0.0,
+         "a pipe without modulus"},
+        {"1\n1\n4\n20.0\n24.0\n13.0\n36000.0\n29000000.0\n", [] { return S.Section(1).rd_Casing_Wall; }, 13.0,
+         "a pipe wall thicker than the radius"},
+        {"1\n1\n1\n10.0\n36.0\n0.0\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nNo rebar\n",
+         [] { return S.Section(1).rd_Fc; }, 0.0, "a concrete strength of zero"},
+        {fn_Shaft_With_Curve(100), [] { return S.Section(1).rd_Conc_Strain(100); }, 0.003,
+         "a concrete curve as long as its table"},
+        {"1\n1\n1\n10.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+         "Input stress-strain curve for concrete\n-2\nNo rebar\n",
+         [] { return static_cast<double>(S.Section(1).Num_Conc_Points); }, -2.0,
+         "a negative number of curve points reads none"},
+        {"0\n", [] { return static_cast<double>(S.Num_Section_End_Points); }, 0.0, "no section"},
+        {"-2\n", [] { return static_cast<double>(S.Num_Section_End_Points); }, -4.0,
+         "a negative count: twice the count, no section read"},
+        {fn_Micropile_Sections(20), [] { return static_cast<double>(S.Num_Sections); }, 20.0,
+         "as many sections as the tables hold"},
+        {"2\n1\n15\n2\n4\n20.0\n24.0\n0.5\n36000.0\n29000000.0\n", [] { return S.X_Section_Point_bph(4); },
+         20.0, "a type 15 section reads only its number and type lines and adds no length"},
+        {"1\n1\n-13\n5.0\n24.0\n1\n0.0\n2\n0.0\n0.0\n100.0\n0.0\n",
+         [] { return S.Section(1).rd_User_EI(2, 1); }, 0.0,
+         "layout 2: a zero curvature past the origin gives no EI"},
+        {"1\n1\n13\n5.0\n24.0\n1\n0.0\n1\n100.0\n0.0\n", [] { return S.Section(1).rd_User_Phi(1, 1); }, 0.0,
+         "layout 2: a zero EI gives no curvature"},
+        {fn_User_Curves(100, 1), [] { return S.Section(1).rd_User_Thrust(100); }, 10000.0,
+         "as many thrusts as the curve table holds"},
+        {fn_User_Curves(1, 150), [] { return S.Section(1).rd_User_Phi(150, 1); }, 150000.0 / 1.0e9,
+         "a bending curve as long as its table"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
         const Read_Outcome R = fn_Read_Input_With(C.c_Body, Read_Layout2_Sections_In_US_Units);
-        EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
-        EXPECT_TRUE(fn_Contains(R.c_Report, C.c_Block)) << R.c_Report;
+        EXPECT_EQ(R.i_Status, 0) << R.c_Report;
+        EXPECT_EQ(C.fn_Field(), C.rd_Expected);
     }
 }
 

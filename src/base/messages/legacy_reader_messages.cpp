@@ -33,6 +33,53 @@ constexpr std::array Rows = {
     Message_Entry{Conc_Curve_Sequence,
                   "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
                   "Expecting line no. {} but line no. {} was read\n\n", ""},
+    Message_Entry{Section_Count,
+                  "\nINPUT ERROR - Number of pile sections = {} (line {} of the input data file) "
+                  "exceeds the maximum of {}", ""},
+    Message_Entry{Conc_Curve_Count,
+                  "\nINPUT ERROR - Number of points of the concrete stress-strain curve of Section {} = {} "
+                  "(line {} of the input data file) exceeds the maximum of {}", ""},
+    Message_Entry{User_Thrust_Count,
+                  "\nINPUT ERROR - Number of axial thrusts with a user bending curve of Section {} = {} "
+                  "(line {} of the input data file) exceeds the maximum of {}", ""},
+    Message_Entry{User_Curve_Point_Count,
+                  "\nINPUT ERROR - Number of points of user bending curve {} of Section {} = {} "
+                  "(line {} of the input data file) exceeds the maximum of {}", ""},
+
+    // Soil layers.
+    Message_Entry{Layer_Count,
+                  "\n\n**** Input Data Error No. 6 ****\n\n"
+                  "Problem:  The number of soil layers given on line {} of the input data file\n"
+                  "          is {}. The soil tables hold at most {} layers.\n"
+                  "Solution: Combine thin layers of similar soil into one layer.\n", ""},
+    Message_Entry{Unknown_Model_Code,
+                  "\n\n**** Input Data Error No. 7 ****\n\n"
+                  "Problem:  The line of soil layer {} (line {} of the input data file) gives\n"
+                  "          the soil model code {}, which names no soil model of this layout\n"
+                  "          of the input data file.\n"
+                  "Solution: Give the layer a soil model code from 1 to 16, or 18.\n", ""},
+    Message_Entry{User_PY_Count,
+                  "\n\n**** Input Data Error No. 26 ****\n\n"
+                  "Problem:  The user-input p-y curve at the {} of soil layer {} has {} points\n"
+                  "          (line {} of the input data file). A curve holds at most {} points.\n"
+                  "Solution: Give the curve with fewer points.\n", ""},
+
+    // Pile-head loads and push-over deflections.
+    Message_Entry{Load_Case_Count,
+                  "\n\n**** Input Data Error No. 57 ****\n\n"
+                  "Problem:  The LOADING section gives {} load cases on line {}.\n"
+                  "          The load tables hold at most {} load cases.\n"
+                  "Solution: Divide the load cases among several input data files.\n", ""},
+    Message_Entry{Dist_Load_Point_Count,
+                  "\n\n**** Input Data Error No. 58 ****\n\n"
+                  "Problem:  The distributed-load profile is given {} points on line {}.\n"
+                  "          A profile holds at most {} points.\n"
+                  "Solution: Describe the profile with fewer points.\n", ""},
+    Message_Entry{Pushover_List_Count,
+                  "\n\n**** Input Data Error No. 64 ****\n\n"
+                  "Problem:  The number of listed push-over deflections is {} on line {}.\n"
+                  "          The list holds at most {} deflections.\n"
+                  "Solution: List fewer push-over deflections.\n", ""},
 
     // LRFD combinations.
     Message_Entry{Flexure_Factor_Not_Positive,

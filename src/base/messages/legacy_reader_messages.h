@@ -18,6 +18,22 @@ constexpr Message_Key Iterations_Above_Limit{195, 44};      // {value}
 constexpr Message_Key Section_Out_Of_Order{195, 45};      // {expected number} {number found}
 constexpr Message_Key Conc_Curve_Option{195, 46};
 constexpr Message_Key Conc_Curve_Sequence{195, 47};       // {expected point} {point read}
+// Counts beyond the tables they fill.
+constexpr Message_Key Section_Count{195, 48};             // {count} {line} {capacity}
+constexpr Message_Key Conc_Curve_Count{195, 49};          // {section} {count} {line} {capacity}
+constexpr Message_Key User_Thrust_Count{195, 50};         // {section} {count} {line} {capacity}
+constexpr Message_Key User_Curve_Point_Count{195, 51};    // {curve} {section} {count} {line} {capacity}
+
+// Soil layers: counts beyond the tables, and a code that names no model of
+// the earlier layouts.
+constexpr Message_Key Layer_Count{106, 40};               // {line} {count} {capacity}
+constexpr Message_Key Unknown_Model_Code{107, 40};        // {layer} {line} {code}
+constexpr Message_Key User_PY_Count{126, 40};             // {top or bottom} {layer} {count} {line} {capacity}
+
+// Pile-head loads and push-over deflections beyond their tables.
+constexpr Message_Key Load_Case_Count{157, 40};           // {count} {line} {capacity}
+constexpr Message_Key Dist_Load_Point_Count{158, 40};     // {count} {line} {capacity}
+constexpr Message_Key Pushover_List_Count{164, 40};       // {count} {line} {capacity}
 
 // LRFD combinations.
 constexpr Message_Key Flexure_Factor_Not_Positive{173};  // {combination}
