@@ -21,8 +21,9 @@ struct Buckling_Fit {
 Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::span<const double> rd_Y_Top);
 
 // Runs the trials of the buckling study (thrusts 0 .. the largest
-// compression load, in Num_Buckling_Loads equal steps; the reader
-// guarantees 3..101 trials and a fixity code 0..2) and fills
+// compression load, in Num_Buckling_Loads equal steps; the checks of the
+// control data guarantee 2..101 trials and a fixity code 0..2, or no trial
+// for a count of 0 or less) and fills
 // Buckling_Results with the recorded trials, the fit and the capacity after
 // its limits. Writes no report of its own (in an LRFD run each trial hands
 // its nodal LRFD loads to the given report); Num_Buckling_Points = 0 when no

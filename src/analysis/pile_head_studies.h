@@ -10,9 +10,9 @@
 // arithmetic (X/N, 2X/N, .., X) or logarithmic (x(1) = X/N,
 // x(k) = x(1) + (X - x(1)) ln k / ln N). The reference values are, by
 // method, the head loads of load case 1 (0), its head deflection and
-// rotation (1), or the user's maxima (2); the checks of the control data
-// guarantee a method 0..2, a spacing 0..1 and non-zero references of methods
-// 1 and 2.
+// rotation (1), or the user's maxima (2); for a study of at least one point
+// the checks of the control data guarantee a method 0..2, a spacing 0..1,
+// at most 101 points and non-zero references of methods 1 and 2.
 double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution);
 // The reference values of the study (a zero shear or moment of method 0 is
 // replaced by 10 lb or 1 in-lb, in the run's units).
@@ -32,8 +32,9 @@ Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R);
 // (type 4, zero moment), a fixed head (type 5, zero slope) or both in turn
 // (fixity 0, 1, 2). Deflection k = 1..N: logarithmic y(1) = min,
 // y(k) = min + (max - min) ln k / ln N; arithmetic min + (k - 1)(max - min)
-// / (N - 1); or the user's list. The checks of the control data guarantee
-// fixity 0..2, spacing 0..2 and 1..100 deflections.
+// / (N - 1); or the user's list. For a push-over of at least one
+// deflection the checks of the control data guarantee fixity 0..2, spacing
+// 0..2 and at most 101 deflections. A count of 0 or less gives no step.
 int fn_Pushover_Step_Count();
 double fn_Pushover_Deflection(int k);
 // Step k = 1..fn_Pushover_Step_Count() as a trial; every step carries the

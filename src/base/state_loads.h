@@ -10,7 +10,6 @@
 #include "base/fixed_tables.h"
 #include "base/state_capacities.h"
 
-constexpr int Max_Head_Load_Entries = 2 * Max_Load_Cases;  // per-case head loads (the stiffness study uses 2n)
 constexpr int Max_Dist_Load_Points = 50;                   // points of one distributed-load profile
 constexpr int Min_Soil_Movement_Points = 2;                // fewest points of a soil movement profile
 constexpr int Max_Soil_Movement_Points = 100;              // points of one soil movement profile
@@ -25,7 +24,7 @@ constexpr double rd_Default_Resistance_Factor = 0.75;      // replaces an LRFD r
 constexpr int Num_LRFD_Load_Types = 13;                    // DL LL EQ IM W HW Ice Hs Lr Rn Sn Tm Sp
 constexpr int Max_Thrust_Levels = 100;                     // axial thrust levels of the section analysis
 constexpr int Max_Pushover_User_Points = 200;              // user list of push-over deflections
-constexpr int Max_Study_Steps_Advised = 101;               // study steps above this get a note
+constexpr int Max_Study_Points = 101;                      // stiffness points, push-over deflections or buckling loads run
 constexpr int Input_Text_Length = 256;                     // characters of a title or name line
 
 // A depth of a printed p-y curve that is not on the embedded pile.
@@ -33,15 +32,17 @@ enum class PY_Depth_Fault : int { None = 0, Below_Tip, Above_Ground };
 
 struct Load_State {
     // Pile_Head_Loads: cases 1..Num_Load_Cases. Written by the LOADING and
-    // AXIAL THRUST LOADS readers (the later section wins), by KGO in an LRFD
-    // run (the count) and by the stiffness study (entries up to 2n). Shears
-    // and axial loads lbs or kN; moments in-lb or kN-m; deflections in or m;
-    // slopes radians; rotational restraint in-lb/rad or kN-m/rad.
+    // AXIAL THRUST LOADS readers (the later section wins) and, in an LRFD
+    // run, with the factored loads of the combinations (at most 100 either
+    // way). The steps and trials of the studies carry their own head
+    // conditions and are never stored here. Shears and axial loads lbs or
+    // kN; moments in-lb or kN-m; deflections in or m; slopes radians;
+    // rotational restraint in-lb/rad or kN-m/rad.
     int Num_Load_Cases;                                    // load cases of the input, at most 100; 0 or less: none
-    Table<int, Max_Head_Load_Entries> i_Load_Type;         // head condition 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
-    Table<double, Max_Head_Load_Entries> rd_Load_Cond1;    // shear (types 1-3) or deflection (4, 5)
-    Table<double, Max_Head_Load_Entries> rd_Load_Cond2;    // moment (1, 4), slope (2, 5) or restraint (3)
-    Table<double, Max_Head_Load_Entries> rd_Load_Axial;    // axial thrust of the case
+    Table<int, Max_Load_Cases> i_Load_Type;                // head condition 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
+    Table<double, Max_Load_Cases> rd_Load_Cond1;           // shear (types 1-3) or deflection (4, 5)
+    Table<double, Max_Load_Cases> rd_Load_Cond2;           // moment (1, 4), slope (2, 5) or restraint (3)
+    Table<double, Max_Load_Cases> rd_Load_Axial;           // axial thrust of the case
     Table<bool, Max_Load_Cases> b_Compute_Ytop_vs_Length;  // pile-head deflection against pile length wanted
 
     // Distributed_Load_Profiles: profile 0 for all cases, profile s for case s.
@@ -149,16 +150,17 @@ struct Load_State {
     // Kmatrix_Control: written by the FOUNDATION STIFFNESS reader; read by the
     // pile-head stiffness study. Deflection in or m, rotation radians.
     int i_Kmatrix_Method;                                  // 0 loads of case 1, 1 its displacements, 2 user maxima
-    int Num_Kmatrix_Points;                                // stiffness points to generate
+    int Num_Kmatrix_Points;                                // stiffness points to generate, at most 101; 0 or less: none
     int i_Kmatrix_Distribution;                            // 0 logarithmic, 1 arithmetic spacing
     double rd_Kmatrix_Max_Y;                               // largest pile-head deflection (method 2)
     double rd_Kmatrix_Max_S;                               // largest pile-head rotation (method 2)
 
-    // Pushover_Control: written by the PILE PUSHOVER ANALYSIS DATA reader;
-    // read by the push-over study. Deflections in or m, thrust lbs or kN.
+    // Pushover_Control: written by the PILE PUSHOVER ANALYSIS DATA reader
+    // (a user list of at most 200 deflections); read by the push-over study.
+    // Deflections in or m, thrust lbs or kN.
     int i_Pushover_Fixity;                                 // 0 free head, 1 fixed head, 2 both
     int i_Pushover_Distribution;                           // 0 logarithmic, 1 arithmetic, 2 user list
-    int Num_Pushover_Points;                               // push-over deflections, >= 0 (<= 200 for a user list)
+    int Num_Pushover_Points;                               // push-over deflections, at most 101 run; 0 or less: none
     double rd_Pushover_Max_Y;                              // largest pile-head deflection (0 and 1)
     double rd_Pushover_Min_Y;                              // smallest pile-head deflection (0 and 1)
     Table<double, Max_Pushover_User_Points> rd_Pushover_Y;  // user deflection k (distribution 2)
@@ -167,7 +169,7 @@ struct Load_State {
     // Buckling_Control: written by the PILE BUCKLING ANALYSIS DATA reader;
     // read by the buckling study. Forces lbs or kN, moment in-lb or kN-m.
     int i_Buckling_Fixity;                                 // 1 V and slope, 2 V and rotational stiffness, else V and M
-    int Num_Buckling_Loads;                                // axial loads of the study
+    int Num_Buckling_Loads;                                // axial loads of the study, 2..101 when run; 0 or less: none
     double rd_Buckling_V;                                  // pile-head shear
     double rd_Buckling_M;                                  // pile-head moment
     double rd_Buckling_S;                                  // pile-head slope, radians

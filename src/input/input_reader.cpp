@@ -291,7 +291,7 @@ void Read_PY_Output_Depths() {
 void Read_Foundation_Stiffness_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Kmatrix_Method})) return;
     if (!Read_Values({&S.Num_Kmatrix_Points})) return;
-    if (b_Advise && S.Num_Kmatrix_Points > Max_Study_Steps_Advised) {
+    if (b_Advise && S.Num_Kmatrix_Points > Max_Study_Points) {
         Write_Message(Message_Route::Report, Input_Message::Kmatrix_Points_Advised,
                       {fn_Format_Integer(S.Num_Kmatrix_Points, 0)});
     }
@@ -307,13 +307,14 @@ void Read_Pushover_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Pushover_Distribution})) return;
     int n = S.Num_Pushover_Points;
     if (!Read_Values({&n})) return;
-    if (n < 0 || (S.i_Pushover_Distribution == i_User_Pushover_Distribution && n > Max_Pushover_User_Points)) {
+    // A count of 0 or less reads no deflection and runs no step.
+    if (S.i_Pushover_Distribution == i_User_Pushover_Distribution && n > Max_Pushover_User_Points) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Pushover_Point_Count,
                         {fn_Format_Integer(n, 0), fn_Line_Number_Text()});
         return;
     }
     S.Num_Pushover_Points = n;
-    if (b_Advise && n > Max_Study_Steps_Advised) {
+    if (b_Advise && n > Max_Study_Points) {
         Write_Message(Message_Route::Report, Input_Message::Pushover_Points_Advised, {fn_Format_Integer(n, 0)});
     }
     if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
@@ -331,7 +332,7 @@ void Read_Pushover_Lines(bool b_Advise) {
 void Read_Buckling_Lines(bool b_Advise) {
     if (!Read_Values({&S.i_Buckling_Fixity})) return;
     if (!Read_Values({&S.Num_Buckling_Loads})) return;
-    if (b_Advise && S.Num_Buckling_Loads > Max_Study_Steps_Advised) {
+    if (b_Advise && S.Num_Buckling_Loads > Max_Study_Points) {
         Write_Message(Message_Route::Report, Input_Message::Buckling_Loads_Advised,
                       {fn_Format_Integer(S.Num_Buckling_Loads, 0)});
     }

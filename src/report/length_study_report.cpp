@@ -79,6 +79,8 @@ void Write_Ytop_vs_Length_Results(int L) {
         R.Empty_Lines(2);
         R.Line("No computations for top deflection vs. pile length were successful for this load case.");
         R.End_Line();
+        R.Line("Results of last two iterations:");
+        R.End_Line();
     }
     if (S.b_LS_Series_Ended) {
         R.End_Line();

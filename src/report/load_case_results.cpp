@@ -499,7 +499,7 @@ void Write_Load_Case_Results(int i_Load_Case, int i_Iterations) {
     // An LRFD case is solved with the factored loads of its combination, not
     // with a row of the pile-head load table: its heading names the
     // combination, and the factored loads stand in the summary.
-    if (b_Head_Report && !S.b_UseLRFD && fn_Case_In(L, Max_Head_Load_Entries)) Write_Head_Conditions(L);
+    if (b_Head_Report && !S.b_UseLRFD && fn_Case_In(L, Max_Load_Cases)) Write_Head_Conditions(L);
 
     const Node_Table_Variant& T = S.b_NarrowReport ? Narrow_Node_Table : Wide_Node_Table;
     if (b_Node_Table) Write_Node_Table_Heading(T);

@@ -110,6 +110,10 @@ void Write_Moment_Share() {
     R.End_Line();
 }
 
+// The fit lines stand whether or not a fit was made: without one (fewer
+// than three trials of one sign, or deflections that give no slope) the
+// estimate is 0, a = 0, b = 1.0 and R-squared 0. The capacity after its
+// limits is stated by the limiting lines and the plot record "Line 17a".
 void Write_Fit_And_Capacity() {
     Text_Out& R = Files.Report;
     const std::string F(S.c_Unit_Force.Trimmed());
@@ -117,14 +121,9 @@ void Write_Fit_And_Capacity() {
     R.Empty_Lines(2);
     R.Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
     R.End_Line();
-    if (S.b_Buckling_Fit_Made) {
-        R.Put("Pile buckling capacity estimated from hyperbolic curve = ");
-        Write_Real_Value(S.rd_Buckling_Fit_Capacity, Value_Width);
-        R.Line(" " + F);
-    } else {
-        R.Line("No hyperbolic fit: fewer than three trials with a head deflection of one sign converged,");
-        R.Line("or their deflections do not grow with the thrust.");
-    }
+    R.Put("Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Value(S.rd_Buckling_Fit_Capacity, Value_Width);
+    R.Line(" " + F);
     Write_Labelled_Value("Maximum axial thrust from analysis", S.rd_BK_Thrust(n), F);
     if (!S.b_Buckling_Structural_Limit_Known && S.Section(1).i_Section_Type < i_Type_Elastic) {
         R.End_Line();
@@ -143,15 +142,11 @@ void Write_Fit_And_Capacity() {
         R.Line("buckling analysis.");
         R.End_Line();
     }
-    if (S.b_Buckling_Fit_Made) {
-        Write_Labelled_Value("Fitting parameter a (slope)", S.rd_Buckling_Fit_A, F);
-        Write_Labelled_Value("Fitting parameter b (intercept)", S.rd_Buckling_Fit_B, F);
-    }
+    Write_Labelled_Value("Fitting parameter a (slope)", S.rd_Buckling_Fit_A, F);
+    Write_Labelled_Value("Fitting parameter b (intercept)", S.rd_Buckling_Fit_B, F);
     Write_Labelled_Value("Lateral pile deflection at zero axial thrust, y(1)", S.rd_BK_Y_Top(1),
                          S.c_Unit_Length.Trimmed());
-    if (S.b_Buckling_Fit_Made) Write_Labelled_Value("R-squared for fitted curve", S.rd_Buckling_Fit_R2, "");
-    R.End_Line();
-    Write_Labelled_Value("Pile buckling capacity", S.rd_Buckling_Capacity, F);
+    Write_Labelled_Value("R-squared for fitted curve", S.rd_Buckling_Fit_R2, "");
     R.End_Line();
 }
 

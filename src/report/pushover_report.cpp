@@ -60,8 +60,13 @@ void Write_Methods_And_Parameters() {
         " - Computations use a logarithmic distribution of pile-head deflections",
         " - Computations use an arithmetic distribution of pile-head deflections",
         " - Computations use user-defined pile-head deflections"};
-    R.Line(Fixity_Lines[static_cast<std::size_t>(S.i_Pushover_Fixity)]);
-    R.Line(Spacing_Lines[static_cast<std::size_t>(S.i_Pushover_Distribution)]);
+    // A code without a line of its own (possible only for a push-over
+    // without steps) writes none.
+    auto Write_Line_Of = [&R](const auto& Lines, int i_Code) {
+        if (i_Code >= 0 && i_Code < static_cast<int>(Lines.size())) R.Line(Lines[static_cast<std::size_t>(i_Code)]);
+    };
+    Write_Line_Of(Fixity_Lines, S.i_Pushover_Fixity);
+    Write_Line_Of(Spacing_Lines, S.i_Pushover_Distribution);
     R.End_Line();
     const std::string D(S.c_Unit_Length.Trimmed());
     const std::string F(S.c_Unit_Force.Trimmed());

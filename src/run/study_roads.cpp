@@ -163,11 +163,13 @@ void Run_Pushover() {
 }
 
 void Run_Pile_Head_Stiffness() {
+    S.b_PrintSummaryOnly = true;
+    // No point asked for: the study ends without a step or a report.
+    if (S.Num_Kmatrix_Points < 1) return;
     if (S.i_Kmatrix_Method == 1 && !fn_Case_1_Reference_Usable()) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Case_1);
         return;
     }
-    S.b_PrintSummaryOnly = true;
     const int i_Cases_Saved = S.Num_Load_Cases;
     S.Num_Load_Cases = 2 * S.Num_Kmatrix_Points;
     Run_Kmatrix_Steps();

@@ -607,8 +607,6 @@ TEST(Input_Errors, EveryNumberedErrorOfTheReader) {
          "**** Input Data Error No. 59 ****", "101 printed p-y depths"},
         {fn_Options("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n0\n2\n201\nEND\n", 164,
          "**** Input Data Error No. 64 ****", "201 user push-over deflections"},
-        {fn_Options("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n0\n0\n-5\nEND\n", 164,
-         "**** Input Data Error No. 64 ****", "negative number of push-over deflections"},
         {fn_Options("UsePYModifiers YES\n") + "GROUP EFFECT FACTORS\n81\nEND\n", 169,
          "**** Input Data Error No. 69 ****", "81 p-y modifier points"},
         {O + "LRFD FACTORS AND CASES\n1\n" + c_Zero_Factors + "END\n", 172, "***** Input Data Error No. 72 *****",

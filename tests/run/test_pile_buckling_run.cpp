@@ -51,6 +51,14 @@ double fn_Value_After(const std::string& c_Text, std::string_view c_Label) {
     return std::stod(c_Text.substr(i + c_Label.size(), 14));
 }
 
+// The capacity after its limits: the second field of "Line 17a".
+double fn_Plot_Capacity(const std::string& c_Plot) {
+    const std::size_t i = c_Plot.find("Line 17a:");
+    if (i == std::string::npos) return NAN;
+    const std::size_t i_Line = c_Plot.rfind('\n', i) + 1;
+    return std::stod(c_Plot.substr(i_Line + 5, 15));
+}
+
 int fn_Count(const std::string& c_Text, std::string_view c_Part) {
     int n = 0;
     for (std::size_t i = c_Text.find(c_Part); i != std::string::npos; i = c_Text.find(c_Part, i + 1)) ++n;
@@ -70,7 +78,7 @@ TEST(Pile_Buckling_Run, LongElasticPileBucklesAtTheFreeTipLoad) {
     ASSERT_FALSE(c_Input.empty());
     const Run_Result R = fn_Run(c_Input);
     ASSERT_EQ(R.i_Status, 0) << R.c_Report;
-    const double rd_Capacity = fn_Value_After(R.c_Report, "Pile buckling capacity                                 = ");
+    const double rd_Capacity = fn_Plot_Capacity(R.c_Plot);
     EXPECT_LE(rd_Capacity, rd_Pcr_Free_Tip * 1.0001);
     EXPECT_GE(rd_Capacity, rd_Pcr_Free_Tip * 0.95);
     EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the peak axial thrust reached in the \r\n"
@@ -90,7 +98,7 @@ TEST(Pile_Buckling_Run, BelowTheBucklingLoadEveryTrialIsRecorded) {
     const Run_Result R = fn_Run(fn_Input({{"2.4E7                     largest", "1.2E7 largest"}}));
     ASSERT_EQ(R.i_Status, 0) << R.c_Report;
     EXPECT_EQ(fn_Count(R.c_Plot, "Line 18: axial thrust (lbs)"), 10);
-    EXPECT_EQ(fn_Value_After(R.c_Report, "Pile buckling capacity                                 = "), 1.2e7);
+    EXPECT_EQ(fn_Plot_Capacity(R.c_Plot), 1.2e7);
     EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the axial structural capacity of the "));
     // Head deflection at zero thrust against the closed form of a long pile
     // with a fixed head, half of an endless beam under 2 V:
@@ -109,9 +117,7 @@ TEST(Pile_Buckling_Run, ControlDataThatCannotGiveACapacityAreInputErrors) {
     };
     const Case cases[] = {
         {"10                        axial loads", "1 axial loads",
-         "Problem:  The pile buckling analysis asks for 1 axial loads.", "one trial: its thrust step is 0/0"},
-        {"10                        axial loads", "2 axial loads",
-         "Problem:  The pile buckling analysis asks for 2 axial loads.", "two trials cannot be fitted"},
+         "Problem:  The pile buckling analysis asks for 1 axial load.", "one trial: its thrust step is 0/0"},
         {"10                        axial loads", "102 axial loads",
          "Problem:  The pile buckling analysis asks for 102 axial loads.", "more trials than the results hold"},
         {"1                         pile-head condition", "3 pile-head condition",

@@ -184,9 +184,8 @@ TEST(Pile_Head_Stiffness_Run, ControlDataThatCannotGiveStiffnessesAreInputErrors
     };
     const Case cases[] = {
         {"3\n10\n1\n", "Problem:  The computation method of the FOUNDATION STIFFNESS is 3.", "no such method"},
-        {"2\n0\n1\n0.1\n0.001\n", "Problem:  The FOUNDATION STIFFNESS asks for 0 stiffness points.", "no steps"},
-        {"2\n101\n1\n0.1\n0.001\n", "Problem:  The FOUNDATION STIFFNESS asks for 101 stiffness points.",
-         "202 steps: more than the 200 rows of the head-load table"},
+        {"2\n102\n1\n0.1\n0.001\n", "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points.",
+         "102 points: past the 101 that the step tables are sized for"},
         {"2\n10\n2\n0.1\n0.001\n", "Problem:  The point distribution of the FOUNDATION STIFFNESS is 2.",
          "no such spacing"},
         {"2\n10\n1\n0.0\n0.001\n",

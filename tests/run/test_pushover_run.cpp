@@ -156,16 +156,14 @@ TEST(Pushover_Run, ControlDataThatCannotGiveACurveAreInputErrors) {
     };
     const Case cases[] = {
         {"3\n1\n10\n0.1\n0.01\n0.0\n", "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is 3.",
-         "a fixity that would misalign the plot file"},
+         "no such fixity: the steps would keep the head conditions of the load cases"},
         {"-1\n1\n10\n0.1\n0.01\n0.0\n", "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is -1.",
          "a negative fixity"},
         {"0\n3\n10\n0.0\n", "Problem:  The deflection distribution of the PILE PUSHOVER ANALYSIS DATA is 3.",
          "no such spacing"},
-        {"0\n1\n0\n0.1\n0.01\n0.0\n", "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 0 push-over deflections.",
-         "no step"},
-        {"2\n1\n101\n0.1\n0.01\n0.0\n",
-         "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 101 push-over deflections.",
-         "202 steps: more than the head tables hold"},
+        {"2\n1\n102\n0.1\n0.01\n0.0\n",
+         "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections.",
+         "102 deflections: past the 101 that the step tables are sized for"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);

@@ -138,7 +138,7 @@ constexpr std::array Rows = {
     Message_Entry{Pushover_Point_Count,
                   "\n\n**** Input Data Error No. 64 ****\n\n"
                   "Problem:  The number of push-over deflections is {} on line {}.\n"
-                  "          It cannot be negative, and a user list holds at most 200 deflections.\n"
+                  "          A user list holds at most 200 deflections.\n"
                   "Solution: Correct the number of push-over deflections.\n", ""},
     Message_Entry{Kmatrix_Points_Advised,
                   "**** INPUT ERROR ****\n\n"
@@ -152,9 +152,13 @@ constexpr std::array Rows = {
     Message_Entry{Buckling_Trial_Count,
                   "\n\n**** Input Data Error No. 44 ****\n\n"
                   "Problem:  The pile buckling analysis asks for {} axial loads.\n"
+                  "          The results of the pile buckling analysis hold at most 101 trials.\n"
+                  "Solution: Correct the number of axial loads of the PILE BUCKLING ANALYSIS DATA.\n", ""},
+    Message_Entry{Buckling_Single_Load,
+                  "\n\n**** Input Data Error No. 44 ****\n\n"
+                  "Problem:  The pile buckling analysis asks for 1 axial load.\n"
                   "          The thrust rises in equal steps from zero to the maximum compression\n"
-                  "          load, and the hyperbolic fit needs at least three trials: the number\n"
-                  "          of axial loads must lie between 3 and 101.\n"
+                  "          load: a single load has no step. At least two axial loads are needed.\n"
                   "Solution: Correct the number of axial loads of the PILE BUCKLING ANALYSIS DATA.\n", ""},
     Message_Entry{Buckling_Fixity_Code,
                   "\n\n**** Input Data Error No. 44 ****\n\n"
@@ -172,7 +176,7 @@ constexpr std::array Rows = {
                   "\n\n**** Input Data Error No. 45 ****\n\n"
                   "Problem:  The FOUNDATION STIFFNESS asks for {} stiffness points.\n"
                   "          Each point takes two analyses, one with zero rotation and one with\n"
-                  "          zero deflection: the number of points must lie between 1 and 100.\n"
+                  "          zero deflection: the number of points must not exceed 101.\n"
                   "Solution: Correct the number of stiffness points.\n", ""},
     Message_Entry{Kmatrix_Spacing_Code,
                   "\n\n**** Input Data Error No. 45 ****\n\n"
@@ -203,7 +207,7 @@ constexpr std::array Rows = {
     Message_Entry{Pushover_Step_Count,
                   "\n\n**** Input Data Error No. 46 ****\n\n"
                   "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for {} push-over deflections.\n"
-                  "          The number of deflections must lie between 1 and 100.\n"
+                  "          The number of deflections must not exceed 101.\n"
                   "Solution: Correct the number of push-over deflections.\n", ""},
 
     // Small sections.

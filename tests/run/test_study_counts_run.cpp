@@ -1,0 +1,250 @@
+// Whole runs of the studies after the load cases with counts and codes at
+// and past their limits, and the report lines of a buckling study without a
+// fit and of a pile-length study without a recorded point. Each case is the
+// fixture tests/fixtures/studies/elastic_pile_three_studies.inp with one
+// change: an elastic pipe pile, EI = 7.39297e10 lb-in2, in an elastic
+// subgrade of k b = 2400 lb/in2, 60 ft long, under 10 kips with a fixed head;
+// stiffness matrix by method 2 (0.1 in, 0.001 rad), push-over free and fixed
+// head from 0.05 to 0.1 in, buckling under 10 kips with a fixed head up to
+// 1.2e7 lbs, below the free-tip buckling load sqrt(k b EI) = 1.332e7 lbs.
+//
+// Counts: a study of 0 or fewer stiffness points or push-over deflections
+// ends without a step (the push-over still reports its 0 steps); 0 or fewer
+// buckling loads record no trial (Runtime Error No. 47); 101 points or
+// deflections run 202 steps; two buckling loads run without a fit. A code
+// without a definition is refused only when the study would run a step.
+#include "support/run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string fn_Fixture() {
+    std::ifstream in(KETRA_FIXTURE_DIR "/studies/elastic_pile_three_studies.inp", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int fn_Count(const std::string& c_Text, std::string_view c_Part) {
+    int n = 0;
+    for (std::size_t i = c_Text.find(c_Part); i != std::string::npos; i = c_Text.find(c_Part, i + 1)) ++n;
+    return n;
+}
+
+enum class Run_File { Report, Plot, Messages };
+
+// How often a text stands in one file of the run (0: never).
+struct Expected_Text {
+    Run_File i_File;
+    std::string c_Text;
+    int i_Times;
+};
+
+struct Case {
+    std::string_view c_Why;
+    std::string c_Old;  // the one line of the fixture that changes
+    std::string c_New;
+    int i_Status;
+    std::string c_End;  // first line of the error block, or the normal end
+    std::vector<Expected_Text> Texts;
+};
+
+constexpr std::string_view c_Normal_End = "This analysis ended normally ";
+
+const std::string c_Kmatrix_Points = "2                         stiffness points";
+// The whole stiffness block: a method other than 2 reads no maxima.
+const std::string c_Kmatrix_Block =
+    "2                         method 2: input maximum displacements\n"
+    "2                         stiffness points\n"
+    "1                         arithmetic spacing\n"
+    "0.1                       largest pile-head deflection, in\n"
+    "0.001                     largest pile-head rotation, radians\n";
+const std::string c_Kmatrix_Spacing = "1                         arithmetic spacing\n0.1";
+const std::string c_Pushover_Count = "2                         push-over deflections";
+const std::string c_Pushover_Fixity = "2                         free head, then fixed head";
+const std::string c_Pushover_Codes = c_Pushover_Fixity + "\n1                         arithmetic spacing\n" + c_Pushover_Count;
+const std::string c_Buckling_Loads = "3                         axial loads";
+const std::string c_Buckling_Fixity = "1                         pile-head condition 1";
+const std::string c_Buckling_Shear = "10000.0                   shear, lbs";
+const std::string c_Load_Case = "1  2  10000.0  0.0  0.0  1 ";
+
+const std::string c_Kmatrix_Title = "Computed Pile-head Stiffness Matrix Values";
+const std::string c_Kmatrix_Step = "Computing pile response for pile-head stiffness case ";
+const std::string c_Pushover_Title = "Results of Push-over Analysis";
+const std::string c_Line_17 = "Line 17: point#";
+const std::string c_Line_17a = "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept";
+const std::string c_Line_18 = "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)";
+// The engine's own line of the capacity after its limits, which the report
+// does not have: the limiting lines and "Line 17a" state that capacity.
+const std::string c_Capacity_Line = "Pile buckling capacity                                 =";
+
+// A plot record: the fields, blanks up to column 104, the label.
+std::string fn_Record(std::string c_Fields, std::string_view c_Label) {
+    c_Fields.resize(104, ' ');
+    return c_Fields + std::string(c_Label);
+}
+
+std::string fn_Input_Error(int N, std::string_view c_Problem) {
+    return "**** Input Data Error No. " + std::to_string(N) + " ****\r\n\r\n" + std::string(c_Problem) + "\r\n";
+}
+
+// The fit lines of a study without a fit: estimate 0, a = 0, b = 1.0,
+// R-squared 0, in the layout of a fit.
+std::vector<Expected_Text> fn_No_Fit_Lines() {
+    return {
+        {Run_File::Report, "\r\nPile buckling capacity estimated from hyperbolic curve =       0.0000 lbs\r\n", 1},
+        {Run_File::Report, "\r\nFitting parameter a (slope)                            =       0.0000 lbs\r\n", 1},
+        {Run_File::Report, "\r\nFitting parameter b (intercept)                        =     1.000000 lbs\r\n", 1},
+        {Run_File::Report, "\r\nR-squared for fitted curve                             =       0.0000\r\n\r\nNote:", 1},
+        {Run_File::Report, "No hyperbolic fit", 0},
+        {Run_File::Report, c_Capacity_Line, 0},
+    };
+}
+
+std::vector<Case> fn_Cases() {
+    std::vector<Case> v = {
+        // Pile-head stiffness matrix.
+        {"101 stiffness points: 202 steps, from 0.1/101 in and 0.001/101 rad up to the maxima",
+         c_Kmatrix_Points, "101 stiffness points", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, fn_Record("  101", "Line 14: Number of stiffness matrix K-values computed"), 1},
+          {Run_File::Plot, "Line 15:", 101},
+          {Run_File::Plot, "  9.9009901E-04  9.9009901E-06  Line 15:", 1},
+          {Run_File::Plot, "  1.0000000E-01  1.0000000E-03  Line 15:", 1},
+          {Run_File::Messages, c_Kmatrix_Step + "202\r\n", 1}}},
+        {"no stiffness point: the study ends without a step", c_Kmatrix_Points, "0 stiffness points", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Report, c_Kmatrix_Title, 0},
+          {Run_File::Plot, "Line 14", 0},
+          {Run_File::Messages, "Computing pile-head stiffness matrix components.", 1},
+          {Run_File::Messages, c_Kmatrix_Step, 0},
+          {Run_File::Report, c_Pushover_Title, 1}}},
+        {"a negative number of stiffness points ends the study as 0 does", c_Kmatrix_Points, "-3 stiffness points",
+         0, std::string(c_Normal_End),
+         {{Run_File::Report, c_Kmatrix_Title, 0}, {Run_File::Messages, c_Kmatrix_Step, 0}}},
+        {"no stiffness point with an undefined method: nothing runs, nothing is refused", c_Kmatrix_Block,
+         "3 method\n0 points\n1 spacing\n", 0, std::string(c_Normal_End), {{Run_File::Report, c_Kmatrix_Title, 0}}},
+        {"102 stiffness points: more steps than the head results hold", c_Kmatrix_Points, "102 stiffness points", 145,
+         fn_Input_Error(45, "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points."),
+         {{Run_File::Report, "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101", 1}}},
+        {"method 3: steps on the load cases' head conditions, K = V/0 where a case gives no deflection",
+         c_Kmatrix_Block, "3 method\n2 points\n1 spacing\n", 145,
+         fn_Input_Error(45, "Problem:  The computation method of the FOUNDATION STIFFNESS is 3."), {}},
+        {"spacing 2: the steps would keep the head values of the load cases", c_Kmatrix_Spacing, "2 spacing\n0.1",
+         145, fn_Input_Error(45, "Problem:  The point distribution of the FOUNDATION STIFFNESS is 2."), {}},
+
+        // Push-over.
+        {"101 deflections with both fixities: 202 steps", c_Pushover_Count, "101 push-over deflections", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Plot, "  101  101    2", 1},
+          {Run_File::Plot, c_Line_17, 202},
+          {Run_File::Report, "\r\nNumber of push-over steps                              =          101\r\n", 1}}},
+        {"no deflection: the results writer runs with both counts 0", c_Pushover_Count, "0 push-over deflections", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Report, c_Pushover_Title, 1},
+          {Run_File::Report, "\r\nNumber of push-over steps                              =            0\r\n", 1},
+          {Run_File::Plot, "    0    0    2", 1},
+          {Run_File::Plot, c_Line_17, 0},
+          {Run_File::Messages, "Computing pile response for pushover case", 0}}},
+        {"a negative number of deflections runs no step either", c_Pushover_Count, "-1 push-over deflections", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Report, "\r\nNumber of push-over steps                              =           -1\r\n", 1},
+          {Run_File::Plot, "    0    0    2", 1},
+          {Run_File::Plot, c_Line_17, 0}}},
+        {"no deflection with an undefined fixity: the writer has no fixity line", c_Pushover_Codes,
+         "3 fixity\n1 spacing\n0 deflections", 0, std::string(c_Normal_End),
+         {{Run_File::Report, "Computation Methods Used for Push-over Analyses:\r\n"
+                             " - Computations use an arithmetic distribution of pile-head deflections\r\n", 1},
+          {Run_File::Plot, "    0    0    3", 1}}},
+        {"102 deflections: more steps than the push-over results hold", c_Pushover_Count,
+         "102 push-over deflections", 146,
+         fn_Input_Error(46, "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections."),
+         {{Run_File::Report, "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101", 1}}},
+        {"fixity 3: the steps would keep the head conditions of the load cases", c_Pushover_Fixity, "3 fixity", 146,
+         fn_Input_Error(46, "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is 3."), {}},
+
+        // Pile buckling.
+        {"two axial loads: thrusts 0 and 1.2e7 lbs, no fit; the capacity is the last thrust", c_Buckling_Loads,
+         "2 axial loads", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, "    2  1.2000000E+07  0.0000000E+00  1.0000000E+00", 1},
+          {Run_File::Plot, c_Line_18, 2},
+          {Run_File::Report, "\r\nAxial Buckling capacity is limited by the axial structural capacity of the \r\n", 1},
+          {Run_File::Report, "\r\nAxial Buckling capacity is limited by the peak axial thrust reached in the \r\n", 1}}},
+        {"one axial load: its thrust step is 0/0", c_Buckling_Loads, "1 axial loads", 144,
+         fn_Input_Error(44, "Problem:  The pile buckling analysis asks for 1 axial load."), {}},
+        {"no axial load: no trial is recorded", c_Buckling_Loads, "0 axial loads", 247,
+         "**** Runtime Error No. 47 ****\r\n\r\nProblem: No computations for pile buckling were successful.\r\n",
+         {{Run_File::Report, "   Trial          Axial        Pile Head", 0},
+          {Run_File::Plot, "    0  0.0000000E+00  0.0000000E+00", 1},
+          {Run_File::Plot, "Line 17a", 0},
+          {Run_File::Messages, "Computing lateral response of pile buckling trial", 0}}},
+        {"a negative number of axial loads records no trial either", c_Buckling_Loads, "-1 axial loads", 247,
+         "**** Runtime Error No. 47 ****\r\n", {}},
+        {"102 axial loads: more trials than the buckling results hold", c_Buckling_Loads, "102 axial loads", 144,
+         fn_Input_Error(44, "Problem:  The pile buckling analysis asks for 102 axial loads."), {}},
+        {"fixity 3: no head values of the study, the trials would run under those left by the push-over",
+         c_Buckling_Fixity, "3 condition", 144,
+         fn_Input_Error(44, "Problem:  The pile-head condition code of the pile buckling analysis is 3."), {}},
+
+        // No head deflection at zero thrust: the fit is cut to the first
+        // trial, and the capacity is its thrust, 0.
+        {"zero head deflection at zero thrust: the fit is cut to one trial", c_Buckling_Shear, "0.0 shear", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Plot, "    1  0.0000000E+00  0.0000000E+00  1.0000000E+00", 1},
+          {Run_File::Plot, c_Line_18, 1},
+          {Run_File::Report, "\r\nMaximum axial thrust from analysis                     =       0.0000 lbs\r\n", 1},
+          {Run_File::Report, "\r\nAxial Buckling capacity is limited by the peak axial thrust reached in the \r\n", 1},
+          {Run_File::Report, "Axial Buckling capacity is limited by the axial structural capacity", 0}}},
+
+        // Pile-length study of a free head under 2e7 lbs: every trial
+        // converges with a head deflection (158 in for the whole pile,
+        // 2 V beta / k b) above the 100 in limit, and none is recorded.
+        {"pile-length study without a recorded point", c_Load_Case, "1  1  2.0E7  0.0  0.0  0 ", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Report,
+           "\r\n\r\nNo computations for top deflection vs. pile length were successful for this load case.\r\n"
+           "\r\nResults of last two iterations:\r\n\r\n",
+           1},
+          {Run_File::Plot, fn_Record("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1"), 1},
+          {Run_File::Plot, "Line 12:", 0},
+          {Run_File::Messages, ", trial length ", 20}}},
+    };
+    // The fit lines of the two studies without a fit.
+    for (Case& C : v) {
+        if (C.c_Why.starts_with("two axial loads") || C.c_Why.starts_with("zero head deflection")) {
+            for (const Expected_Text& T : fn_No_Fit_Lines()) C.Texts.push_back(T);
+        }
+    }
+    return v;
+}
+
+TEST(Study_Counts_Run, CountsAndCodesAtAndPastTheirLimits) {
+    const std::string c_Fixture = fn_Fixture();
+    ASSERT_FALSE(c_Fixture.empty());
+    for (const Case& C : fn_Cases()) {
+        SCOPED_TRACE(C.c_Why);
+        std::string c_Input = c_Fixture;
+        const std::size_t i = c_Input.find(C.c_Old);
+        ASSERT_NE(i, std::string::npos) << C.c_Old;
+        c_Input.replace(i, C.c_Old.size(), C.c_New);
+        const ketra_test::Run_Files R = ketra_test::fn_Run_Input("study_counts", c_Input);
+        EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
+        EXPECT_EQ(fn_Count(R.c_Report, "\r\n" + C.c_End), 1) << R.c_Report;
+        if (C.i_Status == 0) EXPECT_EQ(fn_Count(R.c_Messages, C.c_End), 1);
+        for (const Expected_Text& T : C.Texts) {
+            SCOPED_TRACE(T.c_Text);
+            const std::string& c_File = T.i_File == Run_File::Report ? R.c_Report
+                                        : T.i_File == Run_File::Plot ? R.c_Plot
+                                                                     : R.c_Messages;
+            EXPECT_EQ(fn_Count(c_File, T.c_Text), T.i_Times);
+        }
+    }
+}
+
+}  // namespace
