@@ -30,13 +30,13 @@ struct LRFD_Check_State {
     Table2<LRFD_Check, Max_Sections, Max_Load_Cases> i_LRFD_Mom_Check;    // how the moment was checked
     Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Mom_Capacity;    // phi_f x nominal (or plastic) moment; +infinity when unlimited, force length
     Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Mom_Developed;   // signed moment developed (at the governing node), force length
-    Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Mom_Fraction;    // |developed / capacity|, +infinity (NaN) for a capacity of 0 and a moment (none); 0 without a check
+    Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Mom_Fraction;    // |developed / capacity|: infinite for a capacity of 0, not a number when nothing is developed either; 0 without a check
     Table2<int, Max_Sections, Max_Load_Cases> i_LRFD_Mom_Node;            // governing node of a node-by-node check, else 0
 
     Table2<LRFD_Check, Max_Sections, Max_Load_Cases> i_LRFD_Shear_Check;  // how the shear was checked
     Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Shear_Capacity;  // phi_v x shear capacity; +infinity when unlimited, 0 without one, force
     Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Shear_Developed; // signed shear developed (at the governing node), force
-    Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Shear_Fraction;  // |developed / capacity|, +infinity (NaN) for a capacity of 0 and a shear (none); 0 without a check
+    Table2<double, Max_Sections, Max_Load_Cases> rd_LRFD_Shear_Fraction;  // |developed / capacity|: infinite for a capacity of 0, not a number when nothing is developed either; 0 without a check
     Table2<int, Max_Sections, Max_Load_Cases> i_LRFD_Shear_Node;          // governing node of a node-by-node check, else 1
 
     // The entries with the largest fraction that is a number (an infinite

@@ -40,9 +40,13 @@ TEST(LRFD_Checks, Capacities_Fractions_And_Governing_Entries) {
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Mom_Fraction(R.s, R.L), R.rd_Fraction);
         EXPECT_EQ(S.i_LRFD_Mom_Node(R.s, R.L), 0);
     }
+    // Section 2 has no shear capacity: a capacity of 0, which any shear
+    // exceeds infinitely.
     const Row Shears[] = {
         {1, 1, 75000.0, -60000.0, 0.8, "0.75 x 1e5; 60000 / 75000"},
         {1, 2, 75000.0, 75000.0, 1.0, "75000 / 75000"},
+        {2, 1, 0.0, -5000.0, rd_Infinity, "no capacity: |-5000| / 0"},
+        {2, 2, 0.0, 9000.0, rd_Infinity, "no capacity: 9000 / 0"},
     };
     for (const Row& R : Shears) {
         SCOPED_TRACE(R.c_Source);
@@ -50,20 +54,6 @@ TEST(LRFD_Checks, Capacities_Fractions_And_Governing_Entries) {
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Capacity(R.s, R.L), R.rd_Capacity);
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Developed(R.s, R.L), R.rd_Developed);
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Fraction(R.s, R.L), R.rd_Fraction);
-        EXPECT_EQ(S.i_LRFD_Shear_Node(R.s, R.L), 1);
-    }
-    // Section 2 has no shear capacity: a capacity of 0, which any shear
-    // exceeds infinitely.
-    const Row No_Capacity[] = {
-        {2, 1, 0.0, -5000.0, rd_Infinity, "|-5000| / 0"},
-        {2, 2, 0.0, 9000.0, rd_Infinity, "9000 / 0"},
-    };
-    for (const Row& R : No_Capacity) {
-        SCOPED_TRACE(R.c_Source);
-        EXPECT_EQ(S.i_LRFD_Shear_Check(R.s, R.L), LRFD_Check::Section_Capacity);
-        EXPECT_EQ(S.rd_LRFD_Shear_Capacity(R.s, R.L), R.rd_Capacity);
-        EXPECT_EQ(S.rd_LRFD_Shear_Developed(R.s, R.L), R.rd_Developed);
-        EXPECT_EQ(S.rd_LRFD_Shear_Fraction(R.s, R.L), R.rd_Fraction);
         EXPECT_EQ(S.i_LRFD_Shear_Node(R.s, R.L), 1);
     }
     EXPECT_EQ(S.i_Gov_Mom_Combination, 1);

@@ -15,7 +15,7 @@ constexpr Message_Key Unrecognized_Line{199};          // {line padded to 256 ch
 // Keyword loop and order of the sections.
 constexpr Message_Key Section_Before_Options{180};     // {section} {line number} {section}
 constexpr Message_Key Options_After_Sections{180, 1};  // {line number}: a later OPTIONS section changes the units
-constexpr Message_Key Load_Type_Unknown{182};            // {case} {line number} {type}
+constexpr Message_Key Load_Type_Unknown{182};          // {case} {line number} {type}
 constexpr Message_Key No_Thrust_For_EI_Only{187};      // bending stiffness only, no axial thrust given
 constexpr Message_Key No_LRFD_Thrust_For_EI_Only{187, 1};  // the same in an LRFD run: no load combination given
 constexpr Message_Key Units_Not_Given{178};            // {line number}
