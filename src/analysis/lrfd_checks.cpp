@@ -4,7 +4,8 @@
 // the largest moment; a tapered elastic-plastic section is judged node by
 // node against the plastic moment of each node. Shear: phi_v Vn, node by
 // node for a tapered elastic-plastic section. Elastic sections have no
-// capacity and a section without a shear capacity has no shear check.
+// capacity; a section without a shear capacity has a shear capacity of 0,
+// which any shear exceeds.
 #include "analysis/lrfd_checks.h"
 
 #include "base/analysis_state.h"
@@ -19,6 +20,13 @@ constexpr double rd_Unlimited = std::numeric_limits<double>::infinity();
 constexpr double rd_No_Value = std::numeric_limits<double>::quiet_NaN();
 
 enum class Action { Moment, Shear };
+
+// |developed / capacity|. A capacity of 0 is exceeded by any action: the
+// fraction is infinite, and not a number when nothing is developed either.
+double fn_Capacity_Fraction(double rd_Developed, double rd_Capacity) {
+    if (rd_Capacity != 0.0 || std::isnan(rd_Developed)) return std::fabs(rd_Developed / rd_Capacity);
+    return rd_Developed == 0.0 ? rd_No_Value : rd_Unlimited;
+}
 
 // The node that governs a tapered section and what it carries and resists.
 struct Node_Judgement {
@@ -39,7 +47,7 @@ Node_Judgement fn_Governing_Node(int s, int L, double rd_Phi, Action i_Action) {
         const bool b_Moment = i_Action == Action::Moment;
         const double rd_Developed = b_Moment ? S.M_All(i, L) : S.V_All(i, L);
         const double rd_Capacity = rd_Phi * (b_Moment ? S.M_Plastic(i) : S.M_Plastic2(i));
-        const double rd_Ratio = std::fabs(rd_Developed / rd_Capacity);
+        const double rd_Ratio = fn_Capacity_Fraction(rd_Developed, rd_Capacity);
         if (J.i_Node == 0 || rd_Ratio > rd_Largest) {
             J = {i, rd_Developed, rd_Capacity};
             if (!std::isnan(rd_Ratio)) rd_Largest = rd_Ratio;
@@ -97,7 +105,7 @@ void Check_Moment(int s, int L) {
     S.i_LRFD_Mom_Check(s, L) = i_Check;
     S.rd_LRFD_Mom_Capacity(s, L) = rd_Capacity;
     S.rd_LRFD_Mom_Developed(s, L) = rd_Developed;
-    S.rd_LRFD_Mom_Fraction(s, L) = std::fabs(rd_Developed / rd_Capacity);
+    S.rd_LRFD_Mom_Fraction(s, L) = fn_Capacity_Fraction(rd_Developed, rd_Capacity);
 }
 
 void Check_Shear(int s, int L) {
@@ -111,16 +119,12 @@ void Check_Shear(int s, int L) {
         S.rd_LRFD_Shear_Capacity(s, L) = rd_Unlimited;
         return;
     }
-    // Without a shear capacity there is nothing to check the shear against:
-    // the entry neither fails nor governs.
-    if (!D.b_Shear_Capacity_Given) {
-        S.i_LRFD_Shear_Check(s, L) = LRFD_Check::No_Capacity_Given;
-        S.rd_LRFD_Shear_Capacity(s, L) = rd_No_Value;
-        return;
-    }
-    double rd_Capacity = Ps * D.rd_Shear_Capacity;
+    // A section without a shear capacity (none given, or 0 or less) is
+    // checked as a whole against a capacity of 0: any shear fails it.
+    const bool b_Given = D.b_Shear_Capacity_Given;
+    double rd_Capacity = b_Given ? Ps * D.rd_Shear_Capacity : 0.0;
     LRFD_Check i_Check = LRFD_Check::Section_Capacity;
-    if (fn_Node_By_Node(D)) {
+    if (b_Given && fn_Node_By_Node(D)) {
         const Node_Judgement J = fn_Governing_Node(s, L, Ps, Action::Shear);
         i_Check = LRFD_Check::Node_By_Node;
         rd_Developed = J.rd_Developed;
@@ -132,7 +136,7 @@ void Check_Shear(int s, int L) {
     S.i_LRFD_Shear_Check(s, L) = i_Check;
     S.rd_LRFD_Shear_Capacity(s, L) = rd_Capacity;
     S.rd_LRFD_Shear_Developed(s, L) = rd_Developed;
-    S.rd_LRFD_Shear_Fraction(s, L) = std::fabs(rd_Developed / rd_Capacity);
+    S.rd_LRFD_Shear_Fraction(s, L) = fn_Capacity_Fraction(rd_Developed, rd_Capacity);
 }
 
 // The entry with the largest fraction, scanning combinations outward and
@@ -140,7 +144,8 @@ void Check_Shear(int s, int L) {
 // at 0, or at the fraction of entry (1, 1) when that is a number, so that
 // (1, 1) governs when no fraction is above 0, and a fraction that is not a
 // number (capacity and demand both 0) neither governs nor hides a larger
-// fraction elsewhere.
+// fraction elsewhere. An infinite fraction (a shear against a capacity of
+// 0) governs unless an earlier entry is infinite too.
 void Find_Governing_Entry(const Table2<double, Max_Sections, Max_Load_Cases>& F, int n_L, int n_s, int& i_L,
                           int& i_s) {
     i_L = 1;

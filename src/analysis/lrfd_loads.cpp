@@ -123,6 +123,14 @@ void Set_LRFD_Thrust_Levels() {
     S.Num_Thrust_Levels = n;
 }
 
+void Prepare_LRFD_Factored_Loads() {
+    Compute_LRFD_Load_Totals();
+    Compute_LRFD_Factored_Loads();
+    Apply_LRFD_Batter_Transform();
+    Build_LRFD_Thrust_List();
+    Set_LRFD_Thrust_Levels();
+}
+
 void Set_LRFD_Load_Cases() {
     S.Num_Load_Cases = S.Num_LRFD_Combinations;
     for (int i = 1; i <= S.Num_LRFD_Combinations; ++i) {

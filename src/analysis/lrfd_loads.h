@@ -49,6 +49,12 @@ void Build_LRFD_Thrust_List();
 // customary runs, kN in SI runs) and the thrust levels taken from it.
 void Set_LRFD_Thrust_Levels();
 
+// The steps above in order, without the echo's tables: the preparation of a
+// run that computes the bending stiffness of the sections only, whose echo
+// shows no loading. The head loads are in the analysis units already, so it
+// may run before or after the unit conversion.
+void Prepare_LRFD_Factored_Loads();
+
 // The load cases of an LRFD run, one per combination: the count of cases,
 // and the rows of the pile-head load table, each a shear-and-moment
 // condition with the factored shear, moment and axial force of its

@@ -740,8 +740,8 @@ Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal) {
     return R;
 }
 
-std::string fn_Format_Buffered(double x, int w, int d) {
-    const std::string c_Field = fn_Format_Fixed(x, w, d, '.');
+std::string fn_Format_Buffered(double x, int w, int d, char c_Decimal) {
+    const std::string c_Field = fn_Format_Fixed(x, w, d, c_Decimal);
     const std::size_t i_First = c_Field.find_first_not_of(' ');
     if (i_First == std::string::npos) return {};
     const std::size_t i_Last = c_Field.find_last_not_of(' ');

@@ -44,5 +44,6 @@ Number_Field fn_Real_Value_Field(double x, int w, char c_Decimal);
 Number_Field fn_Scientific_Field(double x, int w, int d, char c_Decimal = '.');
 
 // A number first formatted with d decimals in a field of w characters, then
-// left-adjusted and trimmed; always with a decimal point.
-std::string fn_Format_Buffered(double x, int w, int d);
+// left-adjusted and trimmed; with a decimal point unless c_Decimal says
+// otherwise.
+std::string fn_Format_Buffered(double x, int w, int d, char c_Decimal = '.');

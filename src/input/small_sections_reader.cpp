@@ -18,8 +18,6 @@
 
 namespace {
 
-bool fn_Is_LRFD_Load_Type_Code(int t) { return t >= 1 && t <= Num_LRFD_Load_Types; }
-
 std::string fn_Line_Number_Text() { return fn_Format_Integer(fn_Input_Line_Number(), 0); }
 
 double fn_Radians(double rd_Degrees) { return rd_Degrees * rd_Pi / 180.0; }
@@ -114,8 +112,10 @@ void Read_Group_Effect_Factors() {
     }
 }
 
-// Loads numbered 1..n in order, each of a load type 1..13 and with a
-// distributed-load profile of 0 or 2..50 points numbered in order.
+// Loads numbered 1..n in order, each with a distributed-load profile of 0 or
+// 2..50 points numbered in order. The load type is stored as read: a code
+// outside 1..13 belongs to no load type, so no combination factors the load
+// and no table of the load types counts it.
 void Read_LRFD_Loads() {
     Files.Message.Line("Reading LRFD unfactored load data");
     int n = S.Num_LRFD_Loads;
@@ -134,13 +134,6 @@ void Read_LRFD_Loads() {
         if (m != j) {
             Raise_Run_Error(Message_Route::Report, Input_Message::LRFD_Load_Out_Of_Order,
                             {fn_Format_Integer(m, 0), fn_Format_Integer(j, 0)});
-            return;
-        }
-        // A load of no known type would be factored by no combination and
-        // reach none of the load-type tables.
-        if (!fn_Is_LRFD_Load_Type_Code(S.i_LRFD_Load_Type(j))) {
-            Raise_Run_Error(Message_Route::Report, Input_Message::LRFD_Load_Type_Unknown,
-                            {fn_Format_Integer(j, 0), fn_Format_Integer(S.i_LRFD_Load_Type(j), 0)});
             return;
         }
         if (p != 0 && (p < 2 || p > Max_LRFD_Dist_Points)) {

@@ -2,8 +2,8 @@
 // fraction of the factored moment capacity and, when section 1 has a shear
 // capacity, of the factored shear capacity, with the node, depth, developed
 // value, capacity and fraction of a section judged node by node (moment)
-// or of its governing node (shear). Numbers are formatted as texts, so they
-// always carry a decimal point.
+// or of its governing node (shear). Numbers are formatted into a text field,
+// left-adjusted, with the decimal symbol of the report.
 #include "report/lrfd_governing_case.h"
 
 #include "base/analysis_state.h"
@@ -26,7 +26,7 @@ constexpr int Fraction_Decimals = 4;
 constexpr std::string_view c_Not_Applicable = "N/A";
 
 
-std::string fn_Number(double x, int w, int d) { return fn_Format_Buffered(x, w, d); }
+std::string fn_Number(double x, int w, int d) { return fn_Format_Buffered(x, w, d, Files.Report.Decimal_Symbol()); }
 
 // The unit text of the run's unit system; none for another unit code.
 std::string_view fn_Unit(std::string_view c_US, std::string_view c_SI) {

@@ -106,10 +106,11 @@ void Write_Heading_Cell(const LRFD_Table_Layout& Y, int c, int k) {
     }
 }
 
-// The resistance factor as F7.2 and three blanks, centred; formatted as a
-// text, so always with a decimal point.
+// The resistance factor as F7.2 and three blanks, centred, with the decimal
+// symbol of the report.
 void Write_Factor_Cell(double rd_Phi, int w) {
-    Write_Centered_Label(fn_Format_Fixed(rd_Phi, Factor_Width, Factor_Decimals) + "   ", w);
+    Write_Centered_Label(
+        fn_Format_Fixed(rd_Phi, Factor_Width, Factor_Decimals, Files.Report.Decimal_Symbol()) + "   ", w);
 }
 
 void Write_Capacity_Cell(LRFD_Check i_Check, double rd_Capacity, int w) {

@@ -212,10 +212,15 @@ int Run_Analysis(int i_Decimal_Mode, double rd_Start_Time) {
     if (fn_Stop()) return Run_End_Block();
 
     if (S.i_Analysis_Type == i_EI_Only) {
+        // An LRFD run computes its sections at the factored axial thrusts of
+        // its combinations; its echo shows no loading, so the factored loads
+        // are prepared here.
+        if (S.b_UseLRFD) Prepare_LRFD_Factored_Loads();
         // Sections of user curves bring their own thrusts; every other
         // section needs at least one thrust to compute anything.
         if (S.Num_Thrust_Levels == 0 && !fn_Has_User_Curve_Section()) {
-            Raise_Run_Error(Message_Route::Both, Input_Message::No_Thrust_For_EI_Only);
+            Raise_Run_Error(Message_Route::Both, S.b_UseLRFD ? Input_Message::No_LRFD_Thrust_For_EI_Only
+                                                             : Input_Message::No_Thrust_For_EI_Only);
             return Run_End_Block();
         }
         Write_Plot_Line_2();

@@ -14,9 +14,10 @@
 //   (1, 2)  1800000  / 1800000  = 1.0       FAIL (exactly 1.0 fails)
 //   (2, 2)  1800000  / 3600000  = 0.5       Pass
 // Developed shears: (1, 1) -60000 / 75000 = 0.8 Pass; (1, 2) 75000 / 75000 =
-// 1.0 FAIL; section 2 has no shear check (-5000 and 9000 developed).
+// 1.0 FAIL; section 2 has a shear capacity of 0, which its -5000 and 9000
+// exceed infinitely: FAIL.
 // Governing moment entry: combination 1, section 2 (1.001); governing shear
-// entry: combination 2, section 1 (1.0).
+// entry: combination 1, section 2 (the first infinite fraction).
 #pragma once
 
 #include "base/analysis_state.h"

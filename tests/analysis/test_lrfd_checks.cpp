@@ -40,9 +40,13 @@ TEST(LRFD_Checks, Capacities_Fractions_And_Governing_Entries) {
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Mom_Fraction(R.s, R.L), R.rd_Fraction);
         EXPECT_EQ(S.i_LRFD_Mom_Node(R.s, R.L), 0);
     }
+    // Section 2 has no shear capacity: a capacity of 0, which any shear
+    // exceeds infinitely.
     const Row Shears[] = {
         {1, 1, 75000.0, -60000.0, 0.8, "0.75 x 1e5; 60000 / 75000"},
         {1, 2, 75000.0, 75000.0, 1.0, "75000 / 75000"},
+        {2, 1, 0.0, -5000.0, rd_Infinity, "no capacity: |-5000| / 0"},
+        {2, 2, 0.0, 9000.0, rd_Infinity, "no capacity: 9000 / 0"},
     };
     for (const Row& R : Shears) {
         SCOPED_TRACE(R.c_Source);
@@ -52,17 +56,70 @@ TEST(LRFD_Checks, Capacities_Fractions_And_Governing_Entries) {
         EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Fraction(R.s, R.L), R.rd_Fraction);
         EXPECT_EQ(S.i_LRFD_Shear_Node(R.s, R.L), 1);
     }
-    // Section 2 has no shear capacity: no check, whatever it develops.
-    for (int L = 1; L <= 2; ++L) {
-        EXPECT_EQ(S.i_LRFD_Shear_Check(2, L), LRFD_Check::No_Capacity_Given);
-        EXPECT_EQ(S.rd_LRFD_Shear_Fraction(2, L), 0.0);
-        EXPECT_EQ(S.i_LRFD_Shear_Node(2, L), 1);
-    }
-    EXPECT_DOUBLE_EQ(S.rd_LRFD_Shear_Developed(2, 2), 9000.0);
     EXPECT_EQ(S.i_Gov_Mom_Combination, 1);
     EXPECT_EQ(S.i_Gov_Mom_Section, 2);
-    EXPECT_EQ(S.i_Gov_Shear_Combination, 2);
-    EXPECT_EQ(S.i_Gov_Shear_Section, 1);
+    // The first infinite fraction governs the shear.
+    EXPECT_EQ(S.i_Gov_Shear_Combination, 1);
+    EXPECT_EQ(S.i_Gov_Shear_Section, 2);
+}
+
+// A section without a shear capacity is checked against a capacity of 0:
+// what it develops decides its fraction, and the first infinite fraction
+// governs; a section that develops no shear either has a fraction that is
+// not a number, which never governs.
+TEST(LRFD_Checks, Shear_Without_A_Capacity_Fails_And_Can_Govern) {
+    struct Row {
+        double rd_Capacity_2;             // shear capacity given to section 2 (0 or less: none)
+        bool b_Tapered_2;                 // section 2 a tapered elastic-plastic section
+        double V21, V22;                  // shears of section 2 in combinations 1 and 2
+        double rd_Fraction_21, rd_Fraction_22;  // NaN stands for not a number
+        int i_Gov_L, i_Gov_s;
+        const char* c_Source;
+    };
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    const Row Rows[] = {
+        {0.0, false, -5000.0, 9000.0, rd_Infinity, rd_Infinity, 1, 2, "none given: the first infinite fraction"},
+        {-100.0, false, -5000.0, 9000.0, rd_Infinity, rd_Infinity, 1, 2,
+         "a negative capacity is none: 0, not -75"},
+        {0.0, false, 0.0, 9000.0, NaN, rd_Infinity, 2, 2, "0 / 0 in combination 1: combination 2 governs"},
+        {0.0, false, 0.0, 0.0, NaN, NaN, 2, 1, "no shear in section 2: 1.0 of (section 1, combination 2)"},
+        {0.0, true, 0.0, 9000.0, NaN, rd_Infinity, 2, 2,
+         "a tapered section without a capacity is judged as a whole, at node 1"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.c_Source);
+        Set_Two_Combinations();
+        Section_Data& D = S.Section(2);
+        if (R.b_Tapered_2) {
+            D.i_Section_Type = i_Type_Elastic_Plastic;
+            D.i_Elastic_Shape = i_Shape_Rectangular;
+            D.b_Tapered_Section = true;
+            for (int i = 3; i <= 5; ++i) S.M_Plastic(i) = 4.0e6;
+        }
+        D.rd_Shear_Capacity = R.rd_Capacity_2;
+        D.b_Shear_Capacity_Given = false;
+        S.V_Max_Sec(2, 1) = R.V21;
+        S.V_Max_Sec(2, 2) = R.V22;
+        S.V_All(4, 2) = 2.0 * R.V22;  // a node shear that a node-by-node check would report
+        Compute_LRFD_Checks();
+        const double rd_Fractions[] = {R.rd_Fraction_21, R.rd_Fraction_22};
+        const double rd_Shears[] = {R.V21, R.V22};
+        for (int L = 1; L <= 2; ++L) {
+            SCOPED_TRACE(L);
+            EXPECT_EQ(S.i_LRFD_Shear_Check(2, L), LRFD_Check::Section_Capacity);
+            EXPECT_EQ(S.rd_LRFD_Shear_Capacity(2, L), 0.0);
+            EXPECT_EQ(S.rd_LRFD_Shear_Developed(2, L), rd_Shears[L - 1]);
+            EXPECT_EQ(S.i_LRFD_Shear_Node(2, L), 1);
+            const double f = S.rd_LRFD_Shear_Fraction(2, L);
+            if (std::isnan(rd_Fractions[L - 1])) {
+                EXPECT_TRUE(std::isnan(f)) << f;
+            } else {
+                EXPECT_EQ(f, rd_Fractions[L - 1]);
+            }
+        }
+        EXPECT_EQ(S.i_Gov_Shear_Combination, R.i_Gov_L);
+        EXPECT_EQ(S.i_Gov_Shear_Section, R.i_Gov_s);
+    }
 }
 
 TEST(LRFD_Checks, Elastic_Section_Has_No_Capacity_And_Never_Governs) {

@@ -257,6 +257,33 @@ TEST(LRFD_Loads, LoadsAndTheirProfiles) {
     EXPECT_TRUE(fn_Contains(R.c_Messages, "Reading LRFD unfactored load data\r\n"));
 }
 
+// The load type is not tested: a code outside 1..13 is stored as read, with
+// the rest of its line and its profile.
+TEST(LRFD_Loads, LoadTypeOutsideTheTypesIsReadAsGiven) {
+    struct Case {
+        int i_Type;
+        const char* c_Why;
+    };
+    const Case cases[] = {{0, "type 0"}, {14, "type 14"}, {-3, "a negative type"}};
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const std::string t = std::to_string(C.i_Type);
+        const auto R = fn_Read_Input(fn_Options() + "LRFD LOADS\n2\n1 " + t + " 10.0 20.0 30.0 2\n1 0.0 1.0\n2 5.0 2.0\n" +
+                                     "2 1 40.0 0.0 0.0 0\nEND\n");
+        ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+        EXPECT_EQ(S.Num_LRFD_Loads, 2);
+        EXPECT_EQ(S.i_LRFD_Load_Type(1), C.i_Type);
+        EXPECT_EQ(S.rd_LRFD_H(1), 10.0);
+        EXPECT_EQ(S.rd_LRFD_M(1), 20.0);
+        EXPECT_EQ(S.rd_LRFD_V(1), 30.0);
+        EXPECT_EQ(S.Num_LRFD_Dist_Points(1), 2);
+        EXPECT_EQ(S.X_LRFD_Dist_bph(2, 1), 5.0);
+        EXPECT_EQ(S.rd_LRFD_Dist_Load(2, 1), 2.0);
+        EXPECT_EQ(S.i_LRFD_Load_Type(2), 1);
+        EXPECT_EQ(S.rd_LRFD_H(2), 40.0);
+    }
+}
+
 TEST(LRFD_Loads, ProfileOfFiftyPointsIsTheCapacity) {
     std::string c_Points;
     for (int k = 1; k <= 50; ++k) c_Points += std::to_string(k) + " " + std::to_string(k) + ".0 2.0\n";
@@ -288,18 +315,6 @@ TEST(LRFD_Loads, ErrorBlocks) {
                    "Input appears to be out-of-order for LRFD loading", "",
                    "Input load number is 2 and the expected load number is 1", "", ""}),
          "load 2 where 1 is expected"},
-        {"2\n1 1 0.0 0.0 0.0 0\n2 14 10.0 0.0 0.0 0\n", 197,
-         fn_Block({"", "", "***** Input Data Error No. 97 *****", "", "The load type of LRFD load number 2 is 14.",
-                   "This is outside of the valid range of load types of 1 to 13.", "", ""}),
-         "type 14: the types are 1..13"},
-        {"1\n1 0 10.0 0.0 0.0 0\n", 197,
-         fn_Block({"", "", "***** Input Data Error No. 97 *****", "", "The load type of LRFD load number 1 is 0.",
-                   "This is outside of the valid range of load types of 1 to 13.", "", ""}),
-         "type 0"},
-        {"1\n1 -3 10.0 0.0 0.0 2\n1 0.0 1.0\n2 1.0 1.0\n", 197,
-         fn_Block({"", "", "***** Input Data Error No. 97 *****", "", "The load type of LRFD load number 1 is -3.",
-                   "This is outside of the valid range of load types of 1 to 13.", "", ""}),
-         "negative type, refused before its profile is read"},
         {"1\n1 1 0.0 0.0 0.0 1\n", 195,
          fn_Block({"", "", "***** Input Data Error No. 95 *****", "",
                    "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 "

@@ -142,12 +142,10 @@ TEST(Earlier_Input_Reader, KeywordLinesOfEachLayout) {
          "one movement point"},
         {fn_Earlier_Options() + "SOIL MOVEMENTS\n101\nEND\n", Read_Input_Data_Layout2, 153, "",
          "101 movement points"},
-        {"LRFD LOADS\n1\n1 14 1000.0 0.0 0.0 0\nEND\n", Read_Input_Data_Layout1, 197,
-         fn_Block({"***** Input Data Error No. 97 *****", "", "The load type of LRFD load number 1 is 14."}),
-         "layout 1: an LRFD load type outside 1..13"},
-        {"LRFD LOADS\n1\n1 0 1000.0 0.0 0.0 0\nEND\n", Read_Input_Data_Layout2, 197,
-         fn_Block({"***** Input Data Error No. 97 *****", "", "The load type of LRFD load number 1 is 0."}),
-         "layout 2: an LRFD load type outside 1..13"},
+        {"LRFD LOADS\n1\n1 14 1000.0 0.0 0.0 0\nEND\n", Read_Input_Data_Layout1, 0, "",
+         "layout 1: an LRFD load type outside 1..13 is read as given"},
+        {"LRFD LOADS\n1\n1 0 1000.0 0.0 0.0 0\nEND\n", Read_Input_Data_Layout2, 0, "",
+         "layout 2: an LRFD load type outside 1..13 is read as given"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);

@@ -92,7 +92,6 @@ std::string Name45(std::string_view c_Name) {
 TEST(LRFD_Tables, Wide_Table_With_Shear_Columns_And_Governing_Cases) {
     Set_Two_Combinations();
     const std::vector<std::string> O = fn_Performance_Section();
-    const std::string N = C("    N/A   ");
     std::vector<std::string> Expected = Title_Block;
     const std::vector<std::string> Table = {
         Cells({"    ", "       ", C(""), C(" Factored "), C("  Maximum "), C("Fact. Mom."), C(" Pass/Fail"), C(""),
@@ -117,23 +116,25 @@ TEST(LRFD_Tables, Wide_Table_With_Shear_Columns_And_Governing_Cases) {
                Dashes12, Dashes12, Dashes12, Dashes12, std::string(45, '-')},
               1),
         // Just below 1.0 passes; 1.001 and exactly 1.0 fail; a section
-        // without a shear capacity has no shear check.
+        // without a shear capacity has a capacity of 0 and fails in shear.
         Cells({"  1 ", "   1   ", C("   0.90   "), "     900000.", "     899999.", "    0.999999", C("   Pass   "),
                C("   0.75   "), "      75000.", "     -60000.", "    0.800000", C("   Pass   "), "    0.500000",
                "   -0.004000", Name45("Strength I")},
               1),
         Cells({"    ", "   2   ", C("   0.90   "), "    3600000.", "   -3603600.", "    1.001000", C("   FAIL   "),
-               C("   0.75   "), N, "      -5000.", N, N, "    0.500000", "   -0.004000", Name45("Strength I")},
+               C("   0.75   "), "      0.0000", "      -5000.", "    Infinity", C("   FAIL   "), "    0.500000",
+               "   -0.004000", Name45("Strength I")},
               1),
         Cells({"  2 ", "   1   ", C("   0.90   "), "    1800000.", "    1800000.", "    1.000000", C("   FAIL   "),
                C("   0.75   "), "      75000.", "      75000.", "    1.000000", C("   FAIL   "), "    0.250000",
                "   -0.002000", Name45("Service I")},
               1),
         Cells({"    ", "   2   ", C("   0.90   "), "    3600000.", "    1800000.", "    0.500000", C("   Pass   "),
-               C("   0.75   "), N, "       9000.", N, N, "    0.250000", "   -0.002000", Name45("Service I")},
+               C("   0.75   "), "      0.0000", "       9000.", "    Infinity", C("   FAIL   "), "    0.250000",
+               "   -0.002000", Name45("Service I")},
               1),
         "",
-        "3 LRFD load combinations have failed.",
+        "5 LRFD load combinations have failed.",
         // Section 2 is not checked node by node: no node lines.
         "",
         "",
@@ -144,22 +145,24 @@ TEST(LRFD_Tables, Wide_Table_With_Shear_Columns_And_Governing_Cases) {
         "Pile Section No.                      = 2",
         "",
         "",
+        // The first infinite shear fraction governs: section 2 of
+        // combination 1, checked as a whole (node 1).
         "The load case and pile section with the greatest level of developed shear ",
         "capacity:",
         "",
-        "LRFD Load Case No.                    = 2",
-        "Pile Section No.                      = 1",
+        "LRFD Load Case No.                    = 1",
+        "Pile Section No.                      = 2",
         "Node Number of Maximum Shear Force    = 1",
         "Depth of Maximum Developed Shear      = 0.00 ft",
-        "Maximum Developed Shear Force         = 75000.00 lbs",
-        "Factored Shear Capacity at Node       = 75000.00 lbs",
-        "Fraction of Allowable Shear Capacity  = 1.0000",
+        "Maximum Developed Shear Force         = -5000.00 lbs",
+        "Factored Shear Capacity at Node       = 0.00 lbs",
+        "Fraction of Allowable Shear Capacity  = Infinity",
     };
     Expected.insert(Expected.end(), Table.begin(), Table.end());
     EXPECT_EQ(O.size(), Expected.size());
     Expect_Lines(O, Expected);
-    // One warning 400 per FAIL cell: two moment cells and one shear cell.
-    EXPECT_EQ(S.i_Warning_Count(400), 3);
+    // One warning 400 per FAIL cell: two moment cells and three shear cells.
+    EXPECT_EQ(S.i_Warning_Count(400), 5);
     EXPECT_EQ(S.IERR, 0);
 }
 
@@ -216,11 +219,11 @@ TEST(LRFD_Tables, Narrow_Report_Writes_A_Moment_Table_Then_A_Shear_Table) {
         Cells({"    ", "       ", C(""), C("    lbs   "), C("    lbs   "), C("")}, 4),
         Cells({"----", "-------", Dashes12, Dashes12, Dashes12, Dashes12}, 4),
         Cells({"  1 ", "   1   ", C("   0.75   "), "      75000.", "     -60000.", C("   Pass   ")}, 4),
-        Cells({"    ", "   2   ", C("   0.75   "), C("    N/A   "), "      -5000.", C("    N/A   ")}, 4),
+        Cells({"    ", "   2   ", C("   0.75   "), "      0.0000", "      -5000.", C("   FAIL   ")}, 4),
         Cells({"  2 ", "   1   ", C("   0.75   "), "      75000.", "      75000.", C("   FAIL   ")}, 4),
-        Cells({"    ", "   2   ", C("   0.75   "), C("    N/A   "), "       9000.", C("    N/A   ")}, 4),
+        Cells({"    ", "   2   ", C("   0.75   "), "      0.0000", "       9000.", C("   FAIL   ")}, 4),
         "",
-        "1 LRFD load combinations have failed.",
+        "3 LRFD load combinations have failed.",
         "",
         "",
         "The load case and pile section with the greatest level of developed moment ",
@@ -228,7 +231,7 @@ TEST(LRFD_Tables, Narrow_Report_Writes_A_Moment_Table_Then_A_Shear_Table) {
     Expected.insert(Expected.end(), Tables.begin(), Tables.end());
     Expect_Lines(O, Expected);
     EXPECT_EQ(O.size(), Expected.size() + 16u);
-    EXPECT_EQ(S.i_Warning_Count(400), 3);
+    EXPECT_EQ(S.i_Warning_Count(400), 5);
 }
 
 TEST(LRFD_Tables, Narrow_Report_Without_Shear_Capacity_Has_The_Moment_Table_Only) {
@@ -272,21 +275,29 @@ TEST(LRFD_Tables, A_Fraction_That_Is_Not_A_Number_Is_Printed_And_Fails) {
     EXPECT_EQ(O[11].substr(0, 77), Cells({"  1 ", "   1   ", C("   0.90   "), "      0.0000", "      0.0000",
                                           "  Not-a-Numb", C("   FAIL   ")},
                                          1));
-    EXPECT_EQ(O[14], "1 LRFD load combinations have failed.");
+    // The moment cell of section 1 and the shear cell of section 2, which
+    // has no shear capacity.
+    EXPECT_EQ(O[14], "2 LRFD load combinations have failed.");
     // The governing moment entry stays (1, 1): no fraction is above 0.
     EXPECT_EQ(O[20], "LRFD Load Case No.                    = 1");
     EXPECT_EQ(O[21], "Pile Section No.                      = 1");
 }
 
-TEST(LRFD_Tables, Decimal_Comma_In_Values_Point_In_Factors_And_Governing_Case) {
+TEST(LRFD_Tables, Decimal_Comma_In_Values_Factors_And_Governing_Case) {
     Set_Two_Combinations();
     S.Num_Load_Cases = 1;
     S.Num_Sections = 1;
     S.b_NarrowReport = true;
     const std::vector<std::string> O = fn_Performance_Section(',');
     ASSERT_GT(O.size(), 11u);
-    EXPECT_EQ(O[11], Cells({"  1 ", "   1   ", C("   0.90   "), "     900000,", "     899999,", C("   Pass   ")}, 4));
-    EXPECT_EQ(O.back(), "Fraction of Allowable Shear Capacity  = 0.8000");
+    EXPECT_EQ(O[11], Cells({"  1 ", "   1   ", C("   0,90   "), "     900000,", "     899999,", C("   Pass   ")}, 4));
+    const std::vector<std::string> Governing_Shear = {
+        "Depth of Maximum Developed Shear      = 0,00 ft",
+        "Maximum Developed Shear Force         = -60000,00 lbs",
+        "Factored Shear Capacity at Node       = 75000,00 lbs",
+        "Fraction of Allowable Shear Capacity  = 0,8000",
+    };
+    Expect_Lines(O, Governing_Shear, O.size() - Governing_Shear.size());
 }
 
 TEST(LRFD_Tables, A_Combination_Name_Is_Cut_At_45_Characters) {
@@ -376,22 +387,27 @@ TEST(LRFD_Tables, Governing_Case_Without_Tables_Reads_The_Last_Check) {
     S.rd_LRFD_Mom_Capacity(1, 2) = 2000000.6;
     S.rd_LRFD_Mom_Fraction(1, 2) = 0.61728351;
     S.Section(1).b_Shear_Capacity_Given = false;
-    const std::vector<std::string> O = fn_Report_Of([] { Write_Governing_LRFD_Case(); });
-    const std::vector<std::string> Expected = {
-        "",
-        "",
-        "The load case and pile section with the greatest level of developed moment ",
-        "capacity:",
-        "",
-        "LRFD Load Case No.                    = 2",
-        "Pile Section No.                      = 1  (Note this section is tapered)",
-        "Node Number of Max. Developed Moment  = 4",
-        "Depth of Maximum Developed Moment     = 15.00 ft",
-        "Maximum Developed Bending Moment      = -1234567. in-lbs",
-        "Factored Moment Capacity at Node      = 2000001. in-lbs",
-        "Fraction of Allowable Moment Capacity = 0.6173",
-    };
-    EXPECT_EQ(O, Expected);
+    // Every number carries the decimal symbol of the report.
+    for (const char c_Decimal : {'.', ','}) {
+        SCOPED_TRACE(c_Decimal);
+        const std::string d(1, c_Decimal);
+        const std::vector<std::string> O = fn_Report_Of([] { Write_Governing_LRFD_Case(); }, c_Decimal);
+        const std::vector<std::string> Expected = {
+            "",
+            "",
+            "The load case and pile section with the greatest level of developed moment ",
+            "capacity:",
+            "",
+            "LRFD Load Case No.                    = 2",
+            "Pile Section No.                      = 1  (Note this section is tapered)",
+            "Node Number of Max. Developed Moment  = 4",
+            "Depth of Maximum Developed Moment     = 15" + d + "00 ft",
+            "Maximum Developed Bending Moment      = -1234567" + d + " in-lbs",
+            "Factored Moment Capacity at Node      = 2000001" + d + " in-lbs",
+            "Fraction of Allowable Moment Capacity = 0" + d + "6173",
+        };
+        EXPECT_EQ(O, Expected);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -240,4 +241,198 @@ TEST(LRFD_Run, StiffnessStudyFollowsThePerformanceTables) {
     EXPECT_LT(i_Performance, i_Stiffness);
     EXPECT_TRUE(fn_Contains(R.c_Report, "This analysis ended normally"));
 }
+}  // namespace
+
+namespace {
+// Small changes to the fixture above and to examples/drilled_shaft_lrfd, run
+// whole: a section without a shear capacity, load type codes that name no
+// load type, and runs of the sections' bending stiffness only.
+
+std::string fn_Read_File(const std::string& c_Path) {
+    std::ifstream in(c_Path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const std::string c_Example_Dir = std::string(KETRA_EXAMPLES_DIR) + "/drilled_shaft_lrfd/";
+std::string fn_Example() { return fn_Read_File(c_Example_Dir + "drilled_shaft_lrfd.inp"); }
+std::string fn_Example_Names() { return fn_Read_File(c_Example_Dir + "M_vs_EI_report_names.txt"); }
+
+// The text with one part replaced (the part must be there).
+std::string fn_Changed(std::string c_Text, const std::string& c_From, const std::string& c_To) {
+    const std::size_t i = c_Text.find(c_From);
+    EXPECT_NE(i, std::string::npos) << c_From;
+    if (i != std::string::npos) c_Text.replace(i, c_From.size(), c_To);
+    return c_Text;
+}
+
+// The elastic-plastic pile above (plastic moment 300000 in-lbs, shear
+// capacity 8000 lbs) given as two sections of 30 ft, the lower one without
+// a shear capacity.
+std::string fn_Two_Section_Fixture() {
+    const std::string c_Input = fn_Elastic_Plastic_Fixture();
+    const std::string c_Shape = "3\n29000000.0\n300000.0\n300000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
+    return fn_Changed(fn_Changed(c_Input, "1               number of sections\n1               section number\n", "2\n1\n"),
+                      "12\n60.0\n8000.0\n8000.0\n" + c_Shape,
+                      "12\n30.0\n8000.0\n8000.0\n" + c_Shape + "2\n12\n30.0\n0.0\n0.0\n" + c_Shape);
+}
+
+const std::string c_EI_Only_Example = fn_Changed(fn_Example(), "ComputeEIOnly NO", "ComputeEIOnly YES");
+
+// The load cases of a run whose wind load has a type code of no load type:
+// the combinations factor the dead and live loads only (1.25 x 2000 and
+// 0.9 x 2000 lbs of shear with wind), and no node carries the wind's
+// distributed load.
+void Check_Wind_Of_No_Type() {
+    EXPECT_EQ(S.rd_Load_Cond1(1), 4250.0);
+    EXPECT_EQ(S.rd_Load_Cond1(2), 2500.0);
+    EXPECT_EQ(S.rd_Load_Cond1(3), 1800.0);
+    EXPECT_EQ(S.rd_LRFD_Total_H(5), 0.0);
+    for (int i = 1; i <= S.Num_Nodes; ++i) ASSERT_EQ(S.q(i), 0.0) << "node " << i;
+}
+
+// The thrust levels of a bending-stiffness run of the example: its
+// factored axial forces 1.25 x 250000 + 1.75 x 100000 = 487500,
+// 1.25 x 250000 = 312500 and 0.9 x 250000 = 225000 lbs, in kips, one
+// moment-against-curvature report file each.
+void Check_Example_Thrust_Levels() {
+    ASSERT_EQ(S.Num_Thrust_Levels, 3);
+    EXPECT_EQ(S.rd_Thrust_Level(1), 225.0);
+    EXPECT_EQ(S.rd_Thrust_Level(2), 312.5);
+    EXPECT_EQ(S.rd_Thrust_Level(3), 487.5);
+    EXPECT_GT(S.Num_Mphi_Points(1, 3), 0);
+}
+
+TEST(LRFD_Run, OutcomesOfSmallChangesToTheInput) {
+    struct Fragment {
+        std::string c_Text;  // a piece of the report
+        int i_Count;         // times it appears (0: absent)
+    };
+    struct Row {
+        const char* c_Why;
+        std::string c_Input;
+        std::string c_Names;             // moment-against-curvature report names
+        int i_Status;
+        std::string c_Ending;            // the error block's first line, or the normal end
+        std::vector<Fragment> Fragments;
+        void (*fn_Check)();              // checks of the state after the run, or none
+        int i_MvsEI_Files;               // moment-against-curvature report files written
+    };
+    const std::string c_Normal_End = "\r\nThis analysis ended normally \r\n";
+    const Row Rows[] = {
+        {"a lower section without a shear capacity: capacity 0, FAIL in every combination, and it governs",
+         fn_Two_Section_Fixture(), "", -400, c_Normal_End,
+         {{"         0.90           0.0000 ", 3},
+          {"     Infinity     FAIL   ", 3},
+          // 0.75 x 300000 and 0.90 x 8000 above; 229369 > 225000 in 1.25 DL + 1.4 W.
+          {"        0.75          225000.      229369.     1.019417     FAIL         0.90            7200. ", 1},
+          {"\r\n4 LRFD load combinations have failed.\r\n", 1},
+          {"The following warning was reported 4 times", 1},
+          {"LRFD Load Case No.                    = 1\r\nPile Section No.                      = 2\r\n"
+           "Node Number of Maximum Shear Force    = 1\r\n", 1},
+          {"Factored Shear Capacity at Node       = 0.00 lbs\r\nFraction of Allowable Shear Capacity  = Infinity\r\n",
+           1}},
+         nullptr, 0},
+        {"wind of load type code 0: listed without a type text, in no total, factored by no combination",
+         fn_Changed(fn_Fixture(), "3  5  3000.0", "3  0  3000.0"), "", 0, c_Normal_End,
+         {{"\r\n   3           3000.00          0.00          0.00        2\r\n", 1},
+          {"\r\nWind Loads    (W)          0.00          0.00          0.00         0\r\n", 1},
+          {"Factored Horizontal Force =                  2500.00 lbs\r\n", 1},
+          {"Factored Horizontal Force =                  1800.00 lbs\r\n", 1},
+          {"Distributed Lateral Loads for LRFD:", 0}},
+         Check_Wind_Of_No_Type, 0},
+        {"wind of load type code 14: the same",
+         fn_Changed(fn_Fixture(), "3  5  3000.0", "3 14  3000.0"), "", 0, c_Normal_End,
+         {{"\r\n   3           3000.00          0.00          0.00        2\r\n", 1},
+          {"\r\nWind Loads    (W)          0.00          0.00          0.00         0\r\n", 1},
+          {"Distributed Lateral Loads for LRFD:", 0}},
+         Check_Wind_Of_No_Type, 0},
+        {"the example's bending stiffness only: the factored axial thrusts of its combinations",
+         c_EI_Only_Example, fn_Example_Names(), 0, c_Normal_End,
+         {{"\r\nAxial thrust force values were determined from LRFD load combinations\r\n", 1},
+          {"\r\n   1               225.000 ", 1},
+          {"\r\n   2               312.500 ", 1},
+          {"\r\n   3               487.500 ", 1},
+          {"Axial Thrust Force =    487.500 kips", 1},
+          {"Unfactored Loading Groups for LRFD Analysis", 0}},
+         Check_Example_Thrust_Levels, 3},
+        {"the same with an AXIAL THRUST LOADS section: the factored thrusts all the same",
+         fn_Changed(c_EI_Only_Example, "LRFD LOADS", "AXIAL THRUST LOADS\n1\n1 100000.0\nLRFD LOADS"),
+         fn_Example_Names(), 0, c_Normal_End,
+         {{"\r\n   1               225.000 ", 1}, {"\r\n   3               487.500 ", 1}, {"100.000", 0}},
+         Check_Example_Thrust_Levels, 3},
+        {"the example's bending stiffness only without load combinations: no thrust to compute at",
+         fn_Changed(c_EI_Only_Example, "LRFD FACTORS AND CASES", "END\nLRFD FACTORS AND CASES"),
+         fn_Example_Names(), 187, "\r\n**** Input Data Error No. 87 ****\r\n",
+         {{"Problem:  The bending stiffness of the sections is to be computed (ComputeEIOnly YES)\r\n"
+           "          at the factored axial thrusts of the LRFD load combinations (UseLRFD YES),\r\n"
+           "          but the input data file gives no LRFD load combination.\r\n",
+           1},
+          {"Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness", 0}},
+         nullptr, 0},
+        {"bending stiffness only without LRFD and without axial thrusts: no thrust to compute at",
+         fn_Changed(c_EI_Only_Example, "UseLRFD YES", "UseLRFD NO"), fn_Example_Names(), 187,
+         "\r\n**** Input Data Error No. 87 ****\r\n",
+         {{"          but the input data file gives no axial thrust force.\r\n", 1}}, nullptr, 0},
+    };
+    for (const Row& W : Rows) {
+        SCOPED_TRACE(W.c_Why);
+        ketra_test::Run_Folder D("lrfd_outcome");
+        D.Write_Standard_Names();
+        D.Write(ketra_test::Run_Folder::Input, W.c_Input);
+        D.Write("M_vs_EI_report_names.txt", W.c_Names);
+        EXPECT_EQ(D.Run(), W.i_Status);
+        const std::string c_Report = D.Read(ketra_test::Run_Folder::Report);
+        EXPECT_TRUE(fn_Contains(c_Report, W.c_Ending));
+        for (const Fragment& F : W.Fragments) {
+            EXPECT_EQ(fn_Count(c_Report, F.c_Text), static_cast<std::size_t>(F.i_Count)) << F.c_Text;
+        }
+        if (W.fn_Check != nullptr) W.fn_Check();
+        const std::vector<std::string> c_Names = {"drilled_shaft_lrfd_mc_1.txt", "drilled_shaft_lrfd_mc_2.txt",
+                                                  "drilled_shaft_lrfd_mc_3.txt"};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(D.Exists(c_Names[static_cast<std::size_t>(k)]), k < W.i_MvsEI_Files);
+    }
+}
+
+// A run with decimal commas writes every number of its LRFD tables with a
+// comma: the echo of the loads and combinations, the nodal distributed
+// loads, the performance table with its resistance factors and the
+// governing-case blocks.
+TEST(LRFD_Run, CommaRunWritesEveryLRFDNumberWithAComma) {
+    ketra_test::Run_Folder D("lrfd_comma");
+    D.Write_Standard_Names();
+    D.Write(ketra_test::Run_Folder::Input, fn_Elastic_Plastic_Fixture());
+    ASSERT_EQ(D.Run(8006, 2), -400);
+    const std::string c_Report = D.Read(ketra_test::Run_Folder::Report);
+    // The factors 0.75 and 0.90 of every row, centred in 12 columns.
+    EXPECT_EQ(fn_Count(c_Report, "        0,75          225000,"), 3u);
+    EXPECT_EQ(fn_Count(c_Report, "         0,90            7200,"), 3u);
+    EXPECT_TRUE(fn_Contains(c_Report, "Structural Resistance Factor for Flexure = 0,750\r\n"));
+    // The governing shear entry: 6700 lbs of 1.25 DL + 1.4 W against
+    // 0.90 x 8000 = 7200 lbs.
+    EXPECT_TRUE(fn_Contains(c_Report, "Maximum Developed Shear Force         = 6700,00 lbs\r\n"
+                                      "Factored Shear Capacity at Node       = 7200,00 lbs\r\n"
+                                      "Fraction of Allowable Shear Capacity  = 0,9306\r\n"));
+    // No number with a decimal point in the LRFD parts of the report.
+    const std::regex c_Point_Number(R"(\d\.\d|\d\. )");
+    const std::pair<std::string_view, std::string_view> Parts[] = {
+        {"Unfactored Loading Groups for LRFD Analysis", "Number   Factored Axial Thrust"},
+        {"Distributed Lateral Loads for LRFD:", "Computed Values of Pile Loading"},
+        {"LRFD Performance by Load Case Combination", "Summary of Warning Messages"},
+    };
+    for (const auto& [c_From, c_To] : Parts) {
+        SCOPED_TRACE(std::string(c_From));
+        const std::size_t i_From = c_Report.find(c_From);
+        ASSERT_NE(i_From, std::string::npos);
+        const std::size_t i_To = c_Report.find(c_To, i_From);
+        ASSERT_NE(i_To, std::string::npos);
+        // The combination names are texts of the input, not numbers.
+        const std::string c_Part = std::regex_replace(c_Report.substr(i_From, i_To - i_From),
+                                                      std::regex(R"((0\.9|1\.25) DL \+ 1\.(4|75) (W|LL))"), "");
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(c_Part, m, c_Point_Number)) << m.str() << " in\n" << c_Part;
+    }
+}
+
 }  // namespace

@@ -57,6 +57,12 @@ constexpr std::array Rows = {
                   "Problem:  The bending stiffness of the sections is to be computed (ComputeEIOnly YES),\n"
                   "          but the input data file gives no axial thrust force.\n"
                   "Solution: Add the section AXIAL THRUST LOADS with at least one axial thrust.\n", ""},
+    Message_Entry{No_LRFD_Thrust_For_EI_Only,
+                  "\n\n**** Input Data Error No. 87 ****\n\n"
+                  "Problem:  The bending stiffness of the sections is to be computed (ComputeEIOnly YES)\n"
+                  "          at the factored axial thrusts of the LRFD load combinations (UseLRFD YES),\n"
+                  "          but the input data file gives no LRFD load combination.\n"
+                  "Solution: Add the section LRFD FACTORS AND CASES with at least one load combination.\n", ""},
     Message_Entry{Units_Not_Given,
                   "\n\n**** Input Data Error No. 78 ****\n\n"
                   "Problem:  The OPTIONS section ending on line {} gives no unit system.\n"
@@ -235,10 +241,6 @@ constexpr std::array Rows = {
                   "\n\n***** Input Data Error No. 97 *****\n\n"
                   "Input appears to be out-of-order for LRFD loading\n\n"
                   "Input load number is {} and the expected load number is {}\n\n", ""},
-    Message_Entry{LRFD_Load_Type_Unknown,
-                  "\n\n***** Input Data Error No. 97 *****\n\n"
-                  "The load type of LRFD load number {} is {}.\n"
-                  "This is outside of the valid range of load types of 1 to 13.\n\n", ""},
     Message_Entry{LRFD_Point_Out_Of_Order,
                   "\n\n***** Input Data Error No. 96 *****\n\n"
                   "Input appears to be out-of-order for LRFD distributed load {}\n\n"

@@ -15,8 +15,9 @@ constexpr Message_Key Unrecognized_Line{199};          // {line padded to 256 ch
 // Keyword loop and order of the sections.
 constexpr Message_Key Section_Before_Options{180};     // {section} {line number} {section}
 constexpr Message_Key Options_After_Sections{180, 1};  // {line number}: a later OPTIONS section changes the units
-constexpr Message_Key Load_Type_Unknown{182};
-constexpr Message_Key No_Thrust_For_EI_Only{187};      // bending stiffness only, no axial thrust given          // {case} {line number} {type}
+constexpr Message_Key Load_Type_Unknown{182};          // {case} {line number} {type}
+constexpr Message_Key No_Thrust_For_EI_Only{187};      // bending stiffness only, no axial thrust given
+constexpr Message_Key No_LRFD_Thrust_For_EI_Only{187, 1};  // the same in an LRFD run: no load combination given
 constexpr Message_Key Units_Not_Given{178};            // {line number}
 constexpr Message_Key No_Options_Section{178, 1};      // {line number}
 constexpr Message_Key Option_Not_Given{179};           // {option} {line number} {option}
@@ -60,7 +61,6 @@ constexpr Message_Key Tip_Shear_Point_Count{174};      // {count} {line number}
 constexpr Message_Key PY_Modifier_Point_Count{169};    // {count} {line number}
 constexpr Message_Key LRFD_Load_Count{198};            // {count}
 constexpr Message_Key LRFD_Load_Out_Of_Order{197};     // {number read} {number expected}
-constexpr Message_Key LRFD_Load_Type_Unknown{197, 1};  // {load} {type code}: the types are 1..13
 constexpr Message_Key LRFD_Point_Out_Of_Order{196};    // {load} {point read} {point expected}
 constexpr Message_Key LRFD_Point_Count{195};           // {load} {count}
 constexpr Message_Key LRFD_Combination_Count{194};     // {count}
