@@ -7,7 +7,6 @@
 // stays uncracked is checked against the same shaft made of an elastic
 // section of that EI, and against equilibrium.
 #include "base/analysis_state.h"
-#include "soil/py_massive_rock.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -250,12 +249,13 @@ TEST(Soil_Profile_Runs, Uncracked_Shaft_On_Massive_Rock_Matches_An_Elastic_Shaft
         ASSERT_EQ(S.EI_Initial(i), EI0);
         ASSERT_EQ(S.EI_All(i, 1), EI0);  // the section stays uncracked
     }
-    // The initial EI of the section lies between the gross concrete section
-    // with the modulus 57000 sqrt(f'c) and that section with the bars'
-    // transformed area added at the modulus 2 f'c / 0.002.
+    // The initial EI of the uncracked section: that of the gross concrete
+    // section at the modulus 57000 sqrt(f'c) = 3604997 psi, 9.394e11 lb-in^2,
+    // raised by less than half by the bars and the steeper initial tangent
+    // of the concrete's stress-strain curve.
     const double rd_Ig = 0.04908738521234052 * std::pow(48.0, 4);
     EXPECT_GT(EI0, 57000.0 * std::sqrt(4000.0) * rd_Ig);
-    EXPECT_LT(EI0, 1.5 * 4.0e6 * rd_Ig);
+    EXPECT_LT(EI0, 1.5 * 57000.0 * std::sqrt(4000.0) * rd_Ig);
 
     const double Y_Shaft = S.Y_Top_Case(1);
     const double M_Shaft = S.Sum_M_Max(1);
