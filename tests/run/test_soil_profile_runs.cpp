@@ -15,21 +15,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+using ketra_test::fn_Read_File;
 using ketra_test::Run_Folder;
 
 namespace {
-
-std::string fn_Read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool fn_Contains(const std::string& c_Text, const std::string& c_Part) {
     return c_Text.find(c_Part) != std::string::npos;
@@ -44,7 +36,7 @@ struct Change {
 // The input file of the example with the changes made; empty (and a failed
 // test) when a block is not found.
 std::string fn_Changed_Example(const std::string& c_Example, const std::vector<Change>& Changes) {
-    std::string c = fn_Read(std::filesystem::path(KETRA_EXAMPLES_DIR) / c_Example / (c_Example + ".inp"));
+    std::string c = fn_Read_File(std::filesystem::path(KETRA_EXAMPLES_DIR) / c_Example / (c_Example + ".inp"));
     for (const Change& C : Changes) {
         const std::size_t i = c.find(C.c_Old);
         if (i == std::string::npos) {
@@ -61,7 +53,7 @@ std::string fn_Changed_Example(const std::string& c_Example, const std::vector<C
 int fn_Run(const Run_Folder& D, const std::string& c_Example, const std::string& c_Input) {
     D.Write_Standard_Names();
     D.Write("M_vs_EI_report_names.txt",
-            fn_Read(std::filesystem::path(KETRA_EXAMPLES_DIR) / c_Example / "M_vs_EI_report_names.txt"));
+            fn_Read_File(std::filesystem::path(KETRA_EXAMPLES_DIR) / c_Example / "M_vs_EI_report_names.txt"));
     D.Write(Run_Folder::Input, c_Input);
     return D.Run();
 }
