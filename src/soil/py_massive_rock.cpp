@@ -218,7 +218,8 @@ double fn_K_i_MassRock(double b, double Em, double nu, double EI, int i_Units) {
 }
 
 double fn_p_MassRock(double K_i, double p_u, double y) {
-    if (y <= 0.0) return 0.0;
+    // Without an initial slope (a pile without EI) the curve has no resistance.
+    if (y <= 0.0 || K_i == 0.0) return 0.0;
     return y / (1.0 / K_i + y / p_u);
 }
 
@@ -291,10 +292,9 @@ struct Mass_Rock_Point {
     Mass_Rock_Deep Deep;
 };
 
-// Initial EI of the pile at point i: at a node its own; at a printed curve
-// that of the first node of the section holding the curve's depth.
-double fn_EI_at_Point(int i, double x) {
-    if (!fn_PY_Print_Mode()) return S.EI_Initial(i);
+// Initial EI of the pile at a printed curve: that of the first node of the
+// section holding the curve's depth x.
+double fn_EI_of_Printed_Curve(double x) {
     int s = S.Num_Sections;
     for (int j = 1; j <= S.Num_Sections; ++j) {
         if (S.X_Section_Point_bph(2 * j) >= x) {
@@ -366,23 +366,25 @@ struct Mass_Rock_Node {
 
 void Compute_PY_MassRock(int i_Layer) {
     const int L = i_Layer;
+    // The initial modulus grows with the pile's initial EI at the node. A
+    // node whose EI_Initial is not a number takes the EI of the node before
+    // it in this call (none before the first: K_i = 0). At the start of a
+    // load case a section whose EI comes from its moment-curvature relation
+    // has none yet, and its curve starts with K_i = 0; the first pass, after
+    // the nodal EI is set, makes the curve again with the section's EI.
+    double rd_EI_Before = 0.0;
     for (int i = S.i_Layer_First_Node; i <= S.i_Layer_Last_Node; ++i) {
+        const double rd_EI = std::isnan(S.EI_Initial(i)) ? rd_EI_Before : S.EI_Initial(i);
+        rd_EI_Before = rd_EI;
         Mass_Rock_Node N_Made;  // made at the first pass of a node set-up
         const Mass_Rock_Node* N = fn_Kept_PY_Point<Mass_Rock_Node>(i, L);
-        if (N != nullptr && N->EI != S.EI_Initial(i)) N = nullptr;
+        if (N != nullptr && N->EI != rd_EI) N = nullptr;
         if (N != nullptr) {
             if (N->i_Warning != 0) Record_Warning(N->i_Warning);
         } else {
             Mass_Rock_Point P{};
             P.D = fn_PY_Point_Depths(i);
-            // The initial modulus grows with the pile's bending stiffness: an EI
-            // that is not a positive number gives no curve.
-            P.EI = fn_EI_at_Point(i, P.D.x);
-            if (!(std::isfinite(P.EI) && P.EI > 0.0)) {
-                Raise_Run_Error(Message_Route::Both, PY_Message::Mass_Rock_EI_Not_Usable,
-                                {fn_Format_Integer(L, 0), fn_Depth_Text(P.D.x), fn_Format_Scientific(P.EI, 12, 4)});
-                return;
-            }
+            P.EI = fn_PY_Print_Mode() ? fn_EI_of_Printed_Curve(P.D.x) : rd_EI;
             P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
             P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
             P.b = fn_Pile_Width_at_Depth(P.D.X);

@@ -69,9 +69,10 @@ Mass_Rock_Deep fn_pu_Deep_MassRock(double b, double sigma1d, double sigma3d, dou
 
 // Initial modulus K_i = (b / Dref) Em exp(-2 nu) (EI / (Em b^4))^0.284,
 // with the reference width Dref of one foot; i_Units 1 US customary, 2 SI.
+// An EI of 0 (a section whose EI is not known yet) gives K_i = 0.
 double fn_K_i_MassRock(double b, double Em, double nu, double EI, int i_Units);
 
-// Resistance at y >= 0, without multipliers.
+// Resistance at y >= 0, without multipliers; none when K_i = 0.
 double fn_p_MassRock(double K_i, double p_u, double y);
 
 // Deflections of the 17 printed points, y = (p_u / K_i) t at the t where

@@ -333,10 +333,11 @@ void Compute_PY_SoftClyJ(int i_Layer) {
             P.J = fn_J_at_Depth_X(P.D.x);
             P.pm = fn_p_Multiplier_at_Depth_X(P.D.x);
             P.ym = fn_y_Multiplier_at_Depth_X(P.D.x);
-            // The strength is that of a soft clay only below 1250 psf; a value
-            // at a layer interface is a mean of two layers and is not judged.
+            // The strength is that of a soft clay only below 1250 psf. This
+            // criterion judges it only at the nodes on a layer interface; a
+            // strong clay inside a layer raises nothing.
             int i_Warning = 0;
-            if (!S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
+            if (S.b_At_Layer_Interface && P.c > fn_Stress_from_psf(rd_Soft_Clay_Strength_Limit_psf)) {
                 i_Warning = fn_Soft_Clay_Strength_Warning();
                 Record_Warning(i_Warning);
             }

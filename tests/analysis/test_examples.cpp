@@ -6,19 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+using ketra_test::fn_Read_File;
 using ketra_test::Run_Folder;
 
 namespace {
-
-std::string fn_Read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(Examples, EveryExampleEndsNormally) {
     struct Case {
@@ -35,8 +27,8 @@ TEST(Examples, EveryExampleEndsNormally) {
         const std::filesystem::path src = std::filesystem::path(KETRA_EXAMPLES_DIR) / std::string(C.c_Name);
         Run_Folder D("example");
         D.Write_Standard_Names();
-        D.Write(Run_Folder::Input, fn_Read(src / (std::string(C.c_Name) + ".inp")));
-        D.Write("M_vs_EI_report_names.txt", fn_Read(src / "M_vs_EI_report_names.txt"));
+        D.Write(Run_Folder::Input, fn_Read_File(src / (std::string(C.c_Name) + ".inp")));
+        D.Write("M_vs_EI_report_names.txt", fn_Read_File(src / "M_vs_EI_report_names.txt"));
         ASSERT_EQ(D.Run(), 0) << D.Read(Run_Folder::Messages);
         EXPECT_NE(D.Read(Run_Folder::Report).find("This analysis ended normally "), std::string::npos);
         // Line 9 announces the load cases; one Line 13 per case follows the cases.

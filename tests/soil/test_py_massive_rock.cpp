@@ -183,6 +183,7 @@ TEST(PY_Massive_Rock, Initial_Modulus_In_Both_Unit_Systems) {
 }  // namespace
 
 // ---- the generator: printed curves, moduli, errors and a whole pile ----
+#include "soil/py_node_cache.h"
 #include "soil/rock_socket_run.h"
 #include "soil/test_soil_profile.h"
 
@@ -310,8 +311,69 @@ TEST(PY_Massive_Rock, Moduli_At_A_Shallow_And_A_Deep_Depth) {
     }
 }
 
-// No strength, no rock mass modulus and an initial EI that is not a number
-// are input errors, never a modulus that is not a number.
+// The initial EI of each node, EI_Initial, not its present EI: K_i =
+// 220677.553 lb/in^2 for EI = 3.3e11 lb-in^2 at both depths (the rock mass
+// modulus and Poisson's ratio are the same), so at rest Es = K_i / ym =
+// 183897.961 with ym = 1.2. A node without EI (a section whose EI is not
+// known yet) has K_i = 0 and no resistance; a node whose EI_Initial is not
+// a number takes the EI of the node before it (none before the first).
+TEST(PY_Massive_Rock, Initial_EI_Of_The_Nodes) {
+    constexpr double EI = 3.3e11;
+    constexpr double K = 183897.96062349144;
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double EI1, EI2;  // EI_Initial of the nodes at 120 and 240 in
+        double Y;         // deflection of both nodes, in
+        double Es1, Es2;
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {EI, EI, 0.0, K, K, "K_i / ym at both nodes"},
+        {0.0, EI, 0.0, 0.0, K, "no EI yet at node 1: K_i = 0"},
+        {0.0, 0.0, 0.5, 0.0, 0.0, "no EI yet, deflected: no resistance"},
+        {EI, NaN, 0.0, K, K, "node 2 takes the EI of node 1"},
+        {NaN, EI, 0.0, 0.0, K, "node 1 has no node before it"},
+        {0.0, NaN, 0.0, 0.0, 0.0, "node 2 takes the zero EI of node 1"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Source);
+        US_Massive_Rock({120.0, 240.0});
+        soil_test::Set_Multipliers(0.8, 1.2, 0.0, 600.0);
+        S.EI_Initial(1) = C.EI1;
+        S.EI_Initial(2) = C.EI2;
+        S.EI(1) = S.EI(2) = 1.0e10;  // cracked: not the EI of the curve
+        S.Y(1) = S.Y(2) = C.Y;
+        Compute_PY_MassRock(1);
+        ASSERT_EQ(S.IERR, 0);
+        EXPECT_NEAR(S.Es(1), C.Es1, 1e-9 * C.Es1);
+        EXPECT_NEAR(S.Es(2), C.Es2, 1e-9 * C.Es2);
+    }
+}
+
+// The curves of a load case are first made before the nodal EI of a
+// nonlinear section is known (EI_Initial 0: K_i = 0), then kept for the
+// passes of the case; once the section's EI is set they are made again
+// with it and equal curves made with that EI from the start (Es at rest
+// and at Y = 0.01 in of the deep node, as in Moduli_At_A_Shallow_And_A_Deep_Depth).
+TEST(PY_Massive_Rock, Curves_Made_Again_With_The_Section_EI) {
+    US_Massive_Rock({120.0});
+    soil_test::Set_Multipliers(0.8, 1.2, 0.0, 600.0);
+    Start_PY_Node_Set_Up();
+    S.EI_Initial(1) = 0.0;
+    Compute_PY_MassRock(1);
+    ASSERT_EQ(S.IERR, 0);
+    EXPECT_EQ(S.Es(1), 0.0);
+    S.EI_Initial(1) = 3.3e11;
+    Compute_PY_MassRock(1);
+    EXPECT_NEAR(S.Es(1), 183897.96062349144, 1e-9 * 183897.96062349144);
+    S.Y(1) = 0.01;
+    Compute_PY_MassRock(1);
+    EXPECT_NEAR(S.Es(1), 126558.47030741688, 1e-6 * 126558.47030741688);
+    ASSERT_EQ(S.IERR, 0);
+}
+
+// No strength and no rock mass modulus are input errors, never a modulus
+// that is not a number; an initial EI below zero gives no finite modulus.
 TEST(PY_Massive_Rock, Unusable_Input_Is_Refused) {
     struct Case {
         std::function<void()> Spoil;
@@ -321,7 +383,7 @@ TEST(PY_Massive_Rock, Unusable_Input_Is_Refused) {
     const Case Cases[] = {
         {[] { S.rd_qu_Rock(1) = S.rd_qu_Rock(2) = 0.0; }, 189, "**** Input Data Error No. 89 ****"},
         {[] { S.rd_Ei(1) = S.rd_Ei(2) = 0.0; }, 189, "**** Input Data Error No. 89 ****"},
-        {[] { S.EI_Initial(1) = std::numeric_limits<double>::quiet_NaN(); }, 189, "**** Input Data Error No. 89 ****"},
+        {[] { S.EI_Initial(1) = -3.3e11; }, 256, "**** Runtime Error No. 56 ****"},
         {[] { S.rd_Poisson(1) = S.rd_Poisson(2) = 0.6; }, 186, "***** Input Error No. 86 *****"},
     };
     for (const Case& C : Cases) {

@@ -185,19 +185,43 @@ TEST(PY_Soft_Clay_J, Same_As_Soft_Clay_With_J_Of_One_Half_In_The_First_Layer) {
     }
 }
 
-TEST(PY_Soft_Clay_J, Strength_Warning_Inside_The_Layer) {
-    // 1300 psf (9.0278 psi) is above the soft clay range: warned at a node
-    // inside the layer, like soft clay.
-    soil_test::Start(i_USCS);
-    const soil_test::Point_Values P{0.02, 1300.0 / 144.0, 0.0, 0.01};
-    soil_test::Add_Layer(SoftClyJ, 0.0, 600.0, P, P);
-    S.rd_J(1) = 0.5;
-    S.rd_J(2) = 0.5;
-    soil_test::Set_Pile(600.0, 24.0);
-    soil_test::Set_Nodes({120.0});
-    Compute_PY_SoftClyJ(1);
-    EXPECT_EQ(S.IERR, 0);
-    EXPECT_EQ(S.i_Warning_Count(3041), 1);
+TEST(PY_Soft_Clay_J, Strength_Warning_Only_At_A_Layer_Interface) {
+    // A strength above the soft clay range (1250 psf = 8.6806 psi, 59.85
+    // kPa) is warned only at a node on a layer interface, where the strength
+    // is the mean of the two layers' values there; inside a layer nothing.
+    struct Case {
+        int i_Units;
+        double c_Top, c_Interface;  // strength at the ground surface and on both sides of the interface
+        double x_Interface, x_Node;  // depths below the pile head
+        int i_Warning;               // warning number recorded once, 0 none
+        const char* c_Source;
+    };
+    const Case Cases[] = {
+        {i_USCS, 1300.0 / 144.0, 1300.0 / 144.0, 300.0, 120.0, 0, "1300 psf inside layer 1"},
+        {i_USCS, 400.0 / 144.0, 1300.0 / 144.0, 300.0, 300.0, 3041, "1300 psf on both sides of the interface"},
+        {i_USCS, 400.0 / 144.0, 1200.0 / 144.0, 300.0, 300.0, 0, "1200 psf at the interface: a soft clay"},
+        {i_SI, 65.0, 65.0, 8.0, 4.0, 0, "65 kPa inside layer 1"},
+        {i_SI, 20.0, 65.0, 8.0, 8.0, 3042, "65 kPa on both sides of the interface"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Source);
+        soil_test::Start(C.i_Units);
+        const double gamma = C.i_Units == i_USCS ? 0.02 : 8.0;
+        const double x_Bottom = 2.0 * C.x_Interface;
+        soil_test::Add_Layer(SoftClyJ, 0.0, C.x_Interface, {gamma, C.c_Top, 0.0, 0.01},
+                             {gamma, C.c_Interface, 0.0, 0.01});
+        soil_test::Add_Layer(SoftClyJ, C.x_Interface, x_Bottom, {gamma, C.c_Interface, 0.0, 0.01},
+                             {gamma, C.c_Interface, 0.0, 0.01});
+        for (int k = 1; k <= 4; ++k) S.rd_J(k) = 0.5;
+        soil_test::Set_Pile(x_Bottom, C.i_Units == i_USCS ? 24.0 : 0.6);
+        soil_test::Set_Nodes({C.x_Node});
+        const int L = C.x_Node < C.x_Interface ? 1 : 2;
+        S.i_TopNodeInLayer(L) = 1;
+        Compute_PY_SoftClyJ(L);
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_EQ(S.i_Warning_Count(3041), C.i_Warning == 3041 ? 1 : 0);
+        EXPECT_EQ(S.i_Warning_Count(3042), C.i_Warning == 3042 ? 1 : 0);
+    }
 }
 
 TEST(PY_Soft_Clay_J, Zero_Cohesion_Below_The_First_Node) {

@@ -68,12 +68,14 @@ int Run_Folder::Run(int version_code, int decimal_mode) const {
     return i_Status;
 }
 
-std::string Run_Folder::Read(std::string_view c_Name) const {
-    std::ifstream in(dir_ / std::string(c_Name), std::ios::binary);
+std::string fn_Read_File(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
+
+std::string Run_Folder::Read(std::string_view c_Name) const { return fn_Read_File(dir_ / std::string(c_Name)); }
 
 bool Run_Folder::Exists(std::string_view c_Name) const { return std::filesystem::exists(dir_ / std::string(c_Name)); }
 

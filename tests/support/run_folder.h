@@ -38,6 +38,9 @@ private:
     std::filesystem::path dir_;
 };
 
+// The bytes of a file (empty when it cannot be read).
+std::string fn_Read_File(const std::filesystem::path& p);
+
 // The status and the three run files of one whole run of an input data
 // file, made in a folder of its own named after c_Tag.
 struct Run_Files {

@@ -644,13 +644,6 @@ constexpr std::array Rows = {
                   "          rock modulus from which it is computed is Ei = {} {}\n\n"
                   "Solution: Enter a positive intact rock modulus or a positive rock mass modulus.\n",
                   ""},
-    Message_Entry{Mass_Rock_EI_Not_Usable,
-                  "**** Input Data Error No. 89 ****\n\n"
-                  "Problem:  The initial bending stiffness EI of the pile is not a positive number\n"
-                  "          in massive rock layer {} at depth {}: EI = {}\n"
-                  "          The initial slope of the massive rock p-y curve grows with EI.\n\n"
-                  "Solution: Check the section properties of the pile at this depth.\n",
-                  ""},
 
     // Any model: a negative modulus.
     Message_Entry{Es_Negative,

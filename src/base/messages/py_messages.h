@@ -98,7 +98,6 @@ constexpr Message_Key Poisson_Not_Positive{185};                 // {layer} {rat
 constexpr Message_Key Poisson_Above_Half{186};                   // {layer} {ratio}
 constexpr Message_Key Mass_Rock_Strength_Not_Positive{189};      // {layer} {depth with unit} {qu} {stress unit}
 constexpr Message_Key Mass_Rock_Modulus_Not_Positive{189, 1};    // {layer} {depth with unit} {Ei} {stress unit}
-constexpr Message_Key Mass_Rock_EI_Not_Usable{189, 2};           // {layer} {depth with unit} {EI}
 
 // Any model: a negative modulus.
 constexpr Message_Key Es_Negative{256, 1};                       // {model} {node} {depth} {unit}
