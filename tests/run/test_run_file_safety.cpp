@@ -45,6 +45,20 @@ std::string fn_Names(std::string_view c_Input, std::string_view c_Report, std::s
            std::string(c_Messages) + "\n";
 }
 
+// A folder for a whole run of the example: NAMES.DAT with these names, the
+// two moment-curvature report names the example needs and its input data.
+void Write_Example_Run(const Run_Folder& D, const std::string& c_Names) {
+    D.Write("NAMES.DAT", c_Names);
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+    D.Write("pile.inp", fn_Example_Input());
+}
+
+// Takes a file system mounted by a test away again at the end of the test.
+struct Unmount_At_End {
+    fs::path p;
+    ~Unmount_At_End() { ::umount(p.c_str()); }
+};
+
 // The bytes of every regular file of the folder (symbolic links followed).
 std::map<std::string, std::string> fn_Regular_Files(const Run_Folder& D) {
     std::map<std::string, std::string> m;
@@ -377,9 +391,7 @@ TEST(Run_File_Safety, ReportCutByAFullFileSystemIsAFailure) {
         GTEST_SKIP() << "the size of written files cannot be limited here";
     }
     Run_Folder D("full");
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
 
     // Beyond the limit a write fails with EFBIG instead of ending the process.
     const auto Old_Handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -412,13 +424,8 @@ TEST(Run_File_Safety, ReportOnAFullFileSystemIsAFailure) {
     if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=16k") != 0) {
         GTEST_SKIP() << "a small file system cannot be mounted here";
     }
-    struct Unmount {
-        fs::path p;
-        ~Unmount() { ::umount(p.c_str()); }
-    } Guard{p_Small};
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    const Unmount_At_End Guard{p_Small};
+    Write_Example_Run(D, fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
     testing::internal::CaptureStderr();
     const int i_Status = D.Run();
     const std::string c_Stderr = testing::internal::GetCapturedStderr();
@@ -447,9 +454,7 @@ TEST(Run_File_Safety, AStandardErrorWhoseReaderHasGoneEndsNoProcess) {
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
         Run_Folder D("stderr_pipe");
-        D.Write("NAMES.DAT", C.c_Names);
-        D.Write("M_vs_EI_report_names.txt", "");
-        D.Write("pile.inp", fn_Example_Input());
+        Write_Example_Run(D, C.c_Names);
         int fd[2];
         ASSERT_EQ(::pipe(fd), 0);
         ::close(fd[0]);
@@ -478,13 +483,8 @@ TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
     if (::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) != 0) {
         GTEST_SKIP() << "a folder cannot be mounted a second time here";
     }
-    struct Unmount {
-        fs::path p;
-        ~Unmount() { ::umount(p.c_str()); }
-    } Guard{p_B};
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    const Unmount_At_End Guard{p_B};
+    Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
     testing::internal::CaptureStderr();
     const int i_Status = D.Run();
     testing::internal::GetCapturedStderr();
@@ -502,9 +502,7 @@ TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
 // that needs none are sent to /dev/null, and the analysis ends normally.
 TEST(Run_File_Safety, PlotFileOnTheNullDeviceIsAccepted) {
     Run_Folder D("dev_null");
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "/dev/null", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "/dev/null", "pile.msg"));
     EXPECT_EQ(D.Run(), 0);
     EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), "This analysis ended normally"));
     EXPECT_TRUE(fn_Contains(D.Read("pile.out"), "This analysis ended normally"));
