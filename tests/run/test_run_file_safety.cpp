@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -271,7 +272,8 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          207, "The plot output file and the runtime message file are one file under two names:\np.lnk\n./nodir/x.txt\n",
          Seen_In::Stderr, true},
         {"report a link to the input data file's name in another spelling",
-         then(make("r.lnk", link_to("sub/../pile.inp")), names(fn_Names("pile.inp", "r.lnk", "pile.plt", "pile.msg"))),
+         then(then(make("sub", folder), make("r.lnk", link_to("sub/../pile.inp"))),
+              names(fn_Names("pile.inp", "r.lnk", "pile.plt", "pile.msg"))),
          207, "The input data file and the output report file are one file under two names:\npile.inp\nr.lnk\n",
          Seen_In::Stderr, true},
         // A report name that repeats an earlier one, under any name.
@@ -496,6 +498,25 @@ TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
         << c_Messages;
     EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
     EXPECT_FALSE(fn_Contains(D.Read("a/x.out"), "Line 1"));  // no plot record reached the shared file
+}
+
+// A block device holds a disk that no run may overwrite: refused before it
+// is opened. The node made here names a loop device that no disk is bound
+// to, so that nothing could be written even through an open. Skipped where
+// the test may not make device nodes.
+TEST(Run_File_Safety, ABlockDeviceIsNoOutput) {
+    Run_Folder D("block");
+    if (::mknod((D.Path() / "disk").c_str(), S_IFBLK | 0600, ::makedev(7, 250)) != 0) {
+        GTEST_SKIP() << "a device node cannot be made here";
+    }
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "disk", "pile.msg"));
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 207);
+    EXPECT_TRUE(fn_Contains(c_Stderr, "The plot output file is not a regular file:\ndisk\nIt is a block device, and"))
+        << c_Stderr;
+    EXPECT_FALSE(D.Exists("pile.out"));
 }
 
 // A character device is an output like a file: the plot records of a run
