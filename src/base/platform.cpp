@@ -4,8 +4,11 @@
 // descriptor (POSIX), and the zeroing of memory pages (Linux).
 #include "base/platform.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 double fn_Wall_Clock_Seconds() {
     using namespace std::chrono;
@@ -86,12 +90,91 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
            a.i_Inode == b.i_Inode;
 }
 
+File_Identity fn_Open_File_Identity(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return {fn_Kind_Of_Mode(st.st_mode), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool fn_Output_Kind_Allowed(File_Kind Kind) {
+    return Kind == File_Kind::Missing || Kind == File_Kind::Regular || Kind == File_Kind::Character_Device;
+}
+
+namespace {
+// The symbolic links followed for one path before it is given up, as the
+// system gives up an open (ELOOP).
+constexpr int Max_Links_Followed = 40;
+
+// Puts the parts of a path on a stack of parts still to resolve, the first
+// part on top.
+void Push_Path_Parts(std::string_view c_Path, std::vector<std::string>& Pending) {
+    std::vector<std::string_view> Parts;
+    std::size_t i = 0;
+    while (i < c_Path.size()) {
+        const std::size_t i_End = std::min(c_Path.find('/', i), c_Path.size());
+        if (i_End > i) Parts.push_back(c_Path.substr(i, i_End - i));
+        i = i_End + 1;
+    }
+    for (auto it = Parts.rbegin(); it != Parts.rend(); ++it) Pending.emplace_back(*it);
+}
+
+std::string fn_Joined_Path(const std::vector<std::string>& Parts) {
+    if (Parts.empty()) return "/";
+    std::string c;
+    for (const std::string& c_Part : Parts) {
+        c += '/';
+        c += c_Part;
+    }
+    return c;
+}
+}  // namespace
+
 std::string fn_Resolved_Path(std::string_view c_Path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(c_Path), ec), ec);
-    if (ec) return {};
-    return p.lexically_normal().string();
+    if (c_Path.empty()) return {};
+    // The parts resolved so far, from the root: never a link, and every one
+    // an existing folder until the first part that does not exist; from
+    // there on the parts are taken as written ("." and ".." aside), for the
+    // system would find none of them either.
+    std::vector<std::string> Resolved;
+    if (c_Path.front() != '/') {
+        const std::string c_Here = fn_Working_Folder();  // has no links
+        if (c_Here.empty() || c_Here.front() != '/') return {};
+        Push_Path_Parts(c_Here, Resolved);
+        std::reverse(Resolved.begin(), Resolved.end());
+    }
+    std::vector<std::string> Pending;
+    Push_Path_Parts(c_Path, Pending);
+    int i_Links = 0;
+    bool b_Missing = false;
+    while (!Pending.empty()) {
+        std::string c_Part = std::move(Pending.back());
+        Pending.pop_back();
+        if (c_Part == ".") continue;
+        if (c_Part == "..") {
+            if (!Resolved.empty()) Resolved.pop_back();
+            continue;
+        }
+        Resolved.push_back(std::move(c_Part));
+        if (b_Missing) continue;
+        const std::string c_So_Far = fn_Joined_Path(Resolved);
+        struct stat st {};
+        if (::lstat(c_So_Far.c_str(), &st) != 0) {
+            b_Missing = true;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) continue;
+        // A link is replaced by its target, read relative to the folder
+        // that holds the link, whether or not the target exists.
+        if (++i_Links > Max_Links_Followed) return {};
+        std::array<char, 4096> c_Target{};
+        const ssize_t n = ::readlink(c_So_Far.c_str(), c_Target.data(), c_Target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= c_Target.size()) return {};
+        const std::string_view c_Link(c_Target.data(), static_cast<std::size_t>(n));
+        Resolved.pop_back();
+        if (c_Link.front() == '/') Resolved.clear();
+        Push_Path_Parts(c_Link, Pending);
+    }
+    return fn_Joined_Path(Resolved);
 }
 
 bool fn_Same_Path(std::string_view c_Path_A, std::string_view c_Resolved_A, std::string_view c_Path_B,
@@ -230,12 +313,21 @@ int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat&
 
 }  // namespace
 
-int fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
+int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error) {
+    Kind_Found = File_Kind::Regular;
     i_Error = 0;
     constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
+    // Opened without waiting (a FIFO with no reader would hold the open),
+    // then tested on the open file itself, so that what is written is what
+    // was tested.
     int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, i_Permissions);
     if (fd < 0) {
         i_Error = errno;
+        const File_Identity F = fn_File_Identity(c_Path);
+        if (!fn_Output_Kind_Allowed(F.Kind)) {
+            Kind_Found = F.Kind;
+            i_Error = 0;
+        }
         return -1;
     }
     struct stat st {};
@@ -244,7 +336,12 @@ int fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
         ::close(fd);
         return -1;
     }
-    // A device or a FIFO has no content to replace; an empty file neither.
+    if (const File_Kind Kind = fn_Kind_Of_Mode(st.st_mode); !fn_Output_Kind_Allowed(Kind)) {
+        Kind_Found = Kind;
+        ::close(fd);
+        return -1;
+    }
+    // A device has no content to replace; an empty file neither.
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         fd = fn_Replace_Old_Content(c_Path, fd, st, i_Error);
         if (fd < 0) return -1;
@@ -254,8 +351,52 @@ int fn_Open_For_Writing(const std::string& c_Path, int& i_Error) {
     return fd;
 }
 
+namespace {
+
+// While it lives, SIGPIPE is blocked in the calling thread: a write to a
+// pipe or socket whose reader has gone then fails with EPIPE and leaves the
+// signal pending instead of ending the process. A SIGPIPE that the writes
+// raised is taken back before the thread's mask is restored; one that was
+// pending before is left to the host. The signal dispositions of the process
+// are not touched.
+class Broken_Pipe_Guard {
+public:
+    Broken_Pipe_Guard() {
+        sigemptyset(&Pipe_Signal_);
+        sigaddset(&Pipe_Signal_, SIGPIPE);
+        sigset_t Pending;
+        sigemptyset(&Pending);
+        b_Was_Pending_ = ::sigpending(&Pending) == 0 && sigismember(&Pending, SIGPIPE) == 1;
+        b_Blocked_ = ::pthread_sigmask(SIG_BLOCK, &Pipe_Signal_, &Old_Mask_) == 0;
+    }
+    Broken_Pipe_Guard(const Broken_Pipe_Guard&) = delete;
+    Broken_Pipe_Guard& operator=(const Broken_Pipe_Guard&) = delete;
+    ~Broken_Pipe_Guard() {
+        if (!b_Blocked_) return;
+        if (!b_Was_Pending_) {
+            sigset_t Pending;
+            sigemptyset(&Pending);
+            if (::sigpending(&Pending) == 0 && sigismember(&Pending, SIGPIPE) == 1) {
+                const timespec No_Wait{0, 0};
+                while (::sigtimedwait(&Pipe_Signal_, nullptr, &No_Wait) < 0 && errno == EINTR) {
+                }
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &Old_Mask_, nullptr);
+    }
+
+private:
+    sigset_t Pipe_Signal_;
+    sigset_t Old_Mask_;
+    bool b_Was_Pending_ = false;
+    bool b_Blocked_ = false;
+};
+
+}  // namespace
+
 bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error) {
     i_Error = 0;
+    const Broken_Pipe_Guard Guard;
     const char* p = c_Bytes.data();
     std::size_t n = c_Bytes.size();
     while (n > 0) {
@@ -273,6 +414,12 @@ bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error) {
         n -= static_cast<std::size_t>(k);
     }
     return true;
+}
+
+void Write_To_Standard_Error(std::string_view c_Text) {
+    int i_Error = 0;
+    // Nothing is left to tell of a standard error stream that fails.
+    (void)fn_Write_Bytes(STDERR_FILENO, c_Text, i_Error);
 }
 
 bool fn_Truncate_File(int fd, int& i_Error) {

@@ -49,9 +49,20 @@ struct File_Identity {
 File_Identity fn_File_Identity(const std::string& c_Path);
 // True when both name one existing file.
 bool fn_Same_File(const File_Identity& a, const File_Identity& b);
-// A path in the form that names are compared in: absolute, with "." and
-// ".." and the symbolic links of existing folders resolved (the file itself
-// need not exist); "" when that form cannot be worked out.
+// The kind and identity of an open file.
+File_Identity fn_Open_File_Identity(int fd);
+// True for the kinds of file that an output may be written to: one not yet
+// made, a regular file, or a character device (such as /dev/null or
+// /dev/full). A FIFO or a socket hands the lines to another process, which
+// may never read them or quit halfway; a block device or a folder holds
+// data that no run may overwrite.
+bool fn_Output_Kind_Allowed(File_Kind Kind);
+// A path in the form that names are compared in, the one an open of it
+// reaches: absolute, with "." and ".." and every symbolic link resolved, the
+// file's own link included, through chains of links. A link to a file that
+// does not exist yet gives the path of that file, which creating the file
+// through the link would make. "" when that form cannot be worked out (the
+// working folder unknown, a loop of links).
 std::string fn_Resolved_Path(std::string_view c_Path);
 // True when two paths name one file by their names alone: the same resolved
 // form (fn_Resolved_Path, worked out beforehand). Two paths whose forms are
@@ -76,13 +87,22 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
 // the system cannot do so; the caller then writes the zeros itself.
 bool fn_Zero_Fill_Pages(void* p, std::size_t n);
 
-// Creates or replaces a file for writing and returns its descriptor. A FIFO
-// that no process reads is refused at once rather than waited for. -1 and
-// the error number when it cannot be opened.
-int fn_Open_For_Writing(const std::string& c_Path, int& i_Error);
+// Creates or replaces a file for writing and returns its descriptor. A file
+// of a kind that no output is written to (fn_Output_Kind_Allowed) is refused
+// without waiting for a reader and without a byte written: -1 with the kind
+// found and error number 0. -1 and the error number (kind Regular) when the
+// file cannot be opened.
+int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
 // Writes all the bytes to the descriptor (a short write goes on from where
-// it stopped). False and the error number when a write fails.
+// it stopped). False and the error number when a write fails. A pipe or
+// socket whose reader has gone fails with EPIPE and raises no signal: the
+// signal is held back from the thread during the writes and the one they
+// raised taken back, and the thread's signal mask is then as it was.
 bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error);
+// Writes the text to the process's standard error stream, as the writes
+// above (a standard error that is a pipe whose reader has gone loses the
+// text and raises no signal).
+void Write_To_Standard_Error(std::string_view c_Text);
 // Cuts an open file to zero length and writes from its beginning again.
 // False (and the error number) when the file cannot be cut.
 bool fn_Truncate_File(int fd, int& i_Error);

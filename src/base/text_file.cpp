@@ -26,7 +26,7 @@ bool Text_Out::Open(const std::string& c_Path, char c_Decimal_Symbol) {
     i_Bytes_Written_ = 0;
     c_Decimal_ = c_Decimal_Symbol;
     int i_Error = 0;
-    fd_ = fn_Open_For_Writing(c_Path, i_Error);
+    fd_ = fn_Open_For_Writing(c_Path, Kind_Found_, i_Error);
     if (fd_ < 0) i_Failure_Error_ = i_Error;
     return fd_ >= 0;
 }
@@ -91,8 +91,8 @@ void Text_Out::End_Line() {
         if (i_Line_Start_ >= Flush_Threshold) Flush_Buffer();
     } else {
         if (b_Stderr_When_Closed_) {
-            std::fwrite(c_Buffer_.data() + i_Line_Start_, 1, c_Buffer_.size() - i_Line_Start_, stderr);
-            std::fputc('\n', stderr);
+            c_Buffer_.push_back('\n');
+            Write_To_Standard_Error(std::string_view(c_Buffer_).substr(i_Line_Start_));
         }
         c_Buffer_.resize(i_Line_Start_);
     }

@@ -33,7 +33,8 @@ public:
     ~Text_Out();
 
     // Creates or replaces the file. False when it cannot be opened
-    // (Failure_Error tells why).
+    // (Failure_Error tells why) or is of a kind that no output is written to
+    // (Kind_Found tells which; see fn_Output_Kind_Allowed).
     bool Open(const std::string& c_Path, char c_Decimal_Symbol);
     // Writes what is buffered and closes the file; an open line is ended
     // first. False when a write, flush or the closing itself failed at any
@@ -44,6 +45,11 @@ public:
     // Starts the file again from its beginning (its content is discarded).
     void Rewind();
     bool Is_Open() const { return fd_ >= 0; }
+    // What the last Open found: the kind of a file that was refused, Regular
+    // otherwise.
+    File_Kind Kind_Found() const { return Kind_Found_; }
+    // The kind and identity of the open file (Missing when none is open).
+    File_Identity Identity() const { return fd_ >= 0 ? fn_Open_File_Identity(fd_) : File_Identity{}; }
     // True once a write, flush, rewind or close of the file has failed; the
     // error number of that first failure.
     bool Failed() const { return b_Failed_; }
@@ -85,6 +91,7 @@ private:
     std::int64_t i_Bytes_Written_ = 0;  // to the file since it was opened or cut
     bool b_Line_Open_ = false;
     char c_Decimal_ = '.';
+    File_Kind Kind_Found_ = File_Kind::Regular;
     bool b_Stderr_When_Closed_ = false;
     bool b_Failed_ = false;
     int i_Failure_Error_ = 0;

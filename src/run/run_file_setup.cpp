@@ -5,9 +5,11 @@
 //
 // No run may destroy a file: before anything is opened, the names are
 // checked for control characters and the run files are compared with each
-// other and with NAMES.DAT and M_vs_EI_report_names.txt, by name and by
-// identity (hard and symbolic links), so that no output replaces an input.
-// Only regular files are read.
+// other and with NAMES.DAT and M_vs_EI_report_names.txt, by the path an open
+// reaches and by identity (hard and symbolic links, links to files not yet
+// made), so that no output replaces an input or another output. Only
+// regular files are read, and outputs are written only to regular files and
+// character devices.
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
@@ -19,7 +21,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr std::string_view Names_File = "NAMES.DAT";
@@ -126,6 +131,14 @@ bool fn_Same_Name(const Named_File& a, const Named_File& b) {
     return fn_Same_Path(a.c_Path, a.c_Resolved, b.c_Path, b.c_Resolved);
 }
 
+// True when two paths that reach one file are one name spelled two ways
+// ("x", "./x", "sub/../x"), rather than two names of one file (hard or
+// symbolic links): the messages then show the one name or both.
+bool fn_Spelled_Alike(const Named_File& a, const Named_File& b) {
+    namespace fs = std::filesystem;
+    return fs::path(a.c_Path).lexically_normal() == fs::path(b.c_Path).lexically_normal();
+}
+
 // The four run files and the two lists of names the run reads.
 std::array<Named_File, 6> fn_Files_Of_The_Run() {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
@@ -135,25 +148,24 @@ std::array<Named_File, 6> fn_Files_Of_The_Run() {
                                                                         MvsEI_Names_File)};
 }
 
+constexpr std::size_t Num_Run_Files = 4;
+
 // Two run files of one name or of one file would overwrite each other (or
 // the input data file), and a run file that is NAMES.DAT or the list of
 // report names would replace what the run reads; such a set of names is
 // refused before anything is opened.
-bool fn_Run_Files_Distinct() {
-    const std::array<Named_File, 6> F = fn_Files_Of_The_Run();
-    constexpr std::size_t Num_Run_Files = 4;
+bool fn_Run_Files_Distinct(const std::array<Named_File, 6>& F) {
     for (std::size_t i = 0; i < Num_Run_Files; ++i) {
         for (std::size_t j = i + 1; j < Num_Run_Files; ++j) {
-            if (fn_Same_Name(F[i], F[j])) {
+            if (!fn_Same_Name(F[i], F[j]) && !fn_Same_File(F[i].Id, F[j].Id)) continue;
+            if (fn_Spelled_Alike(F[i], F[j])) {
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Names_Clash,
                                 {F[i].c_Kind, F[j].c_Kind, F[i].c_Path});
-                return false;
-            }
-            if (fn_Same_File(F[i].Id, F[j].Id)) {
+            } else {
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
                                 {F[i].c_Kind, F[j].c_Kind, F[i].c_Path, F[j].c_Path});
-                return false;
             }
+            return false;
         }
     }
     for (std::size_t i = 0; i < Num_Run_Files; ++i) {
@@ -167,6 +179,47 @@ bool fn_Run_Files_Distinct() {
         }
     }
     return true;
+}
+
+// An output that is already there as a FIFO, a socket, a folder or a block
+// device is refused before anything is opened: a FIFO's reader may never
+// read or quit halfway through the run, and a disk or a folder holds data
+// that no run may overwrite.
+bool fn_Outputs_Writable(const std::array<Named_File, 6>& F) {
+    for (std::size_t i = 1; i < Num_Run_Files; ++i) {
+        if (fn_Output_Kind_Allowed(F[i].Id.Kind)) continue;
+        Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
+                        {F[i].c_Kind, F[i].c_Path, fn_File_Kind_Text(F[i].Id.Kind)});
+        return false;
+    }
+    return true;
+}
+
+struct Output_Channel {
+    Text_Out* p_File;
+    std::string_view c_Kind;
+    std::string_view c_Path;
+};
+
+std::array<Output_Channel, 3> fn_Output_Channels() {
+    return {{{&Files.Report, "output report file", S.c_Report_File_Name.Trimmed()},
+             {&Files.Plot, "plot output file", S.c_Plot_File_Name.Trimmed()},
+             {&Files.Message, "runtime message file", S.c_Run_Message_File_Name.Trimmed()}}};
+}
+
+// Two outputs that no comparison of names could tell apart (one folder
+// reached through a second mount, a file system that ignores case) are one
+// file once both are open: refused before a line is written to either.
+void Check_Open_Outputs_Distinct() {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    for (std::size_t i = 0; i < C.size(); ++i) {
+        for (std::size_t j = i + 1; j < C.size(); ++j) {
+            if (!fn_Same_File(C[i].p_File->Identity(), C[j].p_File->Identity())) continue;
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
+                            {C[i].c_Kind, C[j].c_Kind, C[i].c_Path, C[j].c_Path});
+            return;
+        }
+    }
 }
 
 void Open_Run_Files() {
@@ -183,26 +236,58 @@ void Open_Run_Files() {
         }
         return refuse(N[0]);
     }
-    if (!Files.Report.Open(std::string(S.c_Report_File_Name.Trimmed()), c_Decimal)) return refuse(N[1]);
-    if (!Files.Plot.Open(std::string(S.c_Plot_File_Name.Trimmed()), '.')) return refuse(N[2]);
-    if (!Files.Message.Open(std::string(S.c_Run_Message_File_Name.Trimmed()), c_Decimal)) return refuse(N[3]);
+    // An output that became a FIFO or the like since the names were
+    // checked is refused as it would have been then.
+    auto open_output = [&](Text_Out& F, const Run_File_Name& R, char c_Symbol) {
+        if (F.Open(std::string(R.p_Name->Trimmed()), c_Symbol)) return true;
+        if (F.Kind_Found() != File_Kind::Regular) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
+                            {R.c_Kind, R.p_Name->Trimmed(), fn_File_Kind_Text(F.Kind_Found())});
+        } else {
+            refuse(R);
+        }
+        return false;
+    };
+    if (!open_output(Files.Report, N[1], c_Decimal)) return;
+    if (!open_output(Files.Plot, N[2], '.')) return;
+    if (!open_output(Files.Message, N[3], c_Decimal)) return;
+    Check_Open_Outputs_Distinct();
 }
 
-// A moment-curvature report file named like an input of the run or a run
-// file would replace it: refused when the name is read.
-bool fn_MvsEI_Name_Is_Free(std::string_view c_Name, int i_Line, const std::array<Named_File, 6>& Run_Files) {
-    const std::string c_Line = fn_Format_Integer(i_Line, 0);
-    const Named_File N = fn_Named_File("", c_Name);
+// A name of the list, with its line.
+struct MvsEI_Name {
+    int i_Line;
+    Named_File File;
+};
+
+// A moment-curvature report file named like an input of the run, a run file
+// or an earlier report of the list would replace it, and one that is a FIFO,
+// a socket, a folder or a block device is no file to write a report to:
+// refused when the name is read, before any report is written.
+bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>& Run_Files,
+                           const std::vector<MvsEI_Name>& Earlier) {
+    const std::string c_Line = fn_Format_Integer(N.i_Line, 0);
+    const Named_File& M = N.File;
     for (const Named_File& F : Run_Files) {
-        if (fn_Same_Name(N, F)) {
-            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Input, {c_Line, F.c_Kind, c_Name});
-            return false;
-        }
-        if (fn_Same_File(N.Id, F.Id)) {
+        if (!fn_Same_Name(M, F) && !fn_Same_File(M.Id, F.Id)) continue;
+        if (fn_Spelled_Alike(M, F)) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Input, {c_Line, F.c_Kind, M.c_Path});
+        } else {
             Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Same_File,
-                            {c_Line, F.c_Kind, F.c_Path, c_Name});
-            return false;
+                            {c_Line, F.c_Kind, F.c_Path, M.c_Path});
         }
+        return false;
+    }
+    if (!fn_Output_Kind_Allowed(M.Id.Kind)) {
+        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Not_Writable,
+                        {c_Line, fn_File_Kind_Text(M.Id.Kind), M.c_Path});
+        return false;
+    }
+    for (const MvsEI_Name& E : Earlier) {
+        if (!fn_Same_Name(M, E.File) && !fn_Same_File(M.Id, E.File.Id)) continue;
+        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Names_Repeated,
+                        {fn_Format_Integer(E.i_Line, 0), c_Line, E.File.c_Path, M.c_Path});
+        return false;
     }
     return true;
 }
@@ -224,6 +309,7 @@ void Read_MvsEI_Report_Names() {
     // for the first name that needs them.
     std::array<Named_File, 6> Run_Files;
     bool b_Run_Files_Known = false;
+    std::vector<MvsEI_Name> Names_Read;  // the names that are not blank
     std::string c_Line;
     while (!F.At_End()) {
         if (S.Num_MvsEI_Report_Names == Max_MvsEI_Report_Names) {
@@ -251,7 +337,9 @@ void Read_MvsEI_Report_Names() {
                 Run_Files = fn_Files_Of_The_Run();
                 b_Run_Files_Known = true;
             }
-            if (!fn_MvsEI_Name_Is_Free(c_Name, i_Line, Run_Files)) return;
+            MvsEI_Name N{i_Line, fn_Named_File("", c_Name)};
+            if (!fn_MvsEI_Name_Is_Free(N, Run_Files, Names_Read)) return;
+            Names_Read.push_back(std::move(N));
         }
         ++S.Num_MvsEI_Report_Names;
         S.c_MvsEI_Report_Name(S.Num_MvsEI_Report_Names) = c_Name;
@@ -282,18 +370,6 @@ void Check_Input_File_Bounds() {
     Files.Input.Rewind();
 }
 
-struct Output_Channel {
-    Text_Out* p_File;
-    std::string_view c_Kind;
-    std::string_view c_Path;
-};
-
-std::array<Output_Channel, 3> fn_Output_Channels() {
-    return {{{&Files.Report, "output report file", S.c_Report_File_Name.Trimmed()},
-             {&Files.Plot, "plot output file", S.c_Plot_File_Name.Trimmed()},
-             {&Files.Message, "runtime message file", S.c_Run_Message_File_Name.Trimmed()}}};
-}
-
 // The block of a failed output file goes to the standard error stream and
 // to the run files that still work. It becomes the run's error unless the
 // run has stopped on another one already.
@@ -314,7 +390,8 @@ void Report_Failed_Output(const Output_Channel& C) {
 void Run_File_Setup() {
     Read_Names_File();
     if (S.IERR > 0) return;
-    if (!fn_Run_Files_Distinct()) return;
+    const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();
+    if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files)) return;
     Open_Run_Files();
     if (S.IERR > 0) return;
     Read_MvsEI_Report_Names();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -66,6 +67,48 @@ TEST(Text_File, OnlyRegularFilesAreRead) {
         EXPECT_EQ(F.Open(C.c_Path), C.b_Opens);
         EXPECT_EQ(F.Kind_Found(), C.Kind);
     }
+}
+
+// An output is created or replaced when it is missing, a regular file or a
+// character device; a FIFO (whether a process reads it or not), a socket and
+// a folder are refused with their kind, without waiting and without a byte
+// written.
+TEST(Text_File, OutputsAreWrittenOnlyToFilesAndCharacterDevices) {
+    Run_Folder D("text_out_kind");
+    ASSERT_EQ(::mkfifo((D.Path() / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((D.Path() / "read_fifo").c_str(), 0600), 0);
+    const int fd_Reader = ::open((D.Path() / "read_fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd_Reader, 0);
+    D.Write("old.txt", "old content\r\n");
+    struct Case {
+        std::string c_Path;
+        bool b_Opens;
+        File_Kind Kind;
+        int i_Error;
+    };
+    const Case cases[] = {
+        {(D.Path() / "new.txt").string(), true, File_Kind::Regular, 0},
+        {(D.Path() / "old.txt").string(), true, File_Kind::Regular, 0},
+        {"/dev/null", true, File_Kind::Regular, 0},
+        {(D.Path() / "fifo").string(), false, File_Kind::Fifo, 0},
+        {(D.Path() / "read_fifo").string(), false, File_Kind::Fifo, 0},
+        {D.Path().string(), false, File_Kind::Folder, 0},
+        {(D.Path() / "missing" / "x.txt").string(), false, File_Kind::Regular, ENOENT},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Path);
+        Text_Out F;
+        EXPECT_EQ(F.Open(C.c_Path, '.'), C.b_Opens);
+        EXPECT_EQ(F.Kind_Found(), C.Kind);
+        EXPECT_EQ(F.Failure_Error(), C.i_Error);
+        F.Line("new line");
+        EXPECT_EQ(F.Close(), C.b_Opens);
+    }
+    EXPECT_EQ(D.Read("new.txt"), "new line\r\n");
+    EXPECT_EQ(D.Read("old.txt"), "new line\r\n");
+    char c_Byte = 0;
+    EXPECT_EQ(::read(fd_Reader, &c_Byte, 1), 0);  // no writer left, nothing was written
+    ::close(fd_Reader);
 }
 
 TEST(Text_File, FailedWritesAreKept) {

@@ -1,14 +1,16 @@
 // Run folders built to hurt: run files that are NAMES.DAT, the list of report
-// names or each other (by name, hard link or symbolic link), special files in
-// place of the files a run reads, control characters in paths, input beyond
-// what the reader can use, and output files that refuse writes. Every case
-// stops with its status and message, and no file that was there before the
-// run is changed unless the run may replace it.
+// names or each other (by name, hard link or symbolic link, a link to a file
+// not made yet included), special files in place of the files a run reads or
+// writes, report names that repeat, control characters in paths, input
+// beyond what the reader can use, and output files that refuse writes. Every
+// case stops with its status and message, and no file that was there before
+// the run is changed unless the run may replace it.
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,8 +20,10 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using ketra_test::Run_Folder;
 namespace fs = std::filesystem;
@@ -41,6 +45,20 @@ std::string fn_Names(std::string_view c_Input, std::string_view c_Report, std::s
     return std::string(c_Input) + "\n" + std::string(c_Report) + "\n" + std::string(c_Plot) + "\n" +
            std::string(c_Messages) + "\n";
 }
+
+// A folder for a whole run of the example: NAMES.DAT with these names, the
+// two moment-curvature report names the example needs and its input data.
+void Write_Example_Run(const Run_Folder& D, const std::string& c_Names) {
+    D.Write("NAMES.DAT", c_Names);
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+    D.Write("pile.inp", fn_Example_Input());
+}
+
+// Takes a file system mounted by a test away again at the end of the test.
+struct Unmount_At_End {
+    fs::path p;
+    ~Unmount_At_End() { ::umount(p.c_str()); }
+};
 
 // The bytes of every regular file of the folder (symbolic links followed).
 std::map<std::string, std::string> fn_Regular_Files(const Run_Folder& D) {
@@ -111,6 +129,26 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         return [a, b](const Run_Folder& D) {
             a(D);
             b(D);
+        };
+    };
+    auto make = [](std::string_view c_Name, std::function<void(const Run_Folder&, std::string_view)> make_it) {
+        return [c_Name, make_it](const Run_Folder& D) { make_it(D, c_Name); };
+    };
+    auto earlier = [](std::string c_Name) {
+        return [c_Name](const Run_Folder& D) { D.Write(c_Name, "earlier curve of " + c_Name + "\r\n"); };
+    };
+    // A FIFO with a process waiting to read it: the test holds the reading
+    // end open until the run is over.
+    std::vector<int> Readers;
+    auto fifo_with_reader = [&Readers](const Run_Folder& D, std::string_view c_Name) {
+        Make_Fifo(D, c_Name);
+        const int fd = ::open((D.Path() / std::string(c_Name)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        Readers.push_back(fd);
+    };
+    auto absolute_link_to = [](std::string c_Target) {
+        return [c_Target](const Run_Folder& D, std::string_view c_Name) {
+            fs::create_symlink(D.Path() / c_Target, D.Path() / c_Name);
         };
     };
 
@@ -213,6 +251,79 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          names(fn_Names("pile.inp", "pile.out", "pile.plt", "/dev/full")), 207,
          "The runtime message file could not be written:\n/dev/full\nNo space left on device.\n",
          Seen_In::Stderr_And_Report, false},
+        // Symbolic links to files not made yet: an open through the link
+        // would create the target, so the link and the target's own name
+        // are one file.
+        {"report a link to the plot file, which does not exist yet",
+         then(make("r_link.txt", link_to("plot.txt")), names(fn_Names("pile.inp", "r_link.txt", "plot.txt", "pile.msg"))),
+         207, "The output report file and the plot output file are one file under two names:\nr_link.txt\nplot.txt\n",
+         Seen_In::Stderr, true},
+        {"runtime message file a chain of links to the report, which does not exist yet",
+         then(then(make("m1.lnk", link_to("m2.lnk")), make("m2.lnk", link_to("./new.out"))),
+              names(fn_Names("pile.inp", "new.out", "pile.plt", "m1.lnk"))),
+         207, "The output report file and the runtime message file are one file under two names:\nnew.out\nm1.lnk\n",
+         Seen_In::Stderr, true},
+        {"plot file a link by absolute path to the runtime message file, which does not exist yet",
+         then(make("p.lnk", absolute_link_to("new.msg")), names(fn_Names("pile.inp", "pile.out", "p.lnk", "new.msg"))),
+         207, "The plot output file and the runtime message file are one file under two names:\np.lnk\nnew.msg\n",
+         Seen_In::Stderr, true},
+        {"plot file a link into a folder that does not exist, named again as the runtime message file",
+         then(make("p.lnk", link_to("nodir/x.txt")), names(fn_Names("pile.inp", "pile.out", "p.lnk", "./nodir/x.txt"))),
+         207, "The plot output file and the runtime message file are one file under two names:\np.lnk\n./nodir/x.txt\n",
+         Seen_In::Stderr, true},
+        {"report a link to the input data file's name in another spelling",
+         then(then(make("sub", folder), make("r.lnk", link_to("sub/../pile.inp"))),
+              names(fn_Names("pile.inp", "r.lnk", "pile.plt", "pile.msg"))),
+         207, "The input data file and the output report file are one file under two names:\npile.inp\nr.lnk\n",
+         Seen_In::Stderr, true},
+        // A report name that repeats an earlier one, under any name.
+        {"one report name on two lines", then(earlier("mc_a.txt"), list("mc_a.txt\nmc_a.txt\nmc_c.txt\n")), 208,
+         "Lines 1 and 2 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\nmc_a.txt\n",
+         Seen_In::Both_Files, false},
+        {"one report name in two spellings, a blank line between", list("mc_a.txt\n\n./mc_a.txt\n"), 208,
+         "Lines 1 and 3 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\n./mc_a.txt\n",
+         Seen_In::Both_Files, false},
+        {"a report name that is a link to an earlier one not made yet",
+         then(make("mc_b.lnk", link_to("mc_a.txt")), list("mc_0.txt\nmc_a.txt\nmc_b.lnk\n")), 208,
+         "Lines 2 and 3 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\nmc_b.lnk\n",
+         Seen_In::Both_Files, false},
+        {"a report name hard-linked to an earlier one",
+         then(then(earlier("mc_a.txt"), hard_link("mc_a.txt", "mc_h.txt")), list("mc_h.txt\nmc_a.txt\n")), 208,
+         "Lines 1 and 2 of the file M_vs_EI_report_names.txt name one file:\nmc_h.txt\nmc_a.txt\n",
+         Seen_In::Both_Files, false},
+        {"a report name that is a link to a plot file not there before the run",
+         then(then(make("mc.lnk", link_to("new.plt")), names(fn_Names("pile.inp", "pile.out", "new.plt", "pile.msg"))),
+              list("mc.lnk\n")),
+         208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the plot output file under another name:\n"
+         "new.plt\nmc.lnk\n",
+         Seen_In::Both_Files, false},
+        // Outputs that are not files: a FIFO, whose reader may never read or
+        // quit halfway, a folder or a socket.
+        {"report a FIFO whose reader is waiting", replace("pile.out", fifo_with_reader), 207,
+         "The output report file is not a regular file:\npile.out\nIt is a FIFO (named pipe), and a run file is "
+         "written only to a regular file or to a character\ndevice such as /dev/null. No analysis was performed.\n",
+         Seen_In::Stderr, true},
+        {"plot file a FIFO that no process reads", replace("pile.plt", fifo), 207,
+         "The plot output file is not a regular file:\npile.plt\nIt is a FIFO (named pipe)", Seen_In::Stderr, true},
+        {"runtime message file a link to a FIFO whose reader is waiting",
+         then(make("pipe", fifo_with_reader),
+              then(make("m.lnk", link_to("pipe")), names(fn_Names("pile.inp", "pile.out", "pile.plt", "m.lnk")))),
+         207, "The runtime message file is not a regular file:\nm.lnk\nIt is a FIFO (named pipe)", Seen_In::Stderr,
+         true},
+        {"report a folder", replace("pile.out", folder), 207,
+         "The output report file is not a regular file:\npile.out\nIt is a folder, and", Seen_In::Stderr, true},
+        {"plot file a socket", replace("pile.plt", socket), 207,
+         "The plot output file is not a regular file:\npile.plt\nIt is a socket, and", Seen_In::Stderr, true},
+        {"moment-curvature report a FIFO whose reader is waiting",
+         then(make("mc.fifo", fifo_with_reader), list("mc_1.txt\nmc.fifo\n")), 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names a FIFO (named pipe), not a regular file:\nmc.fifo\n"
+         "A moment-curvature report file is written only to a regular file or to a character\n"
+         "device such as /dev/null. No analysis was performed.\n",
+         Seen_In::Both_Files, false},
+        {"moment-curvature report a folder", then(make("mc_dir", folder), list("mc_dir\n")), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a folder, not a regular file:\nmc_dir\n",
+         Seen_In::Both_Files, false},
     };
 
     for (const Case& C : cases) {
@@ -249,9 +360,13 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         if (b_Stderr) { EXPECT_TRUE(fn_Contains(c_Stderr, C.c_Text)) << c_Stderr; }
         if (b_Messages) { EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), crlf(C.c_Text))) << D.Read("pile.msg"); }
         if (b_Report) { EXPECT_TRUE(fn_Contains(D.Read("pile.out"), crlf(C.c_Text))) << D.Read("pile.out"); }
-        for (std::string_view c_Output : {"pile.out", "pile.msg"}) {
-            EXPECT_FALSE(fn_Contains(D.Read(c_Output), "ended normally"));
+        for (const auto& E : fs::directory_iterator(D.Path())) {
+            std::error_code ec;
+            if (!fs::is_regular_file(E.path(), ec)) continue;  // a FIFO is not read: it would hold the test
+            EXPECT_FALSE(fn_Contains(D.Read(E.path().filename().string()), "ended normally"));
         }
+        for (const int fd : Readers) ::close(fd);
+        Readers.clear();
 
         // Nothing that was there before is changed, but the outputs that
         // the run was asked to replace.
@@ -278,9 +393,7 @@ TEST(Run_File_Safety, ReportCutByAFullFileSystemIsAFailure) {
         GTEST_SKIP() << "the size of written files cannot be limited here";
     }
     Run_Folder D("full");
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
 
     // Beyond the limit a write fails with EFBIG instead of ending the process.
     const auto Old_Handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -313,13 +426,8 @@ TEST(Run_File_Safety, ReportOnAFullFileSystemIsAFailure) {
     if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=16k") != 0) {
         GTEST_SKIP() << "a small file system cannot be mounted here";
     }
-    struct Unmount {
-        fs::path p;
-        ~Unmount() { ::umount(p.c_str()); }
-    } Guard{p_Small};
-    D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
-    D.Write("pile.inp", fn_Example_Input());
+    const Unmount_At_End Guard{p_Small};
+    Write_Example_Run(D, fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "pile.msg"));
     testing::internal::CaptureStderr();
     const int i_Status = D.Run();
     const std::string c_Stderr = testing::internal::GetCapturedStderr();
@@ -331,5 +439,94 @@ TEST(Run_File_Safety, ReportOnAFullFileSystemIsAFailure) {
     EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
 }
 
-}  // namespace
+// A standard error stream that is a pipe whose reader has gone: the blocks
+// that go there are lost, but the run ends with its status, and the process
+// (the host of the engine) goes on.
+TEST(Run_File_Safety, AStandardErrorWhoseReaderHasGoneEndsNoProcess) {
+    struct Case {
+        std::string c_Names;
+        int i_Status;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {fn_Names("pile.inp", "pile.out", "pile.out", "pile.msg"), 207,
+         "a clash of names, reported while no run file is open"},
+        {"pile.inp\npile.out\npile.plt\n", 217, "a blank name, reported to the standard error stream only"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("stderr_pipe");
+        Write_Example_Run(D, C.c_Names);
+        int fd[2];
+        ASSERT_EQ(::pipe(fd), 0);
+        ::close(fd[0]);
+        const int fd_Stderr = ::dup(STDERR_FILENO);
+        ASSERT_GE(fd_Stderr, 0);
+        ::dup2(fd[1], STDERR_FILENO);
+        ::close(fd[1]);
+        const int i_Status = D.Run();
+        ::dup2(fd_Stderr, STDERR_FILENO);
+        ::close(fd_Stderr);
+        EXPECT_EQ(i_Status, C.i_Status);
+        EXPECT_FALSE(D.Exists("pile.out"));
+    }
+}
 
+// Two outputs that no name tells apart: one folder mounted a second time
+// elsewhere, where the machine lets the test mount it (skipped elsewhere).
+// The report and the plot file are then one file once open, and the run is
+// refused before a line is written to either.
+TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
+    Run_Folder D("bind");
+    const fs::path p_A = D.Path() / "a";
+    const fs::path p_B = D.Path() / "b";
+    fs::create_directory(p_A);
+    fs::create_directory(p_B);
+    if (::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "a folder cannot be mounted a second time here";
+    }
+    const Unmount_At_End Guard{p_B};
+    Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 207);
+    const std::string c_Messages = D.Read("pile.msg");
+    EXPECT_TRUE(fn_Contains(c_Messages, "**** Runtime Error No. 7 ****\r\n\r\nThe output report file and the "
+                                        "plot output file are one file under two names:\r\na/x.out\r\n"
+                                        "b/x.out\r\n"))
+        << c_Messages;
+    EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
+    EXPECT_FALSE(fn_Contains(D.Read("a/x.out"), "Line 1"));  // no plot record reached the shared file
+}
+
+// A block device holds a disk that no run may overwrite: refused before it
+// is opened. The node made here names a loop device that no disk is bound
+// to, so that nothing could be written even through an open. Skipped where
+// the test may not make device nodes.
+TEST(Run_File_Safety, ABlockDeviceIsNoOutput) {
+    Run_Folder D("block");
+    if (::mknod((D.Path() / "disk").c_str(), S_IFBLK | 0600, ::makedev(7, 250)) != 0) {
+        GTEST_SKIP() << "a device node cannot be made here";
+    }
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "disk", "pile.msg"));
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 207);
+    EXPECT_TRUE(fn_Contains(c_Stderr, "The plot output file is not a regular file:\ndisk\nIt is a block device, and"))
+        << c_Stderr;
+    EXPECT_FALSE(D.Exists("pile.out"));
+}
+
+// A character device is an output like a file: the plot records of a run
+// that needs none are sent to /dev/null, and the analysis ends normally.
+TEST(Run_File_Safety, PlotFileOnTheNullDeviceIsAccepted) {
+    Run_Folder D("dev_null");
+    Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "/dev/null", "pile.msg"));
+    EXPECT_EQ(D.Run(), 0);
+    EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), "This analysis ended normally"));
+    EXPECT_TRUE(fn_Contains(D.Read("pile.out"), "This analysis ended normally"));
+}
+
+}  // namespace

@@ -4,11 +4,11 @@
 
 #include "base/analysis_state.h"
 #include "base/number_format.h"
+#include "base/platform.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 const Message_Entry* fn_Find_Entry(Message_Key key) {
@@ -77,12 +77,7 @@ void Write_Message(Message_Route route, Message_Key key, std::initializer_list<s
             to_file(Files.Report);
             to_file(Files.Message);
             break;
-        case Message_Route::Standard_Error:
-            For_Each_Line(c_Text, [](std::string_view c_Line) {
-                std::fwrite(c_Line.data(), 1, c_Line.size(), stderr);
-                std::fputc('\n', stderr);
-            });
-            break;
+        case Message_Route::Standard_Error: Write_To_Standard_Error(c_Text + "\n"); break;
     }
 }
 

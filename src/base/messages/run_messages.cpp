@@ -76,6 +76,10 @@ constexpr std::array Run_Message_Rows = {
     Message_Entry{Run_Message::Input_File_Not_Regular,
                   "\n\n**** Runtime Error No. 7 ****\n\nThe input data file is not a regular file:\n{}\n"
                   "It is {}, and only a regular file is read as input data. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Output_File_Not_Writable,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} is not a regular file:\n{}\n"
+                  "It is {}, and a run file is written only to a regular file or to a character\n"
+                  "device such as /dev/null. No analysis was performed.", ""},
     Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"
@@ -104,6 +108,15 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "Line {} of the file M_vs_EI_report_names.txt names the {} under another name:\n{}\n{}\n"
                   "A moment-curvature report file would replace it. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Not_Writable,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt names {}, not a regular file:\n{}\n"
+                  "A moment-curvature report file is written only to a regular file or to a character\n"
+                  "device such as /dev/null. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Names_Repeated,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Lines {} and {} of the file M_vs_EI_report_names.txt name one file:\n{}\n{}\n"
+                  "Each moment-curvature report file needs a file of its own. No analysis was performed.", ""},
     Message_Entry{Run_Message::Input_File_Too_Large,
                   "\n\n**** Input Data Error No. 92 ****\n\n"
                   "Problem:  The input data file holds {} bytes, more than the {} bytes of the largest\n"

@@ -29,6 +29,7 @@ constexpr Message_Key Run_File_Not_Written{207, 2};    // {kind} {path} {system 
 constexpr Message_Key Run_File_Same_File{207, 3};      // {kind} {kind} {path} {path}: two names of one file
 constexpr Message_Key Run_File_Is_Run_List{207, 4};    // {kind} {list name} {path}: NAMES.DAT or the report names list
 constexpr Message_Key Input_File_Not_Regular{207, 5};  // {path} {kind}
+constexpr Message_Key Output_File_Not_Writable{207, 6};  // {file kind} {path} {kind}: a FIFO, a folder ...
 constexpr Message_Key MvsEI_Names_Not_Opened{208};
 constexpr Message_Key MvsEI_Names_Too_Many{208, 1};    // {capacity}
 constexpr Message_Key MvsEI_Name_Too_Long{208, 2};     // {line number}
@@ -36,6 +37,8 @@ constexpr Message_Key MvsEI_Names_Not_Regular{208, 3}; // {kind}
 constexpr Message_Key MvsEI_Name_Control{208, 4};      // {line number} {column}
 constexpr Message_Key MvsEI_Name_Is_Input{208, 5};     // {line number} {kind of file} {path}: same name
 constexpr Message_Key MvsEI_Name_Same_File{208, 6};    // {line number} {kind of file} {path} {path}: same file
+constexpr Message_Key MvsEI_Name_Not_Writable{208, 7}; // {line number} {kind} {path}: a FIFO, a folder ...
+constexpr Message_Key MvsEI_Names_Repeated{208, 8};    // {line number} {line number} {path} {path}: one file
 constexpr Message_Key Input_File_Too_Large{192};       // {size} {limit}
 constexpr Message_Key Input_Line_Too_Long{192, 1};     // {line number} {limit}
 constexpr Message_Key Empty_Input_File{125};
