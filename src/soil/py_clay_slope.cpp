@@ -8,7 +8,6 @@
 #include "base/messages/message_table.h"
 #include "base/messages/py_messages.h"
 #include "base/number_format.h"
-#include "base/run_errors.h"
 #include "base/unit_factors.h"
 #include "soil/py_units.h"
 
@@ -52,11 +51,10 @@ double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Thet
 
 bool fn_Clay_Slope_Accepted(std::string_view c_Model, int i_Layer) {
     if (std::abs(S.rd_Slope_Minus_Batter) < fn_Max_Clay_Slope_Angle()) return true;
-    Write_Message(Message_Route::Both_Report_First, PY_Message::Clay_Slope_Too_Steep,
-                  {c_Model, fn_Format_Integer(i_Layer, 0),
-                   fn_Format_Fixed(fn_Degrees(S.rd_Slope_Minus_Batter), 0, 2),
-                   fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
-                   fn_Format_Fixed(fn_Degrees(S.rd_Pile_Batter), 0, 2)});
-    Log_Input_Error(73);
+    Raise_Run_Error(Message_Route::Both_Report_First, PY_Message::Clay_Slope_Too_Steep,
+                    {c_Model, fn_Format_Integer(i_Layer, 0),
+                     fn_Format_Fixed(fn_Degrees(S.rd_Slope_Minus_Batter), 0, 2),
+                     fn_Format_Fixed(fn_Degrees(S.rd_Ground_Slope), 0, 2),
+                     fn_Format_Fixed(fn_Degrees(S.rd_Pile_Batter), 0, 2)});
     return false;
 }

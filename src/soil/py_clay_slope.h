@@ -33,6 +33,6 @@ double fn_Clay_Slope_Factor_of_Side(const Clay_Slope_Factors& F, Clay_Slope_Side
 double fn_Sloping_Ground_Factor_Clay(const Clay_Slope_Factors& F, double rd_Theta, double d);
 
 // Refuses an effective slope angle that reaches the limit: writes Input Data
-// Error No. 73 for the model and layer and logs it. Returns true when the
+// Error No. 89 for the model and layer and logs it. Returns true when the
 // angle is accepted.
 bool fn_Clay_Slope_Accepted(std::string_view c_Model, int i_Layer);

@@ -118,16 +118,17 @@ TEST(PY_Soft_Clay, Sloping_Ground_Factor) {
 }
 
 TEST(PY_Soft_Clay, Slope_Of_45_Degrees_Is_Refused) {
-    // cos(pi/4 + a) vanishes at 45 degrees: Input Data Error No. 73, no modulus.
+    // cos(pi/4 + a) vanishes at 45 degrees: Input Data Error No. 89, no modulus.
     US_Soft_Clay({120.0});
     S.rd_Slope_Minus_Batter = -3.141592653589793 / 4.0;
     S.Es(1) = -1.0;
-    soil_test::Captured_Files F("soft_clay_173");
+    soil_test::Captured_Files F("soft_clay_189");
     Compute_PY_SoftClay(1);
     F.Close();
-    EXPECT_EQ(S.IERR, 173);
+    EXPECT_EQ(S.IERR, 189);
     EXPECT_EQ(S.Es(1), -1.0);
-    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "**** Input Data Error No. 73 ****"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "**** Input Data Error No. 89 ****"));
+    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "Ketra ended prematurely due to input error number INP00089"));
     EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "soft clay criteria for layer 1."));
 }
 

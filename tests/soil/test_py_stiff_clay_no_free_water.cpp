@@ -389,17 +389,18 @@ TEST(PY_Stiff_Clay_No_Water, Cycle_Count_Is_Not_Changed) {
 TEST(PY_Stiff_Clay_With_k, Negative_k_Is_Refused) {
     US_Stiff_Clay(StfClyAK, -200.0, {24.0});
     S.Es(1) = -1.0;
-    soil_test::Captured_Files F("stiff_clay_k_113");
+    soil_test::Captured_Files F("stiff_clay_k_189");
     Compute_PY_StfClyAK(1);
     F.Close();
-    EXPECT_EQ(S.IERR, 113);
+    EXPECT_EQ(S.IERR, 189);
     EXPECT_EQ(S.Es(1), -1.0);
     const auto M = F.Message();
     ASSERT_GE(M.size(), 5u);
-    EXPECT_EQ(M[0], "**** Input Data Error No. 13 ****");
+    EXPECT_EQ(M[0], "**** Input Data Error No. 89 ****");
     EXPECT_EQ(M[3], "Problem:  The initial modulus k at the top of soil layer 1 of stiff clay without");
     EXPECT_EQ(M[4], "          free water is  -2.0000E+02 pci. A negative k gives negative soil moduli.");
-    EXPECT_EQ(F.Report()[0], "**** Input Data Error No. 13 ****");
+    EXPECT_EQ(F.Report()[0], "**** Input Data Error No. 89 ****");
+    EXPECT_TRUE(soil_test::fn_Has_Line(F.Report(), "Ketra ended prematurely due to input error number INP00089"));
 }
 
 TEST(PY_Stiff_Clay_With_k, Default_k_And_Bottom_Value) {

@@ -284,7 +284,7 @@ constexpr std::array Rows = {
                   "This problem is usually due to a required soil property or a y-multiplier equal to zero.",
                   ""},
     Message_Entry{Clay_Slope_Too_Steep,
-                  "\n\n**** Input Data Error No. 73 ****\n\n"
+                  "\n\n**** Input Data Error No. 89 ****\n\n"
                   "An error was found in the input data when computing a p-y curve using the \n"
                   "{} criteria for layer {}.\n\n"
                   "Problem:  The effective slope angle (ground slope minus pile batter) is {} degrees\n"
@@ -424,7 +424,7 @@ constexpr std::array Rows = {
                   "the input data.\n",
                   ""},
     Message_Entry{Stiff_Clay_k_Negative,
-                  "**** Input Data Error No. 13 ****\n\n"
+                  "**** Input Data Error No. 89 ****\n\n"
                   "An error was detected in the input data.\n"
                   "Problem:  The initial modulus k at the top of soil layer {} of stiff clay without\n"
                   "          free water is {} {}. A negative k gives negative soil moduli.\n\n"

@@ -39,7 +39,7 @@ constexpr Message_Key Soft_Clay_Zero_Cohesion_Message{112};
 constexpr Message_Key Soft_Clay_Zero_Cohesion_Report{112, 1};
 constexpr Message_Key Soft_Clay_Es_Max_Not_A_Number{233};       // {node}
 constexpr Message_Key Soft_Clay_Es_Not_A_Number{234};           // {node}
-constexpr Message_Key Clay_Slope_Too_Steep{173, 1};             // {model} {layer} {angle} {ground slope} {batter}
+constexpr Message_Key Clay_Slope_Too_Steep{189, 4};             // {model} {layer} {angle} {ground slope} {batter}
 
 // Sand (Reese et al.).
 constexpr Message_Key Sand_Zero_Friction{108};
@@ -62,7 +62,7 @@ constexpr Message_Key Stiff_Clay_Free_Water_Zero_Cohesion{114};
 // Stiff clay without free water (Welch and Reese), without and with k.
 constexpr Message_Key Stiff_Clay_Zero_Cohesion{113};
 constexpr Message_Key Stiff_Clay_k_Zero_Cohesion{113, 1};
-constexpr Message_Key Stiff_Clay_k_Negative{113, 2};            // {layer} {k} {unit}
+constexpr Message_Key Stiff_Clay_k_Negative{189, 3};            // {layer} {k} {unit}
 
 // Loess.
 constexpr Message_Key Loess_Too_Many_Cycles{170};               // {layer} {cycles}
