@@ -41,20 +41,6 @@ bool fn_Is_Not_Given(const Value_Target& target) {
     return false;
 }
 
-// Read_Values over a list of up to seven targets held in an array.
-bool fn_Read_Values(std::span<const Value_Target> t) {
-    switch (t.size()) {
-        case 1: return Read_Values({t[0]});
-        case 2: return Read_Values({t[0], t[1]});
-        case 3: return Read_Values({t[0], t[1], t[2]});
-        case 4: return Read_Values({t[0], t[1], t[2], t[3]});
-        case 5: return Read_Values({t[0], t[1], t[2], t[3], t[4]});
-        case 6: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5]});
-        case 7: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5], t[6]});
-        default: return true;  // a line without values is not read
-    }
-}
-static_assert(Max_Property_Values == 7, "fn_Read_Values reads at most seven values");
 
 // Reads one list of values. Each target is first marked as not given, so that
 // a null value or a slash that ends the list early leaves the mark. Returns
@@ -66,7 +52,7 @@ int fn_Read_List(std::span<const Value_Target> targets, std::span<const bool> b_
         if (auto p = std::get_if<int*>(&target)) **p = i_Not_Given;
         if (auto p = std::get_if<double*>(&target)) **p = rd_Not_Given;
     }
-    if (!fn_Read_Values(targets)) return 0;
+    if (!Read_Values(targets)) return 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const bool b_Empty_Allowed = i < b_May_Be_Empty.size() && b_May_Be_Empty[i];
         if (!b_Empty_Allowed && fn_Is_Not_Given(targets[i])) return static_cast<int>(i) + 1;

@@ -104,8 +104,8 @@ bool fn_Parse_Real_Text(std::string_view c_Text, double& rd_Out) {
 
 int fn_Input_Line_Number() { return Files.Input.Lines_Read(); }
 
-bool Read_Values(std::initializer_list<Value_Target> targets) {
-    const Value_Target* p_Next = targets.begin();
+bool Read_Values(std::span<const Value_Target> targets) {
+    auto p_Next = targets.begin();
     std::string c_Line;
     std::size_t i = 0;
     bool b_Line_Read = false;

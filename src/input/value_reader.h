@@ -17,6 +17,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,11 @@
 using Value_Target = std::variant<int*, double*, std::string*>;
 
 // Reads one list of values. False (and IERR set) when the run must stop.
-bool Read_Values(std::initializer_list<Value_Target> targets);
+// An empty list reads no line.
+bool Read_Values(std::span<const Value_Target> targets);
+inline bool Read_Values(std::initializer_list<Value_Target> targets) {
+    return Read_Values(std::span<const Value_Target>(targets.begin(), targets.size()));
+}
 
 // Reads the next line as a keyword line: at most 256 characters, trailing
 // blanks removed. False (and IERR set) at the end of the file.

@@ -86,21 +86,6 @@ const Earlier_Soil_Model* fn_Earlier_Model(int i_Code) {
     return nullptr;
 }
 
-// One read of the values of a property line, in file order.
-bool fn_Read_Value_List(std::span<const Value_Target> t) {
-    static_assert(Max_Property_Values == 7, "fn_Read_Value_List reads at most seven values");
-    switch (t.size()) {
-        case 1: return Read_Values({t[0]});
-        case 2: return Read_Values({t[0], t[1]});
-        case 3: return Read_Values({t[0], t[1], t[2]});
-        case 4: return Read_Values({t[0], t[1], t[2], t[3]});
-        case 5: return Read_Values({t[0], t[1], t[2], t[3], t[4]});
-        case 6: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5]});
-        case 7: return Read_Values({t[0], t[1], t[2], t[3], t[4], t[5], t[6]});
-        default: return true;  // a line without values is not read
-    }
-}
-
 // The property line of layer c at its top (soil point 2c-1) or bottom (2c).
 bool fn_Read_Property_Line(const Property_Line& Line, int c, bool b_Bottom) {
     std::array<Value_Target, Max_Property_Values> targets{};
@@ -112,7 +97,7 @@ bool fn_Read_Property_Line(const Property_Line& Line, int c, bool b_Bottom) {
             targets[i] = fn_Real_Property(Values[i], c, b_Bottom);
         }
     }
-    return fn_Read_Value_List(std::span<const Value_Target>(targets.data(), Values.size()));
+    return Read_Values(std::span<const Value_Target>(targets.data(), Values.size()));
 }
 
 // The user p-y curve of soil point k, at the top or the bottom of layer c:
