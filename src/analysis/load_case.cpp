@@ -52,27 +52,15 @@ void Apply_Head_Values(int i_Type, double v1, double v2, double rd_Axial) {
 }
 
 // Starting moduli: none above the ground surface, a stiff start below it.
-// The layers whose catalogue row starts its own moduli (vuggy limestone,
-// massive rock) then set them at the starting deflections, once per layer
-// and case: a generator gives every node of its layer its modulus in one
-// call, so one call per layer costs time in proportion to the nodes. Each
-// such layer is marked as lying below a rock-type layer and counted, as the
-// dispatch counts the layers of a pass.
-void Set_Starting_Moduli() {
+// Then the rock pre-pass of the kind, one turn for each node of the pile
+// after that node's starting modulus: a turn sets the moduli of the
+// pre-pass layers' nodes only, so the starting moduli of all nodes are set
+// first and the turns follow.
+void Set_Starting_Moduli(Rock_Prepass i_Kind) {
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         S.Es(i) = S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : rd_Start_Modulus_Below_Ground;
     }
-    for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
-        const Soil_Model_Row* R = fn_PY_Model_of_Layer(c);
-        if (S.i_TopNodeInLayer(c) == 0 || R == nullptr) continue;
-        if (!R->b_Starts_Own_Moduli) continue;
-        S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
-        S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
-        Run_PY_Generator(*R, c);
-        if (S.IERR > 0) return;
-        S.b_Layer_PY_Done(c) = true;
-        ++S.Num_Layers_Done;
-    }
+    Run_Rock_Prepass(i_Kind, S.Num_Nodes);
 }
 
 
@@ -114,9 +102,16 @@ void Start_Case_From_Rest() {
     S.X_V_Max_Case = 0.0;
 }
 
-// The nodal EI of nonlinear sections at the axial load of the case, then the
-// p-y curves of the first pass.
-void Start_EI_And_PY_Curves() {
+// The nodal EI of nonlinear sections at the axial load of the case, then,
+// unless the first solution is to use the starting moduli, the p-y curves
+// at the starting deflections. The curves follow the EI: massive rock takes
+// its initial slope from the nodes' initial EI, which the nodes of a section
+// whose EI comes from its moment-curvature relation have only once the EI
+// is set; curves made before it would leave a shaft carried by such rock
+// without support at its first solution. Only sections whose curves the
+// run has computed follow the moments: a run without them has neither the
+// curves nor the plastic moments that the update reads.
+void Start_EI_And_PY_Curves(bool b_First_PY_Pass) {
     S.i_Iteration = 1;
     if (S.i_Analysis_Type >= i_EI_And_Lateral && S.IterationsLimit >= 1) {
         S.rd_P_Thrust = fn_Axial_Load_In_Table_Units();
@@ -124,7 +119,7 @@ void Start_EI_And_PY_Curves() {
         Update_Nodal_EI(S.i_Thrust_Level_Sel, S.rd_P_Thrust);
         if (S.IERR > 0) return;
     }
-    Compute_PY_Curves_All_Layers(1);
+    if (b_First_PY_Pass) Compute_PY_Curves_All_Layers(1);
 }
 
 // The soil movement of load case L at the nodes, by the run's switches.
@@ -163,12 +158,12 @@ void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     // echo, of the section analysis or of an earlier case must reach the
     // summary, not be cleared by a later case.
     Start_Case_From_Rest();
-    Set_Starting_Moduli();
+    Set_Starting_Moduli(Rock_Prepass::Load_Case);
     if (S.IERR > 0) return;
     // In an LRFD run the rows of the load table are the combinations'
     // factored loads (Set_LRFD_Load_Cases).
     Apply_Head_Values(S.i_Load_Type(L), S.rd_Load_Cond1(L), S.rd_Load_Cond2(L), S.rd_Load_Axial(L));
-    Start_EI_And_PY_Curves();
+    Start_EI_And_PY_Curves(true);
 }
 
 void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
@@ -181,10 +176,10 @@ void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
     }
     Files.Message.Line(c_Progress);
     Start_Case_From_Rest();
-    Set_Starting_Moduli();
+    Set_Starting_Moduli(Rock_Prepass::Study_Trial);
     if (S.IERR > 0) return;
     Apply_Head_Values(T.i_Head_BC_Type, T.rd_Head_Value_1, T.rd_Head_Value_2, T.rd_Axial_Load);
-    Start_EI_And_PY_Curves();
+    Start_EI_And_PY_Curves(T.b_First_PY_Pass);
 }
 
 void Raise_Excess_Deflection() {

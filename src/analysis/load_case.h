@@ -12,10 +12,12 @@
 using LRFD_Node_Load_Report = void (*)();
 
 // Node model, distributed loads, pile-head condition of case L, starting
-// soil moduli, the nodal EI of nonlinear sections and the p-y curves of the
-// first pass. In an LRFD run case L is combination L: the nodes carry its
-// factored distributed loads and the head its factored shear, moment and
-// axial force, which Set_LRFD_Load_Cases has put in row L of the load table.
+// soil moduli with the rock pre-pass of a load case (vuggy limestone and
+// massive rock, once for every node), the nodal EI of nonlinear sections
+// and the p-y curves of the first pass. In an LRFD run case L is
+// combination L: the nodes carry its factored distributed loads and the
+// head its factored shear, moment and axial force, which
+// Set_LRFD_Load_Cases has put in row L of the load table.
 void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);
 
 // One trial of a study (stiffness step, push-over step, buckling trial,
@@ -34,10 +36,16 @@ struct Study_Trial {
     // nodes carry (0: none), and the report of the nodal loads by type.
     int i_LRFD_Combination = 0;
     LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr;
+    // The p-y curves of the starting deflections are made before the first
+    // solution (buckling and pile-length trials); false: the first solution
+    // uses the starting moduli (stiffness and push-over steps).
+    bool b_First_PY_Pass = true;
 };
 // The node model of the trial's length, its loads and head condition, the
-// starting moduli, the nodal EI and the p-y curves of the first pass; the
-// progress line goes to the runtime message file.
+// starting moduli with the rock pre-pass of the studies (vuggy limestone
+// only, once for every node), the nodal EI and, with b_First_PY_Pass, the
+// p-y curves of the first pass; the progress line goes to the runtime
+// message file.
 void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress);
 
 // The node mesh of load case L on a pile of the given length (depths,

@@ -57,6 +57,7 @@ Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R) {
     }
     T.rd_Head_Value_1 = b_Zero_Rotation ? x : 0.0;
     T.rd_Head_Value_2 = b_Zero_Rotation ? 0.0 : x;
+    T.b_First_PY_Pass = false;
     return T;
 }
 
@@ -90,6 +91,7 @@ Study_Trial fn_Pushover_Step(int k) {
     T.rd_Head_Value_1 = fn_Pushover_Deflection(k > N ? k - N : k);
     T.rd_Head_Value_2 = 0.0;
     T.rd_Axial_Load = S.rd_Pushover_Axial;
+    T.b_First_PY_Pass = false;
     return T;
 }
 

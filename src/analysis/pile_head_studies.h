@@ -25,7 +25,8 @@ Kmatrix_References fn_Kmatrix_References();
 // the first step (the steps' own results overwrite those of load case 1): method 0 shear and zero slope
 // (type 2), then zero deflection and a moment (type 4); methods 1 and 2
 // deflection and zero slope, then zero deflection and a slope (type 5).
-// Every step carries the axial load of load case 1.
+// Every step carries the axial load of load case 1, and solves first on its
+// starting moduli.
 Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R);
 
 // Push-over: the head is pushed to imposed deflections with a free head
@@ -38,7 +39,7 @@ Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R);
 int fn_Pushover_Step_Count();
 double fn_Pushover_Deflection(int k);
 // Step k = 1..fn_Pushover_Step_Count() as a trial; every step carries the
-// push-over axial thrust.
+// push-over axial thrust, and solves first on its starting moduli.
 Study_Trial fn_Pushover_Step(int k);
 // Records converged step k: its head results, the largest moment and shear
 // magnitudes along the pile and the depth of the deepest node reaching each.

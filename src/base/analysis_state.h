@@ -54,6 +54,14 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     int Num_Warnings;                                      // count of the warning last recorded; after the summary, distinct warnings
     Extent_Table<int, Max_Warning_Number> i_Warning_Count; // times warning k was recorded (<= 10000)
     Table<int, Max_Warning_Count> i_Warning_List;          // entry c: code whose own count last reached c
+    // Warning tape: while it runs, Record_Warning also keeps every code it
+    // counts, in order, so that a computation that would be repeated
+    // unchanged can record its warnings again without being repeated.
+    // Started and stopped by the warning log's tape routines; cleared per run.
+    bool b_Warning_Tape_On;                                // the tape is running
+    bool b_Warning_Tape_Full;                              // a code came with every entry taken (not kept)
+    int Num_Taped_Warnings;                                // codes kept since the tape started
+    Table<int, Max_Taped_Warnings> i_Taped_Warning;        // entry t: the t-th code kept
 
     // Run_Files: names and modes of the run, set by KGO before the input is read.
     Text<Path_Length> c_Input_File_Name;                   // line 1 of NAMES.DAT

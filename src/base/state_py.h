@@ -285,7 +285,9 @@ struct PY_State {
     // Dispatch: the number of layers of a rock-type soil model code
     // ("WeakRock", "Vuggy LS", "MassRock", "Piedmont", "Elast SG") dispatched
     // so far in the current pass. Reset by every dispatch site before its
-    // pass; the p-y-at-depths routine sets it per layer from b_Layer_PY_Done.
+    // pass but the start-of-case rock pre-pass, which counts on from what the
+    // last pass left; the p-y-at-depths routine sets it per layer from
+    // b_Layer_PY_Done.
     // The models with the layering correction use the equivalent depth only
     // while it is 0.
     int Num_Layers_Done;                                   // rock-type layers dispatched above, this pass

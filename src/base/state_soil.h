@@ -41,7 +41,7 @@ struct Soil_State {
     Table<double, Max_Layers> rd_k_Top;                    // subgrade modulus k at the layer top, pci or kN/m3 (0: model default); "WeakRock": initial rock modulus E_ir, psi or kPa
     Table<double, Max_Layers> rd_k_Bot;                    // the same at the layer bottom; some p-y models repair it in place
     Table<double, Max_Layers> X_Eq_bgs;                    // equivalent depth of layer tops; -12345 not yet computed
-    Table<bool, Max_Layers> b_Layer_PY_Done;               // layer has had its p-y pass
+    Table<bool, Max_Layers> b_Layer_PY_Done;               // layer was dispatched with rock-type layers counted (Num_Layers_Done > 0); set, never cleared, in a run
 
     // Soil_Points: two points per layer, point 2c-1 at the top and point 2c
     // at the bottom of layer c, 1..Num_Soil_Points in use. Written by the

@@ -19,6 +19,13 @@ void Record_Warning(int i_Warning_Code) {
     if (i_Number < 1 || i_Number >= Max_Warning_Number) return;
     const int k = static_cast<int>(i_Number);
 
+    if (S.b_Warning_Tape_On) {
+        if (S.Num_Taped_Warnings < Max_Taped_Warnings) {
+            S.i_Taped_Warning(++S.Num_Taped_Warnings) = i_Warning_Code;
+        } else {
+            S.b_Warning_Tape_Full = true;
+        }
+    }
     int& i_Count = S.i_Warning_Count(k);
     if (i_Count < Max_Warning_Count) {
         ++i_Count;
@@ -26,6 +33,26 @@ void Record_Warning(int i_Warning_Code) {
         S.i_Warning_List(i_Count) = i_Warning_Code;
     } else {
         S.Num_Warnings = Max_Warning_Count;
+    }
+}
+
+void Start_Warning_Tape() {
+    S.b_Warning_Tape_On = true;
+    S.b_Warning_Tape_Full = false;
+    S.Num_Taped_Warnings = 0;
+}
+
+bool fn_Stop_Warning_Tape() {
+    S.b_Warning_Tape_On = false;
+    return !S.b_Warning_Tape_Full;
+}
+
+void Replay_Warning_Tape(int i_Times) {
+    // A replay is not taped again.
+    S.b_Warning_Tape_On = false;
+    const int n = S.Num_Taped_Warnings;
+    for (int r = 1; r <= i_Times; ++r) {
+        for (int t = 1; t <= n; ++t) Record_Warning(S.i_Taped_Warning(t));
     }
 }
 

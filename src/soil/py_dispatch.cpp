@@ -4,6 +4,7 @@
 
 #include "base/analysis_state.h"
 #include "base/missing_phase.h"
+#include "base/warning_log.h"
 
 #include <cmath>
 #include <string>
@@ -47,5 +48,62 @@ void Compute_PY_Curves_All_Layers(int i_Iteration) {
     if (i_Iteration != 1) return;
     for (int i = 1; i <= S.Num_Nodes; ++i) {
         if (std::isnan(S.Es(i))) S.Es(i) = 0.0;
+    }
+}
+
+namespace {
+
+// The row of layer c when the layer takes part in the pre-pass of the kind
+// and holds a node, else nullptr.
+const Soil_Model_Row* fn_Rock_Prepass_Row(Rock_Prepass i_Kind, int c) {
+    if (S.i_TopNodeInLayer(c) == 0) return nullptr;
+    const Soil_Model_Row* Row = fn_PY_Model_of_Layer(c);
+    if (Row == nullptr) return nullptr;
+    const bool b_Taken = i_Kind == Rock_Prepass::Load_Case ? Row->b_Starts_Own_Moduli
+                                                           : Row->b_Starts_Own_Moduli_In_Studies;
+    return b_Taken ? Row : nullptr;
+}
+
+}  // namespace
+
+void Run_Rock_Prepass_Turn(Rock_Prepass i_Kind) {
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+        const Soil_Model_Row* Row = fn_Rock_Prepass_Row(i_Kind, c);
+        if (Row == nullptr) continue;
+        S.i_Layer_First_Node = S.i_TopNodeInLayer(c);
+        S.i_Layer_Last_Node = S.i_BottomNodeInLayer(c);
+        Run_PY_Generator(*Row, c);
+        if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
+        if (S.IERR > 0) return;
+        ++S.Num_Layers_Done;
+    }
+}
+
+void Run_Rock_Prepass(Rock_Prepass i_Kind, int i_Turns) {
+    if (i_Turns < 1) return;
+    // The generators of the pre-pass read the deflections, the soil
+    // movement, the initial EI and the soil and section properties of their
+    // nodes, which no turn changes, and neither the count nor the marks: every
+    // turn gives the same moduli and loads and raises the same warnings, in
+    // the same order. A tape that cannot hold the warnings of a turn leaves
+    // every turn to be computed.
+    Start_Warning_Tape();
+    Run_Rock_Prepass_Turn(i_Kind);
+    const bool b_Taped = fn_Stop_Warning_Tape();
+    if (S.IERR > 0) return;
+    if (!b_Taped) {
+        for (int t = 2; t <= i_Turns; ++t) {
+            Run_Rock_Prepass_Turn(i_Kind);
+            if (S.IERR > 0) return;
+        }
+        return;
+    }
+    Replay_Warning_Tape(i_Turns - 1);
+    for (int t = 2; t <= i_Turns; ++t) {
+        for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+            if (fn_Rock_Prepass_Row(i_Kind, c) == nullptr) continue;
+            if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
+            ++S.Num_Layers_Done;
+        }
     }
 }

@@ -27,6 +27,27 @@ void Run_PY_Generator(const Soil_Model_Row& Row, int i_Layer);
 // criterion are passed over.
 void Dispatch_PY_Layer(int i_Layer);
 
+// The start-of-case rock pre-pass. Before the first solution of a load case
+// the layers whose criterion sets its own starting moduli (vuggy limestone
+// and massive rock) run their generators at the starting deflections, once
+// for every node of the pile; a step or trial of the studies runs only the
+// layers that do so in the studies too (vuggy limestone).
+enum class Rock_Prepass { Load_Case, Study_Trial };
+
+// One turn of the pre-pass, the turn of one node: every layer of the
+// pre-pass that holds a node, in layer order, sets the node range, runs its
+// generator, is marked in b_Layer_PY_Done when Num_Layers_Done > 0 and is
+// counted in Num_Layers_Done, which is not reset first. Stops at the first
+// error.
+void Run_Rock_Prepass_Turn(Rock_Prepass i_Kind);
+
+// i_Turns turns of the pre-pass, one per node of the pile, with the outcome
+// of i_Turns calls of Run_Rock_Prepass_Turn: the moduli and soil-movement
+// loads of the pre-pass layers, every warning of every turn, the count and
+// the marks. The first turn is computed; the others, which would compute
+// the same values, only record its warnings again and count and mark.
+void Run_Rock_Prepass(Rock_Prepass i_Kind, int i_Turns);
+
 // Every layer in turn, Num_Layers_Done reset first; stops at the first
 // error. At the first pass of a load case (i_Iteration = 1) a modulus that
 // is not a number is then set to 0.

@@ -3,7 +3,8 @@
 // curve is 2000 su y up to y_A = 0.0004 b, then a line of slope 100 su to
 // b su at y_B = 0.0024 b; beyond y_B the brittle rock keeps the residual
 // resistance 0.5 gamma' b z. The layer sets its own moduli at the starting
-// deflections of each load case, and layers below it keep their true depth.
+// deflections of each load case and of each step or trial of the studies,
+// and layers below it keep their true depth.
 #include "soil/py_vuggy_limestone.h"
 
 #include "base/analysis_state.h"
@@ -134,6 +135,7 @@ constinit const Soil_Model_Row Row_Vuggy_Limestone = {
     .i_Class_No_Strength = Soil_Class::Rock,
     .b_User_Curves = false,
     .b_Starts_Own_Moduli = true,
+    .b_Starts_Own_Moduli_In_Studies = true,
     .Properties = fn_Property_Line({Soil_Property::Unit_Weight, Soil_Property::Rock_Strength}),
     .i_Echo_Block = Echo_Block::Vuggy_Limestone,
     .c_Echo_Title = " is strong rock (vuggy limestone)",

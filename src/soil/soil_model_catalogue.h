@@ -212,6 +212,7 @@ struct Soil_Model_Row {
     Soil_Class i_Class_No_Strength;   // interface rules, strength at the interface 0 or less
     bool b_User_Curves;               // the layer gives p-y curves instead of property lines
     bool b_Starts_Own_Moduli;         // sets its moduli at the starting deflections of each load case
+    bool b_Starts_Own_Moduli_In_Studies = false;  // and of each step or trial of the studies
     Property_Line Properties;         // the values of each property line, in file order
     Echo_Block i_Echo_Block;
     std::string_view c_Echo_Title;    // after "Layer " and the layer number

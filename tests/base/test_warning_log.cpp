@@ -118,6 +118,83 @@ TEST_F(WarningLog, CountStopsAtTenThousand) {
     EXPECT_EQ(S.i_Warning_List(1), -302);
 }
 
+// The counts, the list and the last count of the log, to compare two ways
+// of recording.
+struct Log_Snapshot {
+    std::vector<int> Counts;
+    std::vector<int> List;
+    int Num_Warnings;
+    bool operator==(const Log_Snapshot&) const = default;
+};
+Log_Snapshot fn_Log_Snapshot() {
+    const Analysis_State& C = S;
+    Log_Snapshot L{{}, {}, C.Num_Warnings};
+    for (int k = 1; k < Max_Warning_Number; ++k) L.Counts.push_back(C.i_Warning_Count(k));
+    for (int c = 1; c <= Max_Warning_Count; ++c) L.List.push_back(C.i_Warning_List(c));
+    return L;
+}
+
+// A computation repeated n times records its warnings n times. Recorded
+// once under the tape and replayed n - 1 times, they leave the same counts
+// (up to their limit of 10000), the same list of codes by count and the
+// same last count as the n recordings, whatever was recorded before.
+TEST_F(WarningLog, ATapeReplayedGivesWhatTheRepeatedRecordingsGive) {
+    struct Case {
+        const char* c_What;
+        std::vector<int> Before;  // recorded before the tape
+        std::vector<int> Taped;   // the warnings of one repetition, in order
+        int n;                    // repetitions
+    };
+    const Case Cases[] = {
+        {"two codes interleaved, five times", {-302}, {-308, -330, -308, -331}, 5},
+        {"one repetition: nothing replayed", {}, {-308, -331}, 1},
+        {"counts passing their limit of 10000", {-330, -330, -330}, {-330, -331, -330}, 6000},
+        {"a repetition without warnings", {-3041}, {}, 7},
+        {"codes that are not warning numbers", {}, {0, -12345, -316}, 3},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_What);
+        Clear_Analysis_State();
+        for (const int i_Code : C.Before) Record_Warning(i_Code);
+        for (int r = 0; r < C.n; ++r) {
+            for (const int i_Code : C.Taped) Record_Warning(i_Code);
+        }
+        const Log_Snapshot Repeated = fn_Log_Snapshot();
+
+        Clear_Analysis_State();
+        for (const int i_Code : C.Before) Record_Warning(i_Code);
+        Start_Warning_Tape();
+        for (const int i_Code : C.Taped) Record_Warning(i_Code);
+        EXPECT_TRUE(fn_Stop_Warning_Tape());
+        Replay_Warning_Tape(C.n - 1);
+        EXPECT_TRUE(fn_Log_Snapshot() == Repeated);
+    }
+    // A tape stopped or replayed records nothing more.
+    Clear_Analysis_State();
+    Start_Warning_Tape();
+    Record_Warning(-308);
+    EXPECT_TRUE(fn_Stop_Warning_Tape());
+    Record_Warning(-330);
+    Replay_Warning_Tape(2);
+    Replay_Warning_Tape(1);
+    EXPECT_EQ(S.i_Warning_Count(308), 4);
+    EXPECT_EQ(S.i_Warning_Count(330), 1);
+}
+
+// More warnings than the tape keeps are all counted, and the tape says it
+// cannot be replayed.
+TEST_F(WarningLog, ATapeThatOverflowsCannotBeReplayed) {
+    Start_Warning_Tape();
+    Record_Times(-308, Max_Taped_Warnings);
+    Record_Warning(-331);
+    EXPECT_FALSE(fn_Stop_Warning_Tape());
+    EXPECT_EQ(S.i_Warning_Count(308), Max_Taped_Warnings);
+    EXPECT_EQ(S.i_Warning_Count(331), 1);
+    Start_Warning_Tape();
+    Record_Warning(-308);
+    EXPECT_TRUE(fn_Stop_Warning_Tape());
+}
+
 TEST_F(WarningLog, TheNumberIsTheCodeWithoutItsSign) {
     Record_Warning(302);
     Record_Warning(-302);

@@ -7,6 +7,8 @@
 #include "base/analysis_state.h"
 #include "support/run_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace rock_test {
@@ -34,6 +36,23 @@ inline double fn_Sum_Of_Soil_Reactions() {
         rd_Sum += S.p_Node(i) * S.rd_Increment * (i == 1 || i == S.Num_Nodes ? 0.5 : 1.0);
     }
     return rd_Sum;
+}
+
+// Warning k of a rock layer of the socket run just made, raised at
+// Num_Nodes of its nodes each time its curves are made: in the rock pre-pass
+// at the start of the case, once for each of the 101 nodes of the pile;
+// before the first solution; and after every solution but the last, which
+// converges. With n passes that is Num_Nodes (101 + n) times, in the count
+// and in the summary of the report.
+inline void Expect_Rock_Warning_Count(const ketra_test::Run_Folder& D, int k, int Num_Nodes) {
+    const int i_Passes = S.i_Iteration;
+    EXPECT_GE(i_Passes, 6);
+    const int Count = Num_Nodes * (101 + i_Passes);
+    EXPECT_EQ(S.i_Warning_Count(k), Count);
+    const std::string c_Line = "The following warning was reported " + std::to_string(Count) + " times";
+    bool b_Found = false;
+    for (const std::string& c : D.Lines(ketra_test::Run_Folder::Report)) b_Found = b_Found || c == c_Line;
+    EXPECT_TRUE(b_Found) << c_Line;
 }
 
 }  // namespace rock_test

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -354,6 +355,182 @@ TEST(PY_Dispatch, Layers_Without_Nodes_Or_Curves_Keep_Their_Moduli) {
     EXPECT_TRUE(std::isnan(S.Es(3)));  // left alone after the first pass
     Compute_PY_Curves_All_Layers(1);
     EXPECT_EQ(S.Es(3), 0.0);           // cleared at the first pass of a case
+}
+
+// ---- the start-of-case rock pre-pass ----
+
+// A 36-in pile of 41 nodes every 15 in down to 600 in, in soft clay to 120
+// in (nodes 1..8), vuggy limestone of qu = 800 psi to 300 in (nodes 9..21,
+// node 9 at its top) and massive rock to 600 in (nodes 22..41). The rock
+// mass modulus given runs from 1e6 psi at the top of the rock to -1e6 psi at
+// its bottom, so Em/qu (qu = 2000 psi) is 450 and 400 at 315 and 330 in
+// (warning -330), 350 down to 50 from 345 to 435 in (no warning), and from
+// 450 in down, where Em is 0 or less, the computed modulus is used and
+// Ei/qu = 500 gives -331 (11 nodes). Poisson's ratio runs from 0.25 to the
+// given value at the bottom.
+void Build_Rock_Profile(double rd_Poisson_Bottom, bool b_Soil_Movement) {
+    soil_test::Start(i_USCS);
+    soil_test::Add_Layer(SoftClay, 0.0, 120.0, {0.03, 5.0, 0.0, 0.01}, {0.03, 5.0, 0.0, 0.01});
+    soil_test::Add_Layer(VuggyLS, 120.0, 300.0, {0.08, 800.0}, {0.08, 800.0});
+    soil_test::Add_Layer(MassRock, 300.0, 600.0, {0.08}, {0.08});
+    for (int k = 5; k <= 6; ++k) {
+        S.rd_qu_Rock(k) = 2000.0;
+        S.rd_HB_mi(k) = 10.0;
+        S.rd_GSI(k) = 50.0;
+        S.rd_Ei(k) = 1.0e6;
+    }
+    S.rd_Poisson(5) = 0.25;
+    S.rd_Poisson(6) = rd_Poisson_Bottom;
+    S.rd_Em(5) = 1.0e6;
+    S.rd_Em(6) = -1.0e6;
+    soil_test::Set_Pile(600.0, 36.0);
+    S.Num_Nodes = 41;
+    for (int i = 1; i <= S.Num_Nodes; ++i) {
+        S.X_bph(i) = 15.0 * (i - 1);
+        S.X_Vert_bph(i) = S.X_bph(i);
+        S.EI_Initial(i) = 3.3e11;
+        S.Es(i) = -1.0;  // what an earlier case left
+        S.q(i) = 0.0;
+        S.Y_Soil_Node(i) = b_Soil_Movement ? 0.001 * i : 0.0;
+    }
+    S.b_UseSoilMovement_ONE = b_Soil_Movement;
+    const int First[] = {1, 9, 22};
+    const int Last[] = {8, 21, 41};
+    for (int c = 1; c <= 3; ++c) {
+        S.i_TopNodeInLayer(c) = First[c - 1];
+        S.i_BottomNodeInLayer(c) = Last[c - 1];
+    }
+}
+
+// Everything the pre-pass leaves behind.
+struct Prepass_Outcome {
+    std::vector<double> Es, q;
+    std::vector<int> Warning_Counts, Warning_List;
+    int Num_Warnings, Num_Layers_Done, IERR, i_First, i_Last;
+    std::vector<bool> Marks;
+};
+Prepass_Outcome fn_Prepass_Outcome() {
+    const Analysis_State& C = S;
+    Prepass_Outcome R{};
+    for (int i = 1; i <= C.Num_Nodes; ++i) {
+        R.Es.push_back(C.Es(i));
+        R.q.push_back(C.q(i));
+    }
+    for (int k = 1; k < Max_Warning_Number; ++k) R.Warning_Counts.push_back(C.i_Warning_Count(k));
+    for (int c = 1; c <= Max_Warning_Count; ++c) R.Warning_List.push_back(C.i_Warning_List(c));
+    for (int c = 1; c <= Max_Layers; ++c) R.Marks.push_back(C.b_Layer_PY_Done(c));
+    R.Num_Warnings = C.Num_Warnings;
+    R.Num_Layers_Done = C.Num_Layers_Done;
+    R.IERR = C.IERR;
+    R.i_First = C.i_Layer_First_Node;
+    R.i_Last = C.i_Layer_Last_Node;
+    return R;
+}
+
+double fn_Starting_Modulus(int i) { return S.X_Ground_Surface_bph > S.X_Vert_bph(i) ? 0.0 : 50000.0; }
+
+// The pre-pass as the start of a case describes it, node by node (each
+// node's starting modulus, then a turn of every pre-pass layer), against
+// the pre-pass that computes one turn and replays the others: the same
+// moduli and soil-movement loads, bit for bit, the same warnings in the
+// same order, the same count of layers and the same marks, from any count
+// and marks an earlier case left, and the same stop on an error. After an
+// error the case ends and its moduli are not used; they are compared only
+// without one.
+TEST(PY_Dispatch, Rock_Prepass_Gives_What_One_Turn_Per_Node_Gives) {
+    struct Case {
+        const char* c_What;
+        Rock_Prepass i_Kind;
+        int Num_Layers_Done_Before;  // left by the last pass of an earlier case
+        bool b_Layer_1_Marked;
+        int IERR_Before;             // a case dropped before this one
+        double rd_Poisson_Bottom;
+        bool b_Soil_Movement;
+        int IERR;                    // expected stop code
+    };
+    const Case Cases[] = {
+        {"first case of a run", Rock_Prepass::Load_Case, 0, false, 0, 0.25, false, 0},
+        {"a later case, with soil movement", Rock_Prepass::Load_Case, 2, true, 0, 0.25, true, 0},
+        {"a study step: vuggy limestone only", Rock_Prepass::Study_Trial, 1, false, 0, 0.25, false, 0},
+        {"massive rock stops at a Poisson's ratio above 0.5", Rock_Prepass::Load_Case, 0, false, 0, 0.8, false,
+         186},
+        {"after a dropped case the stop is already set", Rock_Prepass::Load_Case, 3, false, 210, 0.25, false, 210},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_What);
+        auto Start = [&C] {
+            Build_Rock_Profile(C.rd_Poisson_Bottom, C.b_Soil_Movement);
+            S.Num_Layers_Done = C.Num_Layers_Done_Before;
+            S.b_Layer_PY_Done(1) = C.b_Layer_1_Marked;
+            S.IERR = C.IERR_Before;
+        };
+        soil_test::Captured_Files F("rock_prepass");
+        Start();
+        for (int i = 1; i <= S.Num_Nodes; ++i) {
+            S.Es(i) = fn_Starting_Modulus(i);
+            Run_Rock_Prepass_Turn(C.i_Kind);
+            if (S.IERR > 0) break;
+        }
+        const Prepass_Outcome Literal = fn_Prepass_Outcome();
+
+        Start();
+        for (int i = 1; i <= S.Num_Nodes; ++i) S.Es(i) = fn_Starting_Modulus(i);
+        Run_Rock_Prepass(C.i_Kind, S.Num_Nodes);
+        const Prepass_Outcome Fast = fn_Prepass_Outcome();
+
+        EXPECT_EQ(Fast.IERR, C.IERR);
+        EXPECT_EQ(Literal.IERR, C.IERR);
+        if (C.IERR == 0) {
+            EXPECT_EQ(std::memcmp(Fast.Es.data(), Literal.Es.data(), Fast.Es.size() * sizeof(double)), 0);
+            EXPECT_EQ(std::memcmp(Fast.q.data(), Literal.q.data(), Fast.q.size() * sizeof(double)), 0);
+        }
+        EXPECT_TRUE(Fast.Warning_Counts == Literal.Warning_Counts);
+        EXPECT_TRUE(Fast.Warning_List == Literal.Warning_List);
+        EXPECT_EQ(Fast.Num_Warnings, Literal.Num_Warnings);
+        EXPECT_EQ(Fast.Num_Layers_Done, Literal.Num_Layers_Done);
+        EXPECT_TRUE(Fast.Marks == Literal.Marks);
+        EXPECT_EQ(Fast.i_First, Literal.i_First);
+        EXPECT_EQ(Fast.i_Last, Literal.i_Last);
+    }
+}
+
+// What the pre-pass leaves, worked out by hand. A load case runs both rock
+// layers 41 times: the 12 limestone nodes below its top warn each time
+// (41 x 12 = 492), the rock warns -330 at 2 nodes and -331 at the 11 nodes
+// from 450 in down (41 x 2 = 82, 41 x 11 = 451), and the count runs from 0 to
+// 2 x 41 = 82, every rock layer marked (the count is above 0 from the
+// second turn on). The limestone starts at its initial modulus 2000 su =
+// 2000 x 400 = 800000 psi. A study step runs the limestone alone: no rock
+// warning, a count of 41, and the rock nodes keep their starting modulus.
+TEST(PY_Dispatch, Rock_Prepass_Of_A_Load_Case_And_Of_A_Study_Step) {
+    struct Case {
+        Rock_Prepass i_Kind;
+        int Num_308, Num_330, Num_331, Num_Layers_Done;
+        bool b_Rock_Marked;
+        double Es_Rock;  // at 450 in
+    };
+    const Case Cases[] = {
+        {Rock_Prepass::Load_Case, 492, 82, 451, 82, true, std::nan("")},
+        {Rock_Prepass::Study_Trial, 492, 0, 0, 41, false, 50000.0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.i_Kind == Rock_Prepass::Load_Case ? "load case" : "study step");
+        Build_Rock_Profile(0.25, false);
+        for (int i = 1; i <= S.Num_Nodes; ++i) S.Es(i) = fn_Starting_Modulus(i);
+        Run_Rock_Prepass(C.i_Kind, S.Num_Nodes);
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_EQ(S.i_Warning_Count(308), C.Num_308);
+        EXPECT_EQ(S.i_Warning_Count(330), C.Num_330);
+        EXPECT_EQ(S.i_Warning_Count(331), C.Num_331);
+        EXPECT_EQ(S.Num_Layers_Done, C.Num_Layers_Done);
+        EXPECT_FALSE(S.b_Layer_PY_Done(1));
+        EXPECT_TRUE(S.b_Layer_PY_Done(2));
+        EXPECT_EQ(S.b_Layer_PY_Done(3), C.b_Rock_Marked);
+        EXPECT_EQ(S.Es(5), 50000.0);   // soft clay: its starting modulus
+        EXPECT_EQ(S.Es(15), 800000.0); // limestone at 210 in
+        if (!std::isnan(C.Es_Rock)) EXPECT_EQ(S.Es(31), C.Es_Rock);
+        if (std::isnan(C.Es_Rock)) EXPECT_NE(S.Es(31), 50000.0);
+    }
 }
 
 TEST(PY_Dispatch, Every_Criterion_Has_Its_Generator) {

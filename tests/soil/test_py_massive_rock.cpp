@@ -400,18 +400,33 @@ TEST(PY_Massive_Rock, Unusable_Input_Is_Refused) {
 
 // A shaft socketed 30 ft into massive rock (sandstone, mi 17; GSI 50;
 // Ei/qu = 150, 299 at the interface, where the strength is (2 c + qu)/2) under
-// 10 ft of soft clay converges and balances the head
-// shear.
+// 10 ft of soft clay converges and balances the head shear. With Ei = 1e6
+// psi (Ei/qu = 500, 997 at the interface) the rock warns (-331) at each of
+// its 76 nodes, from 10 ft down, every time its curves are made: with n
+// passes 76 (101 + n) times.
 TEST(PY_Massive_Rock, Whole_Pile_Socket_Balances_The_Head_Shear) {
-    ketra_test::Run_Folder D("massive_rock_socket");
-    D.Write_Standard_Names();
-    D.Write(ketra_test::Run_Folder::Input,
-            rock_test::fn_Socket_Input(MassRock, "150.0 2000.0 10 0.25 50.0 300000.0 0.0",
-                                       "150.0 2000.0 10 0.25 50.0 300000.0 0.0"));
-    const int i_Status = D.Run();
-    EXPECT_EQ(i_Status, 0);
-    EXPECT_EQ(S.IERR, 0);
-    EXPECT_NEAR(rock_test::fn_Sum_Of_Soil_Reactions(), -50000.0, 1e-6 * 50000.0);
+    struct Case {
+        const char* c_Point;  // the rock's property line, top and bottom
+        int i_Status;
+    };
+    const Case Cases[] = {
+        {"150.0 2000.0 10 0.25 50.0 300000.0 0.0", 0},
+        {"150.0 2000.0 10 0.25 50.0 1000000.0 0.0", -331},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.c_Point);
+        ketra_test::Run_Folder D("massive_rock_socket");
+        D.Write_Standard_Names();
+        D.Write(ketra_test::Run_Folder::Input, rock_test::fn_Socket_Input(MassRock, C.c_Point, C.c_Point));
+        const int i_Status = D.Run();
+        EXPECT_EQ(i_Status, C.i_Status);
+        EXPECT_EQ(S.IERR, 0);
+        EXPECT_NEAR(rock_test::fn_Sum_Of_Soil_Reactions(), -50000.0, 1e-6 * 50000.0);
+        if (C.i_Status == 0) continue;
+        const int Num_Rock_Nodes = S.i_BottomNodeInLayer(2) - S.i_TopNodeInLayer(2) + 1;
+        ASSERT_EQ(Num_Rock_Nodes, 76);
+        rock_test::Expect_Rock_Warning_Count(D, 331, Num_Rock_Nodes);
+    }
 }
 
 }  // namespace

@@ -177,10 +177,10 @@ TEST(PY_Vuggy_Limestone, Strength_Warning_Below_The_Top_Only) {
 }
 
 // A shaft socketed 30 ft into vuggy limestone under 10 ft of soft clay
-// converges and balances the head shear. The limestone sets its starting
-// moduli once per load case: its warning (qu = 800 psi, below the range)
-// is counted once per node below its top for each pass over the layers,
-// the starting one included, not once per node of the pile and node.
+// converges and balances the head shear. Its warning (qu = 800 psi, below
+// the range) is counted at each of the 75 nodes below the top of the
+// limestone every time the curves are made: with n passes 75 (101 + n)
+// times.
 TEST(PY_Vuggy_Limestone, Whole_Pile_Socket_Balances_The_Head_Shear) {
     for (const double qu : {1500.0, 800.0}) {
         SCOPED_TRACE(qu);
@@ -200,10 +200,7 @@ TEST(PY_Vuggy_Limestone, Whole_Pile_Socket_Balances_The_Head_Shear) {
         // every 0.4 ft, 75 nodes.
         const int Num_Below_Top = S.i_BottomNodeInLayer(2) - S.i_TopNodeInLayer(2);
         ASSERT_EQ(Num_Below_Top, 75);
-        const int Count = S.i_Warning_Count(308);
-        EXPECT_GT(Count, 0);
-        EXPECT_EQ(Count % Num_Below_Top, 0);
-        EXPECT_LE(Count / Num_Below_Top, S.i_Iteration + 2);
+        rock_test::Expect_Rock_Warning_Count(D, 308, Num_Below_Top);
     }
 }
 

@@ -18,33 +18,34 @@ struct Expected_Row {
     bool b_Generator;       // its generator is part of this build
     bool b_Below_True;      // layers below use their true depth
     bool b_Rock_Group;      // rock group of the layering correction
-    bool b_Own_Moduli;      // starts its own moduli
+    bool b_Own_Moduli;      // starts its own moduli in the load cases
+    bool b_Own_In_Studies;  // and in the steps and trials of the studies
     bool b_User_Curves;
 };
 
 // From the code list of the layer line and the behaviour of the engine
 // before the catalogue gathered it.
 constexpr Expected_Row Expected[] = {
-    {1, "SoftClay", true, true, false, false, false, false},
-    {2, "StfClyBW", true, true, false, false, false, false},
-    {3, "StfClyAW", true, true, false, false, false, false},
-    {4, "StfClyAK", true, true, false, false, false, false},
-    {5, "Sand", true, true, false, false, false, false},
-    {6, "API Sand", true, true, false, false, false, false},
-    {7, "Liq Sand", true, true, false, false, false, false},
-    {8, "WeakRock", true, true, true, true, false, false},
-    {9, "Vuggy LS", true, true, true, true, true, false},
-    {10, "Piedmont", true, true, true, true, false, false},
-    {11, "Cem Silt", true, true, false, false, false, false},
-    {12, "KS Loess", true, true, false, false, false, false},
-    {13, "Elast SG", true, true, true, false, false, false},
-    {14, "User p-y", true, true, false, false, false, true},
-    {15, "SoftClyJ", true, true, false, false, false, false},
-    {16, "MassRock", true, true, true, true, true, false},
-    {17, "HyLiqSnd", true, true, false, false, false, false},
-    {18, "Frz Soil", false, false, false, true, false, false},
-    {19, "Undefined", false, false, false, false, false, false},
-    {20, "Undefined", false, false, false, false, false, false},
+    {1, "SoftClay", true, true, false, false, false, false, false},
+    {2, "StfClyBW", true, true, false, false, false, false, false},
+    {3, "StfClyAW", true, true, false, false, false, false, false},
+    {4, "StfClyAK", true, true, false, false, false, false, false},
+    {5, "Sand", true, true, false, false, false, false, false},
+    {6, "API Sand", true, true, false, false, false, false, false},
+    {7, "Liq Sand", true, true, false, false, false, false, false},
+    {8, "WeakRock", true, true, true, true, false, false, false},
+    {9, "Vuggy LS", true, true, true, true, true, true, false},
+    {10, "Piedmont", true, true, true, true, false, false, false},
+    {11, "Cem Silt", true, true, false, false, false, false, false},
+    {12, "KS Loess", true, true, false, false, false, false, false},
+    {13, "Elast SG", true, true, true, false, false, false, false},
+    {14, "User p-y", true, true, false, false, false, false, true},
+    {15, "SoftClyJ", true, true, false, false, false, false, false},
+    {16, "MassRock", true, true, true, true, true, false, false},
+    {17, "HyLiqSnd", true, true, false, false, false, false, false},
+    {18, "Frz Soil", false, false, false, true, false, false, false},
+    {19, "Undefined", false, false, false, false, false, false, false},
+    {20, "Undefined", false, false, false, false, false, false, false},
 };
 
 TEST(Soil_Model_Catalogue, Every_Row_Is_Consistent) {
@@ -76,6 +77,7 @@ TEST(Soil_Model_Catalogue, Every_Row_Is_Consistent) {
         EXPECT_EQ(Row->b_Layers_Below_True_Depth, E.b_Below_True);
         EXPECT_EQ(Row->b_Layering_Rock_Group, E.b_Rock_Group);
         EXPECT_EQ(Row->b_Starts_Own_Moduli, E.b_Own_Moduli);
+        EXPECT_EQ(Row->b_Starts_Own_Moduli_In_Studies, E.b_Own_In_Studies);
         EXPECT_EQ(Row->b_User_Curves, E.b_User_Curves);
 
         if (Row->b_Has_PY_Criterion) {
@@ -125,9 +127,13 @@ TEST(Soil_Model_Catalogue, Every_Row_Is_Consistent) {
         }
         // The cemented-silt rule is the only class that depends on strength.
         EXPECT_EQ(Row->i_Class != Row->i_Class_No_Strength, E.c_Code == "Cem Silt");
-        // A model that starts its own moduli keeps layers below at true depth.
+        // A model that starts its own moduli keeps layers below at true depth;
+        // one that does so in the studies does so in the load cases too.
         if (Row->b_Starts_Own_Moduli) {
             EXPECT_TRUE(Row->b_Layers_Below_True_Depth);
+        }
+        if (Row->b_Starts_Own_Moduli_In_Studies) {
+            EXPECT_TRUE(Row->b_Starts_Own_Moduli);
         }
         // The two test columns of the summary are filled together.
         EXPECT_EQ(Row->Summary[Col_Test_Type], Row->Summary[Col_Test_Property]);
