@@ -35,11 +35,23 @@ constexpr int i_Advice_Iterations = 1000;
 
 std::string fn_ES12_4(double x, char c_Decimal) { return fn_Format_Scientific(x, 12, 4, c_Decimal); }
 
-// A pile-head condition of the given type with its two values and the
-// axial load.
-void Apply_Head_Values(int i_Type, double v1, double v2, double rd_Axial) {
+bool fn_Sets_Head_Values(Head_Values_For i_For, int i_Type) {
+    switch (i_For) {
+        case Head_Values_For::Shear_Types: return i_Type >= 1 && i_Type <= 3;
+        case Head_Values_For::Deflection_Types: return i_Type == 4 || i_Type == 5;
+        default: return true;
+    }
+}
+
+// A pile-head condition of the given type with the axial load and, for the
+// types the caller names, its two values; another type keeps the head
+// values as they stand.
+void Apply_Head_Values(int i_Type, double v1, double v2, double rd_Axial,
+                       Head_Values_For i_For = Head_Values_For::Every_Type) {
     S.rd_Axial_Load = rd_Axial;
     S.i_Head_BC_Type = i_Type;
+    S.rd_Tip_Shear_Force = 0.0;
+    if (!fn_Sets_Head_Values(i_For, i_Type)) return;
     switch (S.i_Head_BC_Type) {
         case 1: S.rd_Head_V = v1; S.rd_Head_M = v2; break;
         case 2: S.rd_Head_V = v1; S.rd_Head_S = v2; break;
@@ -48,7 +60,6 @@ void Apply_Head_Values(int i_Type, double v1, double v2, double rd_Axial) {
         case 5: S.rd_Head_Y = v1; S.rd_Head_S = v2; break;
         default: break;
     }
-    S.rd_Tip_Shear_Force = 0.0;
 }
 
 // Starting moduli: none above the ground surface, a stiff start below it.
@@ -178,7 +189,7 @@ void Set_Up_Study_Trial(const Study_Trial& T, std::string_view c_Progress) {
     Start_Case_From_Rest();
     Set_Starting_Moduli(Rock_Prepass::Study_Trial);
     if (S.IERR > 0) return;
-    Apply_Head_Values(T.i_Head_BC_Type, T.rd_Head_Value_1, T.rd_Head_Value_2, T.rd_Axial_Load);
+    Apply_Head_Values(T.i_Head_BC_Type, T.rd_Head_Value_1, T.rd_Head_Value_2, T.rd_Axial_Load, T.i_Head_Values_For);
     Start_EI_And_PY_Curves(T.b_First_PY_Pass);
 }
 

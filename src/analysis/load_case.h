@@ -20,6 +20,16 @@ using LRFD_Node_Load_Report = void (*)();
 // Set_LRFD_Load_Cases has put in row L of the load table.
 void Set_Up_Load_Case(int L, LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);
 
+// The pile-head condition types whose two head values a trial sets. A
+// trial of another type keeps the head values that the last analysis left
+// in the head condition (the solver leaves the head at rest for a type
+// outside 1..5).
+enum class Head_Values_For {
+    Every_Type,       // types 1..5, as a load case sets them
+    Shear_Types,      // types 1..3: shear with moment, slope or rotational restraint
+    Deflection_Types  // types 4 and 5: deflection with moment or slope
+};
+
 // One trial of a study (stiffness step, push-over step, buckling trial,
 // shorter pile): a full nonlinear analysis of the pile under its own head
 // condition, set up as a load case is.
@@ -27,7 +37,7 @@ struct Study_Trial {
     double rd_Pile_Length;        // pile length of the trial, analysis length unit
     int i_Dist_Load_Profile;      // distributed-load profile of the nodes (0: all cases)
     int i_Soil_Movement_Profile;  // soil-movement profile given to the nodes when it holds more than one point; -1 none
-    int i_Head_BC_Type;           // pile-head condition type 1..5
+    int i_Head_BC_Type;           // pile-head condition type 1..5 (another type: no head condition)
     double rd_Head_Value_1;       // shear (types 1-3) or deflection (4, 5)
     double rd_Head_Value_2;       // moment (1, 4), slope (2, 5) or rotational restraint (3)
     double rd_Axial_Load;         // axial thrust, force
@@ -40,6 +50,7 @@ struct Study_Trial {
     // solution (buckling and pile-length trials); false: the first solution
     // uses the starting moduli (stiffness and push-over steps).
     bool b_First_PY_Pass = true;
+    Head_Values_For i_Head_Values_For = Head_Values_For::Every_Type;
 };
 // The node model of the trial's length, its loads and head condition, the
 // starting moduli with the rock pre-pass of the studies (vuggy limestone

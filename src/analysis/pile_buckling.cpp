@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int i_Warning_Max_Q_Reduced = -356;  // largest compression load cut to the axial capacity
@@ -48,6 +49,15 @@ void Limit_Max_Load_To_Structural_Capacity() {
         S.b_Buckling_Max_Q_Reduced = true;
         Record_Warning(i_Warning_Max_Q_Reduced);
     }
+}
+
+// The head condition type of the trials is the fixity code plus 1: 1
+// shear and moment, 2 shear and slope, 3 shear and rotational restraint;
+// a code of 3 or more gives a type without head values of the study (a
+// code at the top of the integer range stays as it is, a type all the same).
+int fn_Buckling_Head_Type() {
+    const int i_Code = S.i_Buckling_Fixity;
+    return i_Code < std::numeric_limits<int>::max() ? i_Code + 1 : i_Code;
 }
 
 void Record_Buckling_Trial(double rd_Thrust) {
@@ -141,16 +151,29 @@ void Compute_Pile_Buckling(LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     // the series: every later trial carries more thrust.
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
     const int K = S.Num_Buckling_Loads;
-    const int i_Head_Type = S.i_Buckling_Fixity + 1;
+    const int i_Head_Type = fn_Buckling_Head_Type();
     const double rd_Second_Value = i_Head_Type == 1   ? S.rd_Buckling_M
                                    : i_Head_Type == 2 ? S.rd_Buckling_S
                                                       : S.rd_Buckling_R;
+    const bool b_Head_Values = i_Head_Type >= 1 && i_Head_Type <= 3;
     for (int k = 1; k <= K && S.IterationsLimit >= 1; ++k) {
         const double rd_Thrust = (k - 1) * S.rd_Buckling_Max_Q_Used / (K - 1);
+        // Row k of the load table holds the head values of the trial; a
+        // code without head values of its own (type 4 and above) keeps the
+        // head condition that the last analysis left.
+        S.rd_Load_Cond1(k) = S.rd_Buckling_V;
+        if (b_Head_Values) S.rd_Load_Cond2(k) = rd_Second_Value;
         // In an LRFD run the trials carry no distributed load; the nodal
         // loads of the LRFD loads are still rebuilt and reported.
-        Study_Trial Trial = {S.rd_Run_Pile_Length, S.i_Dist_Load_Profile, 0, i_Head_Type, S.rd_Buckling_V,
-                             rd_Second_Value,      rd_Thrust};
+        Study_Trial Trial{};
+        Trial.rd_Pile_Length = S.rd_Run_Pile_Length;
+        Trial.i_Dist_Load_Profile = S.i_Dist_Load_Profile;
+        Trial.i_Soil_Movement_Profile = 0;
+        Trial.i_Head_BC_Type = i_Head_Type;
+        Trial.rd_Head_Value_1 = S.rd_Load_Cond1(k);
+        Trial.rd_Head_Value_2 = S.rd_Load_Cond2(k);
+        Trial.rd_Axial_Load = rd_Thrust;
+        Trial.i_Head_Values_For = Head_Values_For::Shear_Types;
         Trial.Report_LRFD_Node_Loads = Report_LRFD_Node_Loads;
         Set_Up_Study_Trial(Trial, "Computing lateral response of pile buckling trial " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;

@@ -22,10 +22,15 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
 
 // Runs the trials of the buckling study (thrusts 0 .. the largest
 // compression load, in Num_Buckling_Loads equal steps; the checks of the
-// control data guarantee 2..101 trials and a fixity code 0..2, or no trial
-// for a count of 0 or less) and fills
-// Buckling_Results with the recorded trials, the fit and the capacity after
-// its limits. Writes no report of its own (in an LRFD run each trial hands
-// its nodal LRFD loads to the given report); Num_Buckling_Points = 0 when no
-// trial was recorded. Returns with IERR set when a called routine set it.
+// control data guarantee 2..101 trials, or no trial for a count of 0 or
+// less) and fills Buckling_Results with the recorded trials, the fit and the
+// capacity after its limits. The head condition type of the trials is the
+// fixity code plus 1; with codes 0..2 the trials carry the study's shear
+// and moment, slope or rotational restraint, which rows 1..K of the
+// pile-head load table hold afterwards (the shear also for other codes);
+// a code of 3 or more sets no head value, and the trials keep the head
+// condition the last analysis left. Writes no report of its own (in an LRFD
+// run each trial hands its nodal LRFD loads to the given report);
+// Num_Buckling_Points = 0 when no trial was recorded. Returns with IERR set
+// when a called routine set it.
 void Compute_Pile_Buckling(LRFD_Node_Load_Report Report_LRFD_Node_Loads = nullptr);

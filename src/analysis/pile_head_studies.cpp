@@ -1,5 +1,6 @@
 // The studies after the load cases: the steps of the pile-head stiffness
-// matrix and of the push-over analysis, as trials of the load-case set-up.
+// matrix and of the push-over analysis, written into the pile-head load
+// table and run as trials of the load-case set-up.
 #include "analysis/pile_head_studies.h"
 
 #include "analysis/fd_solver.h"
@@ -15,54 +16,47 @@ constexpr double rd_Small_Shear_US = 10.0;           // lbs
 constexpr double rd_Small_Shear_SI = 0.0444822;      // kN (10 lbs)
 constexpr double rd_Small_Moment_US = 1.0;           // in-lbs
 constexpr double rd_Small_Moment_SI = 0.0001129848;  // kN-m (1 in-lb)
-}  // namespace
 
-double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution) {
-    const double x1 = rd_X / N;
-    if (i_Distribution == 1) return k * x1;
-    if (k == 1 || N == 1) return x1;
-    return x1 + (rd_X - x1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(N));
+constexpr int i_Last_Kmatrix_Method = 2;    // 0 loads of case 1, 1 displacements of case 1, 2 input maxima
+constexpr int i_Last_Kmatrix_Spacing = 1;   // 0 logarithmic, 1 arithmetic
+constexpr int i_Last_Pushover_Fixity = 2;   // 0 free head, 1 fixed head, 2 both in turn
+constexpr int i_Last_Pushover_Spacing = 2;  // 0 logarithmic, 1 arithmetic, 2 user list
+constexpr int i_Both_Fixities = 2;
+
+// Head types of the steps.
+constexpr int i_Shear_And_Slope = 2;
+constexpr int i_Deflection_And_Moment = 4;
+constexpr int i_Deflection_And_Slope = 5;
+
+// A reference load of method 0: a magnitude below 1e-7 becomes the given
+// small load of the run's unit system (none for another unit code).
+double fn_Nonzero_Reference(double x, double rd_Small_US, double rd_Small_SI) {
+    if (std::abs(x) >= rd_Zero_Reference) return x;
+    if (S.IUNITS == i_USCS) return rd_Small_US;
+    if (S.IUNITS == i_SI) return rd_Small_SI;
+    return x;
 }
 
-Kmatrix_References fn_Kmatrix_References() {
-    switch (S.i_Kmatrix_Method) {
-        case 0: {
-            const bool b_US = S.IUNITS == i_USCS;
-            double V = S.rd_Load_Cond1(1);
-            double M = S.rd_Load_Cond2(1);
-            if (std::abs(V) < rd_Zero_Reference) V = b_US ? rd_Small_Shear_US : rd_Small_Shear_SI;
-            if (std::abs(M) < rd_Zero_Reference) M = b_US ? rd_Small_Moment_US : rd_Small_Moment_SI;
-            return {V, M};
-        }
-        case 1: return {S.Sum_Y_Top(1), S.Sum_S_Top(1)};
-        default: return {S.rd_Kmatrix_Max_Y, S.rd_Kmatrix_Max_S};
-    }
+void Write_Load_Row(int k, int i_Type, double v1, double v2, double rd_Axial) {
+    S.i_Load_Type(k) = i_Type;
+    S.rd_Load_Cond1(k) = v1;
+    S.rd_Load_Cond2(k) = v2;
+    S.rd_Load_Axial(k) = rd_Axial;
 }
 
-Study_Trial fn_Kmatrix_Step(int k, const Kmatrix_References& R) {
-    const int N = S.Num_Kmatrix_Points;
-    const bool b_Zero_Rotation = k <= N;
-    const int j = b_Zero_Rotation ? k : k - N;
-    const double x = fn_Kmatrix_Step_Value(b_Zero_Rotation ? R.rd_Y_or_V : R.rd_S_or_M, j, N,
-                                           S.i_Kmatrix_Distribution);
+// A trial under the head condition of row k of the load table, on the pile
+// of the run with the distributed loads of the last case; the soil
+// movement is rebuilt only from the all-cases profile.
+Study_Trial fn_Load_Row_Trial(int k) {
     Study_Trial T{};
     T.rd_Pile_Length = S.rd_Run_Pile_Length;
     T.i_Dist_Load_Profile = S.i_Dist_Load_Profile;
     T.i_Soil_Movement_Profile = 0;
-    T.rd_Axial_Load = S.rd_Load_Axial(1);
-    if (S.i_Kmatrix_Method == 0) {
-        T.i_Head_BC_Type = b_Zero_Rotation ? 2 : 4;
-    } else {
-        T.i_Head_BC_Type = 5;
-    }
-    T.rd_Head_Value_1 = b_Zero_Rotation ? x : 0.0;
-    T.rd_Head_Value_2 = b_Zero_Rotation ? 0.0 : x;
-    T.b_First_PY_Pass = false;
+    T.i_Head_BC_Type = S.i_Load_Type(k);
+    T.rd_Head_Value_1 = S.rd_Load_Cond1(k);
+    T.rd_Head_Value_2 = S.rd_Load_Cond2(k);
+    T.rd_Axial_Load = S.rd_Load_Axial(k);
     return T;
-}
-
-int fn_Pushover_Step_Count() {
-    return S.i_Pushover_Fixity == 2 ? 2 * S.Num_Pushover_Points : S.Num_Pushover_Points;
 }
 
 double fn_Pushover_Deflection(int k) {
@@ -79,25 +73,99 @@ double fn_Pushover_Deflection(int k) {
         default: return S.rd_Pushover_Y(k);
     }
 }
+}  // namespace
 
-Study_Trial fn_Pushover_Step(int k) {
-    const int N = S.Num_Pushover_Points;
-    const bool b_Free = S.i_Pushover_Fixity == 0 || (S.i_Pushover_Fixity == 2 && k <= N);
-    Study_Trial T{};
-    T.rd_Pile_Length = S.rd_Run_Pile_Length;
-    T.i_Dist_Load_Profile = S.i_Dist_Load_Profile;
-    T.i_Soil_Movement_Profile = 0;
-    T.i_Head_BC_Type = b_Free ? 4 : 5;
-    T.rd_Head_Value_1 = fn_Pushover_Deflection(k > N ? k - N : k);
-    T.rd_Head_Value_2 = 0.0;
-    T.rd_Axial_Load = S.rd_Pushover_Axial;
+double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution) {
+    const double x1 = rd_X / N;
+    if (i_Distribution == 1) return k * x1;
+    if (k == 1 || N == 1) return x1;
+    return x1 + (rd_X - x1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(N));
+}
+
+bool fn_Kmatrix_Writes_Steps() {
+    return S.i_Kmatrix_Method >= 0 && S.i_Kmatrix_Method <= i_Last_Kmatrix_Method && S.i_Kmatrix_Distribution >= 0 &&
+           S.i_Kmatrix_Distribution <= i_Last_Kmatrix_Spacing;
+}
+
+void Write_Kmatrix_Step_Rows() {
+    if (!fn_Kmatrix_Writes_Steps()) return;
+    int i_Push_Type = i_Deflection_And_Slope;
+    int i_Turn_Type = i_Deflection_And_Slope;
+    double rd_Push = 0.0;  // shear or deflection of the last zero-rotation step
+    double rd_Turn = 0.0;  // moment or rotation of the last zero-deflection step
+    switch (S.i_Kmatrix_Method) {
+        case 0:
+            S.rd_Kmatrix_V1 = fn_Nonzero_Reference(S.rd_Kmatrix_V1, rd_Small_Shear_US, rd_Small_Shear_SI);
+            S.rd_Kmatrix_M1 = fn_Nonzero_Reference(S.rd_Kmatrix_M1, rd_Small_Moment_US, rd_Small_Moment_SI);
+            i_Push_Type = i_Shear_And_Slope;
+            i_Turn_Type = i_Deflection_And_Moment;
+            rd_Push = S.rd_Kmatrix_V1;
+            rd_Turn = S.rd_Kmatrix_M1;
+            break;
+        case 1:
+            rd_Push = S.Sum_Y_Top(1);
+            rd_Turn = S.Sum_S_Top(1);
+            break;
+        default:
+            rd_Push = S.rd_Kmatrix_Max_Y;
+            rd_Turn = S.rd_Kmatrix_Max_S;
+            break;
+    }
+    const int N = S.Num_Kmatrix_Points;
+    for (int j = 1; j <= N; ++j) {
+        Write_Load_Row(j, i_Push_Type, fn_Kmatrix_Step_Value(rd_Push, j, N, S.i_Kmatrix_Distribution), 0.0,
+                       S.rd_Kmatrix_P1);
+        Write_Load_Row(N + j, i_Turn_Type, 0.0, fn_Kmatrix_Step_Value(rd_Turn, j, N, S.i_Kmatrix_Distribution),
+                       S.rd_Kmatrix_P1);
+    }
+}
+
+Study_Trial fn_Kmatrix_Step(int k) {
+    Study_Trial T = fn_Load_Row_Trial(k);
     T.b_First_PY_Pass = false;
     return T;
 }
 
+void Write_Pushover_Step_Rows() {
+    const int N = S.Num_Pushover_Points;
+    const int i_Fixity = S.i_Pushover_Fixity;
+    if (i_Fixity >= 0 && i_Fixity <= i_Last_Pushover_Fixity) {
+        for (int k = 1; k <= N; ++k) {
+            S.i_Load_Type(k) = i_Fixity == 1 ? i_Deflection_And_Slope : i_Deflection_And_Moment;
+            S.rd_Load_Cond2(k) = 0.0;
+        }
+        if (i_Fixity == i_Both_Fixities) {
+            for (int k = N + 1; k <= 2 * N; ++k) {
+                S.i_Load_Type(k) = i_Deflection_And_Slope;
+                S.rd_Load_Cond2(k) = 0.0;
+            }
+        }
+    }
+    if (S.i_Pushover_Distribution >= 0 && S.i_Pushover_Distribution <= i_Last_Pushover_Spacing) {
+        for (int k = 1; k <= N; ++k) S.rd_Load_Cond1(k) = fn_Pushover_Deflection(k);
+    }
+    if (i_Fixity == i_Both_Fixities) {
+        for (int k = 1; k <= N; ++k) S.rd_Load_Cond1(N + k) = S.rd_Load_Cond1(k);
+    }
+}
+
+int fn_Pushover_Step_Count() {
+    const int N = S.Num_Pushover_Points;
+    if (N < 1) return 0;
+    return S.i_Pushover_Fixity == i_Both_Fixities ? 2 * N : N;
+}
+
+Study_Trial fn_Pushover_Step(int k) {
+    Study_Trial T = fn_Load_Row_Trial(k);
+    T.rd_Axial_Load = S.rd_Pushover_Axial;
+    T.b_First_PY_Pass = false;
+    T.i_Head_Values_For = Head_Values_For::Deflection_Types;
+    return T;
+}
+
 void Record_Pushover_Step(int k) {
-    if (S.i_Head_BC_Type == 4) ++S.Num_PO_Free_Head_Steps;
-    if (S.i_Head_BC_Type == 5) ++S.Num_PO_Fixed_Head_Steps;
+    if (S.i_Head_BC_Type == i_Deflection_And_Moment) ++S.Num_PO_Free_Head_Steps;
+    if (S.i_Head_BC_Type == i_Deflection_And_Slope) ++S.Num_PO_Fixed_Head_Steps;
     S.i_PO_Head_Type(k) = S.i_Head_BC_Type;
     S.rd_PO_M_Max(k) = 0.0;
     S.rd_PO_V_Max(k) = 0.0;

@@ -28,8 +28,9 @@ Byte_Span fn_Span_Of(T& x) {
     return {reinterpret_cast<unsigned char*>(&x), sizeof x};
 }
 
-// The extent tables of the state: together about nine tenths of its bytes.
-// Each clears its own used rows.
+// The extent tables of the state: together about nine tenths of its bytes,
+// and the pile-head load table, whose rows beyond the load cases only the
+// studies use. Each clears its own used rows.
 template <class F>
 void For_Each_Extent_Table(F&& f) {
     f(S.Section);
@@ -55,8 +56,12 @@ void For_Each_Extent_Table(F&& f) {
     f(S.EI_All);
     f(S.PY_Kept);
     f(S.i_Warning_Count);
+    f(S.i_Load_Type);
+    f(S.rd_Load_Cond1);
+    f(S.rd_Load_Cond2);
+    f(S.rd_Load_Axial);
 }
-constexpr int Num_Extent_Tables = 23;
+constexpr int Num_Extent_Tables = 27;
 
 // Bytes are compared with zero a block at a time and written only where a
 // block is not zero: a block that no run has written is not written now,

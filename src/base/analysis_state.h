@@ -107,9 +107,12 @@ struct Analysis_State : Options_State, Section_State, Soil_State, Load_State, Pi
     double rd_V_Max;                                       // cleared by the iteration at the start of a case; the case maxima are rd_V_Max_Case
     bool b_Kmatrix_Run;                                    // the stiffness-matrix study is running its steps
     bool b_Last_Case_Dropped;                              // the last case failed to converge and only dropped out
-    double rd_Kmatrix_V1;                                  // first head value of load case 1 (for the stiffness study; not yet set)
-    double rd_Kmatrix_M1;                                  // second head value of load case 1 (for the stiffness study; not yet set)
-    double rd_Kmatrix_P1;                                  // axial load of load case 1 (for the stiffness study; not yet set)
+    // The references of the stiffness study, copied from row 1 of the load
+    // table before it and again after it (method 0 replaces a zero shear or
+    // moment by a small load while the study writes its steps).
+    double rd_Kmatrix_V1;                                  // first head value of load case 1: shear, force (deflection, length)
+    double rd_Kmatrix_M1;                                  // second head value of load case 1: moment, force length (slope, restraint)
+    double rd_Kmatrix_P1;                                  // axial load of load case 1, force
 };
 
 static_assert(std::is_trivially_copyable_v<Analysis_State>,

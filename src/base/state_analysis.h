@@ -64,8 +64,10 @@ struct Pile_Analysis_State {
 
     // Pile_Head_BC: the head condition of the current load case or study
     // step, set before its first pass. Compute_Node_Response writes back the
-    // computed head shear (types 4, 5) and head moment (types 2, 3, 5).
-    int i_Head_BC_Type;                                    // 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
+    // computed head shear (types 4, 5) and head moment (types 2, 3, 5). A
+    // study step whose type gets no values of its own keeps the head values
+    // of the analysis before it.
+    int i_Head_BC_Type;                                    // 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S; another: no head condition
     double rd_Head_Y;                                      // given head deflection (types 4, 5), length
     double rd_Head_V;                                      // head shear: given (types 1-3) or computed (4, 5), force
     double rd_Head_M;                                      // head moment: given (types 1, 4) or computed, force length

@@ -25,24 +25,30 @@ constexpr int Num_LRFD_Load_Types = 13;                    // DL LL EQ IM W HW I
 constexpr int Max_Thrust_Levels = 100;                     // axial thrust levels of the section analysis
 constexpr int Max_Pushover_User_Points = 200;              // user list of push-over deflections
 constexpr int Max_Study_Points = 101;                      // stiffness points, push-over deflections or buckling loads run
+constexpr int Max_Head_Load_Rows = 2 * Max_Study_Points;   // rows of the pile-head load table: two steps per study point
 constexpr int Input_Text_Length = 256;                     // characters of a title or name line
 
 // A depth of a printed p-y curve that is not on the embedded pile.
 enum class PY_Depth_Fault : int { None = 0, Below_Tip, Above_Ground };
 
 struct Load_State {
-    // Pile_Head_Loads: cases 1..Num_Load_Cases. Written by the LOADING and
-    // AXIAL THRUST LOADS readers (the later section wins) and, in an LRFD
-    // run, with the factored loads of the combinations (at most 100 either
-    // way). The steps and trials of the studies carry their own head
-    // conditions and are never stored here. Shears and axial loads lbs or
-    // kN; moments in-lb or kN-m; deflections in or m; slopes radians;
+    // Pile_Head_Loads: rows 1..Num_Load_Cases hold the load cases, written by
+    // the LOADING and AXIAL THRUST LOADS readers (the later section wins)
+    // and, in an LRFD run, with the factored loads of the combinations (at
+    // most 100 either way). The studies after the load cases use the rows as
+    // their working data: the stiffness study writes its 2N steps into rows
+    // 1..2N (row 1 is put back afterwards), the push-over the head types and
+    // deflections of its steps into rows 1..N (2N with both fixities), the
+    // buckling study the head values of its trials into rows 1..K; a study
+    // whose control codes define no steps runs on the rows as they stand.
+    // Rows never written are 0 (no head condition). Shears and axial loads
+    // lbs or kN; moments in-lb or kN-m; deflections in or m; slopes radians;
     // rotational restraint in-lb/rad or kN-m/rad.
     int Num_Load_Cases;                                    // load cases of the input, at most 100; 0 or less: none
-    Table<int, Max_Load_Cases> i_Load_Type;                // head condition 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
-    Table<double, Max_Load_Cases> rd_Load_Cond1;           // shear (types 1-3) or deflection (4, 5)
-    Table<double, Max_Load_Cases> rd_Load_Cond2;           // moment (1, 4), slope (2, 5) or restraint (3)
-    Table<double, Max_Load_Cases> rd_Load_Axial;           // axial thrust of the case
+    Extent_Table<int, Max_Head_Load_Rows> i_Load_Type;     // head condition 1 V-M, 2 V-S, 3 V-R, 4 y-M, 5 y-S
+    Extent_Table<double, Max_Head_Load_Rows> rd_Load_Cond1;  // shear (types 1-3) or deflection (4, 5)
+    Extent_Table<double, Max_Head_Load_Rows> rd_Load_Cond2;  // moment (1, 4), slope (2, 5) or restraint (3)
+    Extent_Table<double, Max_Head_Load_Rows> rd_Load_Axial;  // axial thrust of the case or step
     Table<bool, Max_Load_Cases> b_Compute_Ytop_vs_Length;  // pile-head deflection against pile length wanted
 
     // Distributed_Load_Profiles: profile 0 for all cases, profile s for case s.

@@ -5,11 +5,11 @@
 // Checks only requested studies, and only those asked for at least one step
 // or trial: a count of 0 or less ends the stiffness and push-over studies
 // without a step, and the buckling study with Runtime Error No. 47.
+// Method, spacing and fixity codes are not checked: a code that defines no
+// steps runs the study on the pile-head load table as it stands.
 // Input Data Error No. 44 for a buckling study of exactly one axial load
-// (its thrust step is 0/0), of more than 101 axial loads, or with a
-// pile-head condition code outside 0..2. Input Data Error No. 45 for a
-// stiffness study with a method other than 0..2, more than 101 points, a
-// spacing other than 0..1, or method 2 with a zero maximum deflection or
-// rotation. Input Data Error No. 46 for a push-over with a fixity or
-// spacing code outside 0..2, or more than 101 deflections.
+// (its thrust step is 0/0) or of more than 101 axial loads. Input Data
+// Error No. 45 for a stiffness study of more than 101 points, or by method
+// 2 with a spacing of 0 or 1 and a zero maximum deflection or rotation.
+// Input Data Error No. 46 for a push-over of more than 101 deflections.
 void Check_Study_Controls();

@@ -24,6 +24,12 @@ constexpr int Wide_Columns = 8;
 constexpr int Narrow_Columns = 6;      // the depths stay in the plot records only
 constexpr int Wide_Gap = 1;
 constexpr int Narrow_Gap = 4;
+// Fixity codes of the study and the head types of its steps.
+constexpr int i_Fixity_Free = 0;
+constexpr int i_Fixity_Fixed = 1;
+constexpr int i_Fixity_Both = 2;
+constexpr int i_Free_Head_Type = 4;   // deflection and moment
+constexpr int i_Fixed_Head_Type = 5;  // deflection and slope
 
 // Heading lines 1, 2, US units, SI units of column codes 1..8.
 constexpr std::array<std::array<std::string_view, 4>, 8> Headings = {{
@@ -106,14 +112,23 @@ void Write_Table_Heading() {
     Write_Line_End();
 }
 
-void Write_Step(int j) {
+// The fixity cell of a step of the given head type: free head (type 4),
+// fixed head (type 5), or empty for a step of another type.
+std::string_view fn_Fixity_Cell(int i_Head_Type) {
+    if (i_Head_Type == i_Free_Head_Type) return " Free-head";
+    if (i_Head_Type == i_Fixed_Head_Type) return "Fixed-head";
+    return "          ";
+}
+
+// Row j of the table and its plot record "Line 17"; the fixity cell as the
+// caller gives it.
+void Write_Step(int j, std::string_view c_Fixity) {
     Text_Out& R = Files.Report;
-    const bool b_Fixed = S.i_PO_Head_Type(j) == 5;
     const std::array<double, 6> Values = {S.rd_PO_Y_Top(j), S.rd_PO_V_Top(j), S.rd_PO_M_Max(j), S.rd_PO_V_Max(j),
                                           fn_Depth_Shown(S.rd_PO_X_M_Max(j)), fn_Depth_Shown(S.rd_PO_X_V_Max(j))};
     R.Put(fn_Format_Integer(j, Step_Number_Width) + "   ");
     Write_Blanks(fn_Gap());
-    R.Put(b_Fixed ? "Fixed-head" : " Free-head");
+    R.Put(c_Fixity);
     for (int c = 3; c <= fn_Columns(); ++c) {
         Write_Blanks(fn_Gap());
         Write_Real_Value(Values[static_cast<std::size_t>(c - 3)], Cell_Width);
@@ -139,6 +154,16 @@ void Write_Pushover_Results() {
                           fn_Plot_I5(S.i_Pushover_Fixity),
                       "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, "
                       "pushover BC type");
-    const int n = S.Num_PO_Free_Head_Steps + S.Num_PO_Fixed_Head_Steps;
-    for (int j = 1; j <= n; ++j) Write_Step(j);
+    // The rows by fixity: the free-head steps, the fixed-head steps, or
+    // both groups, the second always fixed-head. A fixity without steps of
+    // its own writes no row.
+    const int n_Free = S.Num_PO_Free_Head_Steps;
+    const int n_Fixed = S.Num_PO_Fixed_Head_Steps;
+    const int i_Fixity = S.i_Pushover_Fixity;
+    int n_First = 0;
+    if (i_Fixity == i_Fixity_Free || i_Fixity == i_Fixity_Both) n_First = n_Free;
+    if (i_Fixity == i_Fixity_Fixed) n_First = n_Fixed;
+    for (int j = 1; j <= n_First; ++j) Write_Step(j, fn_Fixity_Cell(S.i_PO_Head_Type(j)));
+    if (i_Fixity != i_Fixity_Both) return;
+    for (int j = n_Free + 1; j <= n_Free + n_Fixed; ++j) Write_Step(j, fn_Fixity_Cell(i_Fixed_Head_Type));
 }

@@ -50,7 +50,7 @@ Study_Trial fn_With_LRFD_Loads_Of_Last_Case(Study_Trial T) {
     return T;
 }
 
-void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_Trial& T) {
+void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k) {
     const char d = Files.Report.Decimal_Symbol();
     const std::string c_Step = fn_Format_Integer(k, 0);
     const std::string c_Pass = fn_Format_Integer(S.i_Iteration, 0);
@@ -60,8 +60,8 @@ void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_
             return;
         case Iteration_Outcome::Excess_Deflection:
             Write_Message(Message_Route::Report, Iteration_Message::Kmatrix_Step_Excess,
-                          {c_Step, c_Pass, fn_Format_Fixed(T.rd_Head_Value_1, 15, 2, d),
-                           fn_Format_Fixed(T.rd_Head_Value_2, 15, 2, d)});
+                          {c_Step, c_Pass, fn_Format_Fixed(S.rd_Load_Cond1(k), 15, 2, d),
+                           fn_Format_Fixed(S.rd_Load_Cond2(k), 15, 2, d)});
             Raise_Excess_Deflection();
             return;
         case Iteration_Outcome::Beyond_Buckling: {
@@ -77,25 +77,27 @@ void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k, const Study_
     }
 }
 
+// The 2N steps, each under the head condition of its row of the load table
+// (written by the study before the first step, which overwrites the
+// results of load case 1 that method 1 scales to).
 void Run_Kmatrix_Steps() {
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
-    // The references come from load case 1, whose head results the first
-    // step overwrites: they are taken once, before it.
-    const Kmatrix_References R = fn_Kmatrix_References();
     const int N2 = 2 * S.Num_Kmatrix_Points;
     for (int k = 1; k <= N2; ++k) {
-        const Study_Trial Step = fn_With_LRFD_Loads_Of_Last_Case(fn_Kmatrix_Step(k, R));
+        const Study_Trial Step = fn_With_LRFD_Loads_Of_Last_Case(fn_Kmatrix_Step(k));
         Set_Up_Study_Trial(Step, "Computing pile response for pile-head stiffness case " + fn_Format_Integer(k, 0));
         if (S.IERR > 0) return;
         Iteration_Outcome i_Outcome = Iteration_Outcome::Limit_Reached;
         if (S.IterationsLimit >= 1) i_Outcome = Solution_Iteration(T);
         if (i_Outcome == Iteration_Outcome::Error) return;
         if (i_Outcome != Iteration_Outcome::Converged) {
-            Raise_Kmatrix_Step_Failure(i_Outcome, k, Step);
+            Raise_Kmatrix_Step_Failure(i_Outcome, k);
             return;
         }
         // A stiffness is a reaction divided by the head displacement of its
-        // step; a step that does not move the head has none.
+        // step; a step that does not move the head (a zero value in its row,
+        // or a row of no head condition, which leaves the head at rest) has
+        // none.
         Compute_Node_Response(1);
         const bool b_Push = k <= S.Num_Kmatrix_Points;
         const double rd_Displacement = b_Push ? S.Y(1) : S.rd_S_Top;
@@ -111,6 +113,24 @@ void Run_Kmatrix_Steps() {
         Write_Load_Case_Results(k, S.i_Iteration);
         if (!fn_Run_Files_Written(true)) return;
     }
+}
+
+// The study proper: its steps in rows 1..2N of the load table, then the
+// steps, with the count of cases at 2N while they run (the results
+// recognise the last step by it).
+void Compute_Pile_Head_Stiffness() {
+    S.b_PrintSummaryOnly = true;
+    // No point asked for: the study ends without a step or a report.
+    if (S.Num_Kmatrix_Points < 1) return;
+    if (S.i_Kmatrix_Method == 1 && fn_Kmatrix_Writes_Steps() && !fn_Case_1_Reference_Usable()) {
+        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Case_1);
+        return;
+    }
+    Write_Kmatrix_Step_Rows();
+    const int i_Cases_Saved = S.Num_Load_Cases;
+    S.Num_Load_Cases = 2 * S.Num_Kmatrix_Points;
+    Run_Kmatrix_Steps();
+    S.Num_Load_Cases = i_Cases_Saved;
 }
 }  // namespace
 
@@ -142,6 +162,7 @@ void Raise_Pushover_Step_Failure(Iteration_Outcome i_Outcome, int k) {
 
 void Run_Pushover() {
     S.b_PrintSummaryOnly = true;
+    Write_Pushover_Step_Rows();
     S.Num_PO_Free_Head_Steps = 0;
     S.Num_PO_Fixed_Head_Steps = 0;
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
@@ -162,16 +183,24 @@ void Run_Pushover() {
     Write_Pushover_Results();
 }
 
+// Load case 1 is the reference of the study: its row of the load table is
+// kept and its head values and axial load copied into the reference
+// values, and both are put back after the study (so that a replaced zero
+// load of method 0 does not last). Rows 2..2N keep the steps.
 void Run_Pile_Head_Stiffness() {
-    S.b_PrintSummaryOnly = true;
-    // No point asked for: the study ends without a step or a report.
-    if (S.Num_Kmatrix_Points < 1) return;
-    if (S.i_Kmatrix_Method == 1 && !fn_Case_1_Reference_Usable()) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Case_1);
-        return;
-    }
-    const int i_Cases_Saved = S.Num_Load_Cases;
-    S.Num_Load_Cases = 2 * S.Num_Kmatrix_Points;
-    Run_Kmatrix_Steps();
-    S.Num_Load_Cases = i_Cases_Saved;
+    const int i_Type_1 = S.i_Load_Type(1);
+    const double rd_Cond1_1 = S.rd_Load_Cond1(1);
+    const double rd_Cond2_1 = S.rd_Load_Cond2(1);
+    const double rd_Axial_1 = S.rd_Load_Axial(1);
+    S.rd_Kmatrix_V1 = rd_Cond1_1;
+    S.rd_Kmatrix_M1 = rd_Cond2_1;
+    S.rd_Kmatrix_P1 = rd_Axial_1;
+    Compute_Pile_Head_Stiffness();
+    S.i_Load_Type(1) = i_Type_1;
+    S.rd_Load_Cond1(1) = rd_Cond1_1;
+    S.rd_Load_Cond2(1) = rd_Cond2_1;
+    S.rd_Load_Axial(1) = rd_Axial_1;
+    S.rd_Kmatrix_V1 = rd_Cond1_1;
+    S.rd_Kmatrix_M1 = rd_Cond2_1;
+    S.rd_Kmatrix_P1 = rd_Axial_1;
 }

@@ -120,10 +120,6 @@ TEST(Pile_Buckling_Run, ControlDataThatCannotGiveACapacityAreInputErrors) {
          "Problem:  The pile buckling analysis asks for 1 axial load.", "one trial: its thrust step is 0/0"},
         {"10                        axial loads", "102 axial loads",
          "Problem:  The pile buckling analysis asks for 102 axial loads.", "more trials than the results hold"},
-        {"1                         pile-head condition", "3 pile-head condition",
-         "Problem:  The pile-head condition code of the pile buckling analysis is 3.", "no such fixity"},
-        {"1                         pile-head condition", "-1 pile-head condition",
-         "Problem:  The pile-head condition code of the pile buckling analysis is -1.", "a negative fixity"},
     };
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
@@ -136,6 +132,39 @@ TEST(Pile_Buckling_Run, ControlDataThatCannotGiveACapacityAreInputErrors) {
                 << c_File;
         }
         EXPECT_FALSE(fn_Contains(R.c_Report, "Results of Pile Buckling Analysis"));
+    }
+}
+
+// A fixity code of 3 or more, or below 0, gives a head type without head
+// values of the study: the trials keep the head condition that load case 1
+// left. Type 4 imposes its deflection, never set (0), and the moment that
+// load case 1's fixed head took, V / (2 beta) = 526789 in-lb (Hetenyi, 1946);
+// type 0 or 6 is no head condition and leaves the head at rest. A zero head
+// deflection at zero thrust cuts the fit to the first trial: capacity 0,
+// limited by the peak thrust of the fit's one trial. The trials end at the
+// thrust beyond the buckling load of the pile held at its head (the
+// seventh, 1.6e7 lbs).
+TEST(Pile_Buckling_Run, AFixityWithoutHeadValuesKeepsTheHeadConditionOfTheLastAnalysis) {
+    struct Case {
+        std::string c_Code;
+        std::string c_Row_6;  // trial 6 of the table, 1.33e7 lbs: thrust, deflection, moment
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"3", "       6          13333333.         0.0000       -526172.", "3: deflection 0 and the case's moment"},
+        {"5", "       6          13333333.         0.0000         0.0000", "5: no head condition"},
+        {"-1", "       6          13333333.         0.0000         0.0000", "-1: no head condition"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const Run_Result R = fn_Run(fn_Input({{"1                         pile-head condition", C.c_Code + " condition"}}));
+        ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+        EXPECT_TRUE(fn_Contains(R.c_Report, "\r\n" + C.c_Row_6));
+        EXPECT_FALSE(fn_Contains(R.c_Report, "Pile-head Condition"));
+        EXPECT_EQ(fn_Count(R.c_Messages, "Computing lateral response of pile buckling trial "), 7);
+        EXPECT_TRUE(fn_Contains(R.c_Plot, "    1  0.0000000E+00  0.0000000E+00  1.0000000E+00"));
+        EXPECT_EQ(fn_Count(R.c_Plot, "Line 18: axial thrust (lbs)"), 1);
+        EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "));
     }
 }
 

@@ -176,6 +176,8 @@ TEST(Pile_Head_Stiffness_Run, Method1ScalesToTheDisplacementsOfLoadCase1) {
     EXPECT_TRUE(fn_Contains(R.c_Report, "  Computations Based Maximum Displacements Computed in Load Case 1\r\n"));
 }
 
+// Counts past the tables, and steps that would divide by a zero maximum or
+// by a zero displacement of load case 1.
 TEST(Pile_Head_Stiffness_Run, ControlDataThatCannotGiveStiffnessesAreInputErrors) {
     struct Case {
         std::string c_Stiffness;
@@ -183,11 +185,8 @@ TEST(Pile_Head_Stiffness_Run, ControlDataThatCannotGiveStiffnessesAreInputErrors
         std::string_view c_Why;
     };
     const Case cases[] = {
-        {"3\n10\n1\n", "Problem:  The computation method of the FOUNDATION STIFFNESS is 3.", "no such method"},
         {"2\n102\n1\n0.1\n0.001\n", "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points.",
          "102 points: past the 101 that the step tables are sized for"},
-        {"2\n10\n2\n0.1\n0.001\n", "Problem:  The point distribution of the FOUNDATION STIFFNESS is 2.",
-         "no such spacing"},
         {"2\n10\n1\n0.0\n0.001\n",
          "Problem:  The maximum pile-head deflection or rotation of the FOUNDATION STIFFNESS",
          "method 2 with a zero deflection: K = V/0"},
@@ -210,6 +209,53 @@ TEST(Pile_Head_Stiffness_Run, ControlDataThatCannotGiveStiffnessesAreInputErrors
         }
         EXPECT_FALSE(fn_Contains(R.c_Report, "Computed Pile-head Stiffness Matrix Values"));
         EXPECT_FALSE(fn_Contains(R.c_Plot, "Line 15"));
+    }
+}
+
+// A method or spacing that defines no steps runs step k on row k of the
+// load table as it stands: here two load cases, a fixed head under 10 kips
+// and a head turned 0.001 rad without deflection, give the four stiffnesses
+// of one point, whatever the maxima of method 2 (not used, not refused).
+TEST(Pile_Head_Stiffness_Run, AMethodOrSpacingWithoutStepsRunsOnTheLoadCases) {
+    struct Case {
+        std::string c_Stiffness;
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"5\n1\n1\n", "method 5"},
+        {"-1\n1\n0\n", "method -1"},
+        {"0\n1\n2\n", "method 0 with spacing 2"},
+        {"2\n1\n-1\n0.1\n0.001\n", "method 2 with spacing -1"},
+        {"2\n1\n3\n0.0\n0.0\n", "method 2 with spacing 3 and zero maxima"},
+    };
+    const std::string c_Case_1 = "1  2  10000.0  0.0  0.0  1 ";
+    std::vector<K_Row> First;
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const std::string c_Input = fn_Edited(fn_Linear_Input(C.c_Stiffness),
+                                              {{"1                                  number of load cases", "2"},
+                                               {c_Case_1, c_Case_1 + "\n2  5  0.0  0.001  0.0  1 "}});
+        ASSERT_FALSE(c_Input.empty());
+        const Run_Result R = fn_Run(c_Input);
+        ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+        const std::vector<K_Row> K = fn_K_Rows(R.c_Plot);
+        ASSERT_EQ(K.size(), 1u);
+        // Step 1 is load case 1 (shear 10 kips, zero slope), step 2 load
+        // case 2 (zero deflection, slope 0.001): their head values.
+        EXPECT_EQ(K[0].V, 10000.0);
+        EXPECT_EQ(K[0].S, 0.001);
+        EXPECT_NEAR(K[0].Y / (10000.0 * rd_Beta / rd_Spring), 1.0, 0.01);
+        EXPECT_NEAR(K[0].K22 / (rd_Spring / rd_Beta), 1.0, 0.01);
+        EXPECT_NEAR(K[0].K32 / (rd_Spring / (2.0 * rd_Beta * rd_Beta)), 1.0, 0.01);
+        EXPECT_NEAR(K[0].K23 / (rd_Spring / (2.0 * rd_Beta * rd_Beta)), 1.0, 0.01);
+        EXPECT_NEAR(K[0].K33 / (rd_Spring / (2.0 * rd_Beta * rd_Beta * rd_Beta)), 1.0, 0.01);
+        // The same two analyses every time.
+        if (First.empty()) First = K;
+        EXPECT_EQ(K[0].K22, First[0].K22);
+        EXPECT_EQ(K[0].K33, First[0].K33);
+        // A method without steps of its own has no method line.
+        EXPECT_EQ(fn_Contains(R.c_Report, "  Computations Based"), C.c_Why.find("method 0") == 0 ||
+                                                                    C.c_Why.find("method 2") == 0);
     }
 }
 

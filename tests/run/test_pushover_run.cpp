@@ -148,6 +148,44 @@ TEST(Pushover_Run, SoftClayCurveIsMonotonicAndConcave) {
     }
 }
 
+// A fixity or spacing that defines no head types or deflections runs the
+// steps on the rows of the load table as they stand: row 1 is load case 1,
+// here a fixed head pushed 0.05 in (V = y k b / beta = 12643 lbs; a free
+// head takes half of it), and the rows after it, which no case fills, hold
+// no head condition and no deflection. The writer has rows only for the
+// fixities 0, 1 and 2.
+TEST(Pushover_Run, CodesWithoutStepsRunOnTheRowsAsTheyStand) {
+    struct Case {
+        std::string c_Data;
+        std::string c_Line_16;          // "Line 16": free-head steps, fixed-head steps, fixity
+        std::vector<std::string> Rows;  // the report rows of the steps, up to the shear
+        std::string_view c_Why;
+    };
+    const Case cases[] = {
+        {"7\n1\n2\n0.1\n0.05\n0.0\n", "    0    1    7", {},
+         "fixity 7: step 1 takes load case 1's fixed head at the arithmetic 0.05 in, step 2 an empty row"},
+        {"-1\n0\n2\n0.1\n0.05\n0.0\n", "    0    1   -1", {}, "a negative fixity: the same steps"},
+        {"1\n3\n2\n0.0\n", "    0    2    1",
+         {"    1    Fixed-head    0.05000     12626.", "    2    Fixed-head       0.00       0.00"},
+         "spacing 3: fixed heads at the deflections of rows 1 and 2, load case 1's 0.05 in and none"},
+        {"2\n-1\n1\n0.0\n", "    1    1    2",
+         {"    1     Free-head    0.05000      6329.", "    2    Fixed-head    0.05000     12626."},
+         "both fixities with spacing -1: row 1's 0.05 in, free head, then copied to the fixed-head step"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        const std::string c_Input = fn_Edited(fn_Linear_Input(C.c_Data),
+                                              {{"1  2  10000.0  0.0  0.0  1 ", "1  5  0.05  0.0  0.0  1 "}});
+        ASSERT_FALSE(c_Input.empty());
+        const Run_Result R = fn_Run(c_Input);
+        ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+        EXPECT_TRUE(fn_Contains(R.c_Plot, C.c_Line_16 + " "));
+        EXPECT_EQ(fn_PO_Rows(R.c_Plot).size(), C.Rows.size());
+        for (const std::string& c_Row : C.Rows) EXPECT_TRUE(fn_Contains(R.c_Report, "\r\n" + c_Row)) << c_Row;
+        EXPECT_TRUE(fn_Contains(R.c_Messages, "This analysis ended normally"));
+    }
+}
+
 TEST(Pushover_Run, ControlDataThatCannotGiveACurveAreInputErrors) {
     struct Case {
         std::string c_Data;
@@ -155,12 +193,6 @@ TEST(Pushover_Run, ControlDataThatCannotGiveACurveAreInputErrors) {
         std::string_view c_Why;
     };
     const Case cases[] = {
-        {"3\n1\n10\n0.1\n0.01\n0.0\n", "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is 3.",
-         "no such fixity: the steps would keep the head conditions of the load cases"},
-        {"-1\n1\n10\n0.1\n0.01\n0.0\n", "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is -1.",
-         "a negative fixity"},
-        {"0\n3\n10\n0.0\n", "Problem:  The deflection distribution of the PILE PUSHOVER ANALYSIS DATA is 3.",
-         "no such spacing"},
         {"2\n1\n102\n0.1\n0.01\n0.0\n",
          "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections.",
          "102 deflections: past the 101 that the step tables are sized for"},

@@ -2,17 +2,24 @@
 // and past their limits, and the report lines of a buckling study without a
 // fit and of a pile-length study without a recorded point. Each case is the
 // fixture tests/fixtures/studies/elastic_pile_three_studies.inp with one
-// change: an elastic pipe pile, EI = 7.39297e10 lb-in2, in an elastic
-// subgrade of k b = 2400 lb/in2, 60 ft long, under 10 kips with a fixed head;
-// stiffness matrix by method 2 (0.1 in, 0.001 rad), push-over free and fixed
-// head from 0.05 to 0.1 in, buckling under 10 kips with a fixed head up to
-// 1.2e7 lbs, below the free-tip buckling load sqrt(k b EI) = 1.332e7 lbs.
+// change (or a few): an elastic pipe pile, EI = 7.39297e10 lb-in2, in an
+// elastic subgrade of k b = 2400 lb/in2, 60 ft long, under 10 kips with a
+// fixed head; stiffness matrix by method 2 (0.1 in, 0.001 rad), push-over
+// free and fixed head from 0.05 to 0.1 in, buckling under 10 kips with a
+// fixed head up to 1.2e7 lbs, below the free-tip buckling load
+// sqrt(k b EI) = 1.332e7 lbs. On this long pile (Hetenyi, 1946), with
+// beta = (k b / 4 EI)^0.25 = 9.49146e-3 /in, a fixed head takes
+// V = y k b / beta = 252859 y lb/in, and the finite-difference head of 100
+// increments 252564 y (0.12 % less).
 //
 // Counts: a study of 0 or fewer stiffness points or push-over deflections
 // ends without a step (the push-over still reports its 0 steps); 0 or fewer
 // buckling loads record no trial (Runtime Error No. 47); 101 points or
-// deflections run 202 steps; two buckling loads run without a fit. A code
-// without a definition is refused only when the study would run a step.
+// deflections run 202 steps; two buckling loads run without a fit; more
+// than 101 are refused. Codes: a method, spacing or fixity that defines no
+// steps runs the study on the pile-head load table as the load cases and
+// the earlier studies left it; a step that then does not displace the head
+// of a stiffness step is Runtime Error No. 58.
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,11 +57,12 @@ struct Expected_Text {
 
 struct Case {
     std::string_view c_Why;
-    std::string c_Old;  // the one line of the fixture that changes
+    std::string c_Old;  // the line (or lines) of the fixture that changes
     std::string c_New;
     int i_Status;
     std::string c_End;  // first line of the error block, or the normal end
     std::vector<Expected_Text> Texts;
+    std::vector<std::pair<std::string, std::string>> More_Edits = {};  // further lines of the fixture changed
 };
 
 constexpr std::string_view c_Normal_End = "This analysis ended normally ";
@@ -74,8 +83,17 @@ const std::string c_Buckling_Loads = "3                         axial loads";
 const std::string c_Buckling_Fixity = "1                         pile-head condition 1";
 const std::string c_Buckling_Shear = "10000.0                   shear, lbs";
 const std::string c_Load_Case = "1  2  10000.0  0.0  0.0  1 ";
+const std::string c_Load_Count = "1                                  number of load cases\n" + c_Load_Case;
+const std::string c_Pushover_Block = c_Pushover_Codes +
+                                     "\n0.1                       largest pile-head deflection, in\n"
+                                     "0.05                      smallest pile-head deflection, in\n";
+// A fixed head pushed 0.05 in as load case 1 (type 5, slope 0).
+const std::pair<std::string, std::string> c_Fixed_Head_Case_1 = {c_Load_Case, "1  5  0.05  0.0  0.0  1 "};
 
 const std::string c_Kmatrix_Title = "Computed Pile-head Stiffness Matrix Values";
+const std::string c_No_Deflection =
+    "**** Runtime Error No. 58 ****\r\n\r\n"
+    "Problem:  Pile-head stiffness step 2 gives no pile-head deflection: the stiffness,\r\n";
 const std::string c_Kmatrix_Step = "Computing pile response for pile-head stiffness case ";
 const std::string c_Pushover_Title = "Results of Push-over Analysis";
 const std::string c_Line_17 = "Line 17: point#";
@@ -133,11 +151,35 @@ std::vector<Case> fn_Cases() {
         {"102 stiffness points: more steps than the head results hold", c_Kmatrix_Points, "102 stiffness points", 145,
          fn_Input_Error(45, "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points."),
          {{Run_File::Report, "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101", 1}}},
-        {"method 3: steps on the load cases' head conditions, K = V/0 where a case gives no deflection",
-         c_Kmatrix_Block, "3 method\n2 points\n1 spacing\n", 145,
-         fn_Input_Error(45, "Problem:  The computation method of the FOUNDATION STIFFNESS is 3."), {}},
-        {"spacing 2: the steps would keep the head values of the load cases", c_Kmatrix_Spacing, "2 spacing\n0.1",
-         145, fn_Input_Error(45, "Problem:  The point distribution of the FOUNDATION STIFFNESS is 2."), {}},
+        // A method or spacing without steps of its own: step k runs on row k
+        // of the load table. Row 1 is load case 1; row 2, which no case
+        // fills, has no head condition and leaves the head at rest.
+        {"method 3: step 1 on load case 1, step 2 on an empty row: no deflection to divide by",
+         c_Kmatrix_Block, "3 method\n2 points\n1 spacing\n", 258, c_No_Deflection,
+         {{Run_File::Messages, c_Kmatrix_Step + "2\r\n", 1},
+          {Run_File::Messages, c_Kmatrix_Step + "3\r\n", 0},
+          {Run_File::Report, c_Kmatrix_Title, 0},
+          {Run_File::Plot, "Line 14", 0},
+          {Run_File::Report, c_Pushover_Title, 0}}},
+        {"spacing 2: the maxima are not used, and the steps run on the rows as they stand", c_Kmatrix_Spacing,
+         "2 spacing\n0.1", 258, c_No_Deflection, {{Run_File::Messages, c_Kmatrix_Step + "2\r\n", 1}}},
+        // Two load cases for the two steps of one point: a fixed head under
+        // 10 kips, y = V beta / k b, then a head turned 0.001 rad without
+        // deflection. The stiffnesses of a long pile: K22 = k b / beta =
+        // 252859 lb/in, K32 = K23 = k b / (2 beta^2) = 1.33203e7 lb,
+        // K33 = k b / (2 beta^3) = 1.40340e9 in-lb/rad; the finite-difference
+        // values lie within 0.3 % of them.
+        {"method 5 on two load cases: the stiffnesses of the load cases' head conditions", c_Kmatrix_Block,
+         "5 method\n1 point\n1 spacing\n", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, fn_Record("    1", "Line 14: Number of stiffness matrix K-values computed"), 1},
+          {Run_File::Plot,
+           "  1.0000000E+04  1.4017534E+06  2.5256358E+05  1.3347138E+07  1.3289177E+07  1.4017534E+09"
+           "  3.9593990E-02  1.0000000E-03  Line 15:",
+           1},
+          {Run_File::Report, "\r\n    0.0395940      0.00000       10000.      526172.      252564.    13289177.\r\n", 1},
+          {Run_File::Report, "\r\n      0.00000    0.0010000       13347.     1401753.    13347138.  1401753400.\r\n", 1},
+          {Run_File::Report, "Computations Based", 0}},
+         {{c_Load_Count, "2 load cases\n1  2  10000.0  0.0  0.0  1\n2  5  0.0  0.001  0.0  1 "}}},
 
         // Push-over.
         {"101 deflections with both fixities: 202 steps", c_Pushover_Count, "101 push-over deflections", 0,
@@ -166,8 +208,40 @@ std::vector<Case> fn_Cases() {
          "102 push-over deflections", 146,
          fn_Input_Error(46, "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections."),
          {{Run_File::Report, "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101", 1}}},
-        {"fixity 3: the steps would keep the head conditions of the load cases", c_Pushover_Fixity, "3 fixity", 146,
-         fn_Input_Error(46, "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is 3."), {}},
+        // A fixity without head types of its own: the steps take the types
+        // of rows 1 and 2, load case 1 (shear and slope, its values those
+        // the last analysis left) and the stiffness study's second step
+        // (fixed head), whose deflection the push-over sets to 0.1 in. The
+        // results writer has no rows for such a fixity; "Line 16" counts the
+        // one fixed-head step.
+        {"fixity 3: the steps run on the head types of the load table as the stiffness study left it",
+         c_Pushover_Fixity, "3 fixity", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, "    0    1    3", 1},
+          {Run_File::Plot, c_Line_17, 0},
+          {Run_File::Messages, "Computing pile response for pushover case 2\r\n", 1},
+          {Run_File::Report, "Computations use free-head", 0},
+          {Run_File::Report, "Computations use both", 0},
+          {Run_File::Report, "Computations use fixed-head", 0}}},
+        {"fixity 3 without the stiffness study: row 2 has no head condition, and no step is counted",
+         c_Pushover_Fixity, "3 fixity", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, "    0    0    3", 1}, {Run_File::Plot, c_Line_17, 0}},
+         {{"ComputeKmatrix YES", "ComputeKmatrix NO"}}},
+        // A spacing without deflections of its own: the fixed-head steps
+        // take the deflections of rows 1 and 2, load case 1's 0.05 in and
+        // the 0.1 in of the stiffness study's second step; V = 252520 y,
+        // 0.13 % below k b / beta.
+        {"spacing 3 after the stiffness study: the deflections of the rows as it left them", c_Pushover_Block,
+         "1 fixity\n3 spacing\n2 deflections\n", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, "    0    2    1", 1},
+          {Run_File::Report, "\r\n    1    Fixed-head    0.05000     12626.", 1},
+          {Run_File::Report, "\r\n    2    Fixed-head    0.10000     25252.", 1}},
+         {c_Fixed_Head_Case_1}},
+        {"spacing 3 without the stiffness study: row 2 holds no deflection", c_Pushover_Block,
+         "1 fixity\n3 spacing\n2 deflections\n", 0, std::string(c_Normal_End),
+         {{Run_File::Plot, "    0    2    1", 1},
+          {Run_File::Report, "\r\n    1    Fixed-head    0.05000     12626.", 1},
+          {Run_File::Report, "\r\n    2    Fixed-head       0.00       0.00       0.00       0.00", 1}},
+         {c_Fixed_Head_Case_1, {"ComputeKmatrix YES", "ComputeKmatrix NO"}}},
 
         // Pile buckling.
         {"two axial loads: thrusts 0 and 1.2e7 lbs, no fit; the capacity is the last thrust", c_Buckling_Loads,
@@ -188,9 +262,25 @@ std::vector<Case> fn_Cases() {
          "**** Runtime Error No. 47 ****\r\n", {}},
         {"102 axial loads: more trials than the buckling results hold", c_Buckling_Loads, "102 axial loads", 144,
          fn_Input_Error(44, "Problem:  The pile buckling analysis asks for 102 axial loads."), {}},
-        {"fixity 3: no head values of the study, the trials would run under those left by the push-over",
-         c_Buckling_Fixity, "3 condition", 144,
-         fn_Input_Error(44, "Problem:  The pile-head condition code of the pile buckling analysis is 3."), {}},
+        // A code of 3 or more sets no head value: type 4 keeps the head
+        // deflection and moment that the last push-over step (a fixed head
+        // at 0.1 in) left, and the head stays there whatever the thrust; no
+        // fit, and no head-condition lines.
+        {"fixity 3: deflection and moment of the head as the push-over left them", c_Buckling_Fixity,
+         "3 condition", 0, std::string(c_Normal_End),
+         {{Run_File::Report, "Pile-head Condition", 0},
+          {Run_File::Report, "\r\nLateral pile deflection at zero axial thrust, y(1)     =     0.100000 in\r\n", 1},
+          {Run_File::Report, "\r\n       3          12000000.       0.100000      -1328918.", 1},
+          {Run_File::Plot, "    3  1.2000000E+07  0.0000000E+00  1.0000000E+00", 1},
+          {Run_File::Plot, c_Line_18, 3}}},
+        // Type 6 is no head condition: the solver leaves the head at rest,
+        // and a zero head deflection at zero thrust cuts the fit to one trial.
+        {"fixity 5: no head condition, the head stays at rest", c_Buckling_Fixity, "5 condition", 0,
+         std::string(c_Normal_End),
+         {{Run_File::Report, "Pile-head Condition", 0},
+          {Run_File::Report, "\r\n       3          12000000.         0.0000         0.0000         0.0000\r\n", 1},
+          {Run_File::Plot, "    1  0.0000000E+00  0.0000000E+00  1.0000000E+00", 1},
+          {Run_File::Plot, c_Line_18, 1}}},
 
         // No head deflection at zero thrust: the fit is cut to the first
         // trial, and the capacity is its thrust, 0.
@@ -215,9 +305,10 @@ std::vector<Case> fn_Cases() {
           {Run_File::Plot, "Line 12:", 0},
           {Run_File::Messages, ", trial length ", 20}}},
     };
-    // The fit lines of the two studies without a fit.
+    // The fit lines of the studies without a fit.
     for (Case& C : v) {
-        if (C.c_Why.starts_with("two axial loads") || C.c_Why.starts_with("zero head deflection")) {
+        if (C.c_Why.starts_with("two axial loads") || C.c_Why.starts_with("zero head deflection") ||
+            (C.c_Why.starts_with("fixity") && C.c_Old == c_Buckling_Fixity)) {
             for (const Expected_Text& T : fn_No_Fit_Lines()) C.Texts.push_back(T);
         }
     }
@@ -230,9 +321,13 @@ TEST(Study_Counts_Run, CountsAndCodesAtAndPastTheirLimits) {
     for (const Case& C : fn_Cases()) {
         SCOPED_TRACE(C.c_Why);
         std::string c_Input = c_Fixture;
-        const std::size_t i = c_Input.find(C.c_Old);
-        ASSERT_NE(i, std::string::npos) << C.c_Old;
-        c_Input.replace(i, C.c_Old.size(), C.c_New);
+        std::vector<std::pair<std::string, std::string>> Edits = {{C.c_Old, C.c_New}};
+        Edits.insert(Edits.end(), C.More_Edits.begin(), C.More_Edits.end());
+        for (const auto& [c_Old, c_New] : Edits) {
+            const std::size_t i = c_Input.find(c_Old);
+            ASSERT_NE(i, std::string::npos) << c_Old;
+            c_Input.replace(i, c_Old.size(), c_New);
+        }
         const ketra_test::Run_Files R = ketra_test::fn_Run_Input("study_counts", c_Input);
         EXPECT_EQ(R.i_Status, C.i_Status) << R.c_Report;
         EXPECT_EQ(fn_Count(R.c_Report, "\r\n" + C.c_End), 1) << R.c_Report;

@@ -166,29 +166,12 @@ constexpr std::array Rows = {
                   "          The thrust rises in equal steps from zero to the maximum compression\n"
                   "          load: a single load has no step. At least two axial loads are needed.\n"
                   "Solution: Correct the number of axial loads of the PILE BUCKLING ANALYSIS DATA.\n", ""},
-    Message_Entry{Buckling_Fixity_Code,
-                  "\n\n**** Input Data Error No. 44 ****\n\n"
-                  "Problem:  The pile-head condition code of the pile buckling analysis is {}.\n"
-                  "          It must be 0 (shear and moment), 1 (shear and slope) or\n"
-                  "          2 (shear and rotational restraint).\n"
-                  "Solution: Correct the pile-head condition of the PILE BUCKLING ANALYSIS DATA.\n", ""},
-    Message_Entry{Kmatrix_Method_Code,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
-                  "Problem:  The computation method of the FOUNDATION STIFFNESS is {}.\n"
-                  "          It must be 0 (loads of load case 1), 1 (displacements of load case 1)\n"
-                  "          or 2 (input maximum displacements).\n"
-                  "Solution: Correct the method of the FOUNDATION STIFFNESS.\n", ""},
     Message_Entry{Kmatrix_Point_Count,
                   "\n\n**** Input Data Error No. 45 ****\n\n"
                   "Problem:  The FOUNDATION STIFFNESS asks for {} stiffness points.\n"
                   "          Each point takes two analyses, one with zero rotation and one with\n"
                   "          zero deflection: the number of points must not exceed 101.\n"
                   "Solution: Correct the number of stiffness points.\n", ""},
-    Message_Entry{Kmatrix_Spacing_Code,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
-                  "Problem:  The point distribution of the FOUNDATION STIFFNESS is {}.\n"
-                  "          It must be 0 (logarithmic) or 1 (arithmetic).\n"
-                  "Solution: Correct the point distribution of the FOUNDATION STIFFNESS.\n", ""},
     Message_Entry{Kmatrix_Zero_Maximum,
                   "\n\n**** Input Data Error No. 45 ****\n\n"
                   "Problem:  The maximum pile-head deflection or rotation of the FOUNDATION STIFFNESS\n"
@@ -200,16 +183,6 @@ constexpr std::array Rows = {
                   "          rotation of load case 1, and load case 1 has no result or a zero deflection\n"
                   "          or rotation: a stiffness is a reaction divided by a displacement that is not zero.\n"
                   "Solution: Use computation method 0 or 2, or a load case 1 that moves the pile head.\n", ""},
-    Message_Entry{Pushover_Fixity_Code,
-                  "\n\n**** Input Data Error No. 46 ****\n\n"
-                  "Problem:  The pile-head fixity of the PILE PUSHOVER ANALYSIS DATA is {}.\n"
-                  "          It must be 0 (free head), 1 (fixed head) or 2 (free head, then fixed head).\n"
-                  "Solution: Correct the pile-head fixity of the push-over analysis.\n", ""},
-    Message_Entry{Pushover_Spacing_Code,
-                  "\n\n**** Input Data Error No. 46 ****\n\n"
-                  "Problem:  The deflection distribution of the PILE PUSHOVER ANALYSIS DATA is {}.\n"
-                  "          It must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined deflections).\n"
-                  "Solution: Correct the deflection distribution of the push-over analysis.\n", ""},
     Message_Entry{Pushover_Step_Count,
                   "\n\n**** Input Data Error No. 46 ****\n\n"
                   "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for {} push-over deflections.\n"

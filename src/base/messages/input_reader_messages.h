@@ -44,15 +44,10 @@ constexpr Message_Key Kmatrix_Points_Advised{0, 1801};   // {count}; a note, the
 constexpr Message_Key Pushover_Points_Advised{0, 1802};  // {count}; a note, the run goes on
 constexpr Message_Key Buckling_Loads_Advised{0, 1803};   // {count}; a note, the run goes on
 constexpr Message_Key Buckling_Trial_Count{144};       // {count}: the buckling results hold 101 trials
-constexpr Message_Key Buckling_Fixity_Code{144, 1};    // {code}: the head fixity of the buckling study is 0..2
 constexpr Message_Key Buckling_Single_Load{144, 2};    // one axial load: its thrust step is 0/0
-constexpr Message_Key Kmatrix_Method_Code{145};        // {code}: the stiffness method is 0..2
 constexpr Message_Key Kmatrix_Point_Count{145, 1};     // {count}: at most 101 points (2 steps each)
-constexpr Message_Key Kmatrix_Spacing_Code{145, 2};    // {code}: the spacing is 0..1
 constexpr Message_Key Kmatrix_Zero_Maximum{145, 3};    // method 2 with a zero maximum deflection or rotation
 constexpr Message_Key Kmatrix_Zero_Case_1{145, 4};     // method 1 without a head deflection and rotation of case 1
-constexpr Message_Key Pushover_Fixity_Code{146};       // {code}: the push-over fixity is 0..2
-constexpr Message_Key Pushover_Spacing_Code{146, 1};   // {code}: the push-over spacing is 0..2
 constexpr Message_Key Pushover_Step_Count{146, 2};     // {count}: at most 101 deflections
 
 // Small sections.

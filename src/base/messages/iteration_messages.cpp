@@ -30,7 +30,10 @@ constexpr std::array Rows = {
                   "\n\n**** Runtime Error No. 58 ****\n\n"
                   "Problem:  Pile-head stiffness step {} gives no pile-head {}: the stiffness,\n"
                   "          a reaction divided by it, has no value.\n"
-                  "Solution: Check the pile-head loads of load case 1, which the steps are scaled to.\n", ""},
+                  "Solution: Check the pile-head loads of load case 1, which the steps are scaled to.\n"
+                  "          A method or point distribution of the FOUNDATION STIFFNESS that defines\n"
+                  "          no steps runs step k on load case k: each step needs a load case that\n"
+                  "          moves the pile head.\n", ""},
     Message_Entry{Iteration_Message::Kmatrix_Iterations_Limit,
                   "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
                   "Loading step = {}\n"
