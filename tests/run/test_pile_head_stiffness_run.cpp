@@ -202,9 +202,9 @@ TEST(Pile_Head_Stiffness_Run, ControlDataThatCannotGiveStiffnessesAreInputErrors
         const std::string c_Input = fn_Linear_Input(C.c_Stiffness);
         ASSERT_FALSE(c_Input.empty());
         const Run_Result R = fn_Run(c_Input);
-        EXPECT_EQ(R.i_Status, 145);
+        EXPECT_EQ(R.i_Status, 144);
         for (const std::string& c_File : {R.c_Report, R.c_Messages}) {
-            EXPECT_TRUE(fn_Contains(c_File, "**** Input Data Error No. 45 ****\r\n\r\n" + C.c_Problem + "\r\n"))
+            EXPECT_TRUE(fn_Contains(c_File, "**** Input Data Error No. 44 ****\r\n\r\n" + C.c_Problem + "\r\n"))
                 << c_File;
         }
         EXPECT_FALSE(fn_Contains(R.c_Report, "Computed Pile-head Stiffness Matrix Values"));

@@ -148,8 +148,8 @@ std::vector<Case> fn_Cases() {
          {{Run_File::Report, c_Kmatrix_Title, 0}, {Run_File::Messages, c_Kmatrix_Step, 0}}},
         {"no stiffness point with an undefined method: nothing runs, nothing is refused", c_Kmatrix_Block,
          "3 method\n0 points\n1 spacing\n", 0, std::string(c_Normal_End), {{Run_File::Report, c_Kmatrix_Title, 0}}},
-        {"102 stiffness points: more steps than the head results hold", c_Kmatrix_Points, "102 stiffness points", 145,
-         fn_Input_Error(45, "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points."),
+        {"102 stiffness points: more steps than the head results hold", c_Kmatrix_Points, "102 stiffness points", 144,
+         fn_Input_Error(44, "Problem:  The FOUNDATION STIFFNESS asks for 102 stiffness points."),
          {{Run_File::Report, "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101", 1}}},
         // A method or spacing without steps of its own: step k runs on row k
         // of the load table. Row 1 is load case 1; row 2, which no case
@@ -205,8 +205,8 @@ std::vector<Case> fn_Cases() {
                              " - Computations use an arithmetic distribution of pile-head deflections\r\n", 1},
           {Run_File::Plot, "    0    0    3", 1}}},
         {"102 deflections: more steps than the push-over results hold", c_Pushover_Count,
-         "102 push-over deflections", 146,
-         fn_Input_Error(46, "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections."),
+         "102 push-over deflections", 144,
+         fn_Input_Error(44, "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for 102 push-over deflections."),
          {{Run_File::Report, "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101", 1}}},
         // A fixity without head types of its own: the steps take the types
         // of rows 1 and 2, load case 1 (shear and slope, its values those

@@ -167,24 +167,24 @@ constexpr std::array Rows = {
                   "          load: a single load has no step. At least two axial loads are needed.\n"
                   "Solution: Correct the number of axial loads of the PILE BUCKLING ANALYSIS DATA.\n", ""},
     Message_Entry{Kmatrix_Point_Count,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
+                  "\n\n**** Input Data Error No. 44 ****\n\n"
                   "Problem:  The FOUNDATION STIFFNESS asks for {} stiffness points.\n"
                   "          Each point takes two analyses, one with zero rotation and one with\n"
                   "          zero deflection: the number of points must not exceed 101.\n"
                   "Solution: Correct the number of stiffness points.\n", ""},
     Message_Entry{Kmatrix_Zero_Maximum,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
+                  "\n\n**** Input Data Error No. 44 ****\n\n"
                   "Problem:  The maximum pile-head deflection or rotation of the FOUNDATION STIFFNESS\n"
                   "          is zero: a stiffness is a reaction divided by a displacement that is not zero.\n"
                   "Solution: Give a maximum pile-head deflection and rotation other than zero.\n", ""},
     Message_Entry{Kmatrix_Zero_Case_1,
-                  "\n\n**** Input Data Error No. 45 ****\n\n"
+                  "\n\n**** Input Data Error No. 44 ****\n\n"
                   "Problem:  The FOUNDATION STIFFNESS scales its steps to the pile-head deflection and\n"
                   "          rotation of load case 1, and load case 1 has no result or a zero deflection\n"
                   "          or rotation: a stiffness is a reaction divided by a displacement that is not zero.\n"
                   "Solution: Use computation method 0 or 2, or a load case 1 that moves the pile head.\n", ""},
     Message_Entry{Pushover_Step_Count,
-                  "\n\n**** Input Data Error No. 46 ****\n\n"
+                  "\n\n**** Input Data Error No. 44 ****\n\n"
                   "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for {} push-over deflections.\n"
                   "          The number of deflections must not exceed 101.\n"
                   "Solution: Correct the number of push-over deflections.\n", ""},

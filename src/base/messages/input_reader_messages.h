@@ -45,10 +45,10 @@ constexpr Message_Key Pushover_Points_Advised{0, 1802};  // {count}; a note, the
 constexpr Message_Key Buckling_Loads_Advised{0, 1803};   // {count}; a note, the run goes on
 constexpr Message_Key Buckling_Trial_Count{144};       // {count}: the buckling results hold 101 trials
 constexpr Message_Key Buckling_Single_Load{144, 2};    // one axial load: its thrust step is 0/0
-constexpr Message_Key Kmatrix_Point_Count{145, 1};     // {count}: at most 101 points (2 steps each)
-constexpr Message_Key Kmatrix_Zero_Maximum{145, 3};    // method 2 with a zero maximum deflection or rotation
-constexpr Message_Key Kmatrix_Zero_Case_1{145, 4};     // method 1 without a head deflection and rotation of case 1
-constexpr Message_Key Pushover_Step_Count{146, 2};     // {count}: at most 101 deflections
+constexpr Message_Key Kmatrix_Point_Count{144, 11};     // {count}: at most 101 points (2 steps each)
+constexpr Message_Key Kmatrix_Zero_Maximum{144, 13};    // method 2 with a zero maximum deflection or rotation
+constexpr Message_Key Kmatrix_Zero_Case_1{144, 14};     // method 1 without a head deflection and rotation of case 1
+constexpr Message_Key Pushover_Step_Count{144, 22};     // {count}: at most 101 deflections
 
 // Small sections.
 constexpr Message_Key Axial_Thrust_Count{177};         // {count} {line number}
