@@ -28,7 +28,6 @@
 namespace {
 constexpr std::string_view c_End = "END";
 constexpr int i_No_Length_Study_Flag = 1;          // LOADING flag that asks for no pile-length study
-constexpr int i_Listed_Pushover_Deflections = 2;  // push-over distribution given as a list
 
 std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }
 std::string fn_Line_Number_Text() { return fn_Int_Text(fn_Input_Line_Number()); }
@@ -185,26 +184,7 @@ void Read_Kmatrix_Data_Layout2() {
 // The count is kept as given; only a list of deflections longer than its
 // table is refused.
 void Read_Pushover_Data_Layout2() {
-    if (!S.b_ComputePushover) return;
-    if (!Read_Values({&S.i_Pushover_Fixity})) return;
-    if (!Read_Values({&S.i_Pushover_Distribution})) return;
-    int n = S.Num_Pushover_Points;
-    if (!Read_Values({&n})) return;
-    if (S.i_Pushover_Distribution == i_Listed_Pushover_Deflections && n > Max_Pushover_User_Points) {
-        Raise_Run_Error(Message_Route::Both_Report_First, Legacy_Message::Pushover_List_Count,
-                        {fn_Int_Text(n), fn_Line_Number_Text(), fn_Int_Text(Max_Pushover_User_Points)});
-        return;
-    }
-    S.Num_Pushover_Points = n;
-    if (S.i_Pushover_Distribution == 0 || S.i_Pushover_Distribution == 1) {
-        if (!Read_Values({&S.rd_Pushover_Max_Y})) return;
-        if (!Read_Values({&S.rd_Pushover_Min_Y})) return;
-    } else if (S.i_Pushover_Distribution == i_Listed_Pushover_Deflections) {
-        for (int k = 1; k <= n; ++k) {
-            if (!Read_Values({&S.rd_Pushover_Y(k)})) return;
-        }
-    }
-    Read_Values({&S.rd_Pushover_Axial});
+    if (S.b_ComputePushover) Read_Pushover_Lines(false);
 }
 
 void Read_Buckling_Data_Layout2() {

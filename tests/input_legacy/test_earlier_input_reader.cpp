@@ -353,9 +353,8 @@ TEST(Earlier_Input_Reader, PushoverCountIsKeptAsGiven) {
     }
     const Read_Outcome R = fn_Read_Input_With("1\n2\n201\n", Read_Listed_Pushover);
     EXPECT_TRUE(fn_Contains(R.c_Report, fn_Block({"", "", "**** Input Data Error No. 64 ****", "",
-                                                  "Problem:  The number of listed push-over deflections is 201 on "
-                                                  "line 4.",
-                                                  "          The list holds at most 200 deflections."})))
+                                                  "Problem:  The number of push-over deflections is 201 on line 4.",
+                                                  "          A user list holds at most 200 deflections."})))
         << R.c_Report;
 }
 

@@ -75,11 +75,6 @@ constexpr std::array Rows = {
                   "Problem:  The distributed-load profile is given {} points on line {}.\n"
                   "          A profile holds at most {} points.\n"
                   "Solution: Describe the profile with fewer points.\n", ""},
-    Message_Entry{Pushover_List_Count,
-                  "\n\n**** Input Data Error No. 64 ****\n\n"
-                  "Problem:  The number of listed push-over deflections is {} on line {}.\n"
-                  "          The list holds at most {} deflections.\n"
-                  "Solution: List fewer push-over deflections.\n", ""},
 
     // LRFD combinations.
     Message_Entry{Flexure_Factor_Not_Positive,

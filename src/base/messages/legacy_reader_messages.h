@@ -33,7 +33,6 @@ constexpr Message_Key User_PY_Count{126, 40};             // {top or bottom} {la
 // Pile-head loads and push-over deflections beyond their tables.
 constexpr Message_Key Load_Case_Count{157, 40};           // {count} {line} {capacity}
 constexpr Message_Key Dist_Load_Point_Count{158, 40};     // {count} {line} {capacity}
-constexpr Message_Key Pushover_List_Count{164, 40};       // {count} {line} {capacity}
 
 // LRFD combinations.
 constexpr Message_Key Flexure_Factor_Not_Positive{173};  // {combination}
