@@ -210,6 +210,17 @@ void Read_Loading() {
     if (S.b_UseDistributedLoading_ALL) Read_Dist_Load_Profiles_Per_Case();
 }
 
+bool fn_Read_Load_Case_Line(int g) {
+    int i_Case_Number = 0;
+    int i_Length_Flag = S.b_Compute_Ytop_vs_Length(g) ? 0 : i_No_Length_Study_Flag;
+    if (!Read_Values({&i_Case_Number, &S.i_Load_Type(g), &S.rd_Load_Cond1(g), &S.rd_Load_Cond2(g),
+                      &S.rd_Load_Axial(g), &i_Length_Flag})) {
+        return false;
+    }
+    S.b_Compute_Ytop_vs_Length(g) = i_Length_Flag != i_No_Length_Study_Flag;
+    return true;
+}
+
 void Read_Load_Cases() {
     Files.Message.Line("Reading pile head loading data");
     int n = S.Num_Load_Cases;
@@ -222,16 +233,8 @@ void Read_Load_Cases() {
     }
     S.Num_Load_Cases = n;
 
-    // Case g is the g-th line, whatever case number it carries. The last
-    // value asks for the pile-head deflection against pile length unless it is 1.
     for (int g = 1; g <= n; ++g) {
-        int i_Case_Number = 0;
-        int i_Length_Flag = S.b_Compute_Ytop_vs_Length(g) ? 0 : i_No_Length_Study_Flag;
-        if (!Read_Values({&i_Case_Number, &S.i_Load_Type(g), &S.rd_Load_Cond1(g), &S.rd_Load_Cond2(g),
-                          &S.rd_Load_Axial(g), &i_Length_Flag})) {
-            return;
-        }
-        S.b_Compute_Ytop_vs_Length(g) = i_Length_Flag != i_No_Length_Study_Flag;
+        if (!fn_Read_Load_Case_Line(g)) return;
         // A type without a head condition would leave the head free of any
         // load and report a pile at rest.
         if (S.i_Load_Type(g) < 1 || S.i_Load_Type(g) > 5) {

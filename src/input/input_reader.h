@@ -37,6 +37,11 @@ void Read_Buckling_Lines(bool b_Advise);
 // one line per case; a type without a pile-head condition is Input Data
 // Error 82.
 void Read_Load_Cases();
+// Line g of the load cases, whatever case number it carries: the load type,
+// the two head values and the axial load into row g of the load table; its
+// last value asks for the pile-head deflection against pile length unless it
+// is 1. The type is stored as read. False when the run stops.
+bool fn_Read_Load_Case_Line(int g);
 
 // Reads the point count of distributed-load profile s (0 for all cases) and
 // checks it against the profile's capacity (Input Data Error 58). False

@@ -27,7 +27,6 @@
 
 namespace {
 constexpr std::string_view c_End = "END";
-constexpr int i_No_Length_Study_Flag = 1;          // LOADING flag that asks for no pile-length study
 
 std::string fn_Int_Text(int i) { return fn_Format_Integer(i, 0); }
 std::string fn_Line_Number_Text() { return fn_Int_Text(fn_Input_Line_Number()); }
@@ -119,17 +118,9 @@ void Read_Loading_Earlier() {
         return;
     }
     S.Num_Load_Cases = n;
-    // Case g is the g-th line, whatever case number it carries; its last
-    // value asks for the pile-head deflection against pile length unless it
-    // is 1. The load type is kept as given.
+    // The load type is kept as given.
     for (int g = 1; g <= n; ++g) {
-        int i_Case_Number = 0;
-        int i_Length_Flag = S.b_Compute_Ytop_vs_Length(g) ? 0 : i_No_Length_Study_Flag;
-        if (!Read_Values({&i_Case_Number, &S.i_Load_Type(g), &S.rd_Load_Cond1(g), &S.rd_Load_Cond2(g),
-                          &S.rd_Load_Axial(g), &i_Length_Flag})) {
-            return;
-        }
-        S.b_Compute_Ytop_vs_Length(g) = i_Length_Flag != i_No_Length_Study_Flag;
+        if (!fn_Read_Load_Case_Line(g)) return;
     }
 
     // The one distributed-load profile: its count line is always there. A

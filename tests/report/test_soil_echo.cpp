@@ -881,7 +881,9 @@ TEST_F(Soil_Echo, Values_No_PY_Curve_Can_Use_Are_Input_Errors) {
                 return c.rfind("**** Input Data Error", 0) == 0;
             }) != c_Report.end();
         EXPECT_EQ(b_Error_Title, C.i_IERR != 0);
-        if (C.i_IERR != 0) EXPECT_NE(std::find(c_Report.begin(), c_Report.end(), C.c_Title), c_Report.end());
+        if (C.i_IERR != 0) {
+            EXPECT_NE(std::find(c_Report.begin(), c_Report.end(), C.c_Title), c_Report.end());
+        }
     }
     // The block of the Piedmont layer names the layer, its top and the test.
     Start(i_USCS);
