@@ -107,6 +107,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ketra: folder %s holds no NAMES.DAT\n", c_Dir.c_str());
     }
 
+    // The runtime message file as it stands before the run: a run refused
+    // before its files are opened leaves it as it was (or absent) and gives
+    // its message on the standard error stream only.
+    const std::filesystem::path p_Messages_Before = fn_Names_Line(4);
+    const bool b_Messages_Existed = std::filesystem::exists(p_Messages_Before, ec);
+    const auto t_Messages_Before = b_Messages_Existed ? std::filesystem::last_write_time(p_Messages_Before, ec)
+                                                      : std::filesystem::file_time_type{};
+
     const int i_Status = KGO(Interface_Version, i_Decimal_Mode);
 
     const std::filesystem::path p_Dir = std::filesystem::current_path(ec);
@@ -118,8 +126,18 @@ int main(int argc, char** argv) {
                 where(fn_Names_Line(2)).c_str(), where(fn_Names_Line(3)).c_str());
     const bool b_Success = i_Status <= 0;
     if (!b_Success) {
-        std::fprintf(stderr, "ketra: the analysis failed (status %d); see the runtime message file %s\n", i_Status,
-                     where(fn_Names_Line(4)).c_str());
+        const bool b_Messages_Written =
+            std::filesystem::exists(p_Messages_Before, ec) &&
+            (!b_Messages_Existed || std::filesystem::last_write_time(p_Messages_Before, ec) != t_Messages_Before);
+        if (b_Messages_Written) {
+            std::fprintf(stderr, "ketra: the analysis failed (status %d); see the runtime message file %s\n",
+                         i_Status, where(fn_Names_Line(4)).c_str());
+        } else {
+            std::fprintf(stderr,
+                         "ketra: the analysis failed (status %d) before its files were opened; the message is "
+                         "above, and no file of the folder was written\n",
+                         i_Status);
+        }
     }
     return b_Success ? 0 : 1;
 }

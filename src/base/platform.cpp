@@ -100,6 +100,15 @@ bool fn_Output_Kind_Allowed(File_Kind Kind) {
     return Kind == File_Kind::Missing || Kind == File_Kind::Regular || Kind == File_Kind::Character_Device;
 }
 
+bool fn_Output_Can_Be_Opened(const std::string& c_Resolved) {
+    if (c_Resolved.empty()) return false;
+    if (::access(c_Resolved.c_str(), F_OK) == 0) return ::access(c_Resolved.c_str(), W_OK) == 0;
+    const std::string c_Folder = std::filesystem::path(c_Resolved).parent_path().string();
+    struct stat st {};
+    if (::stat(c_Folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::access(c_Folder.c_str(), W_OK | X_OK) == 0;
+}
+
 namespace {
 // The symbolic links followed for one path before it is given up, as the
 // system gives up an open (ELOOP).

@@ -64,6 +64,11 @@ bool fn_Output_Kind_Allowed(File_Kind Kind);
 // through the link would make. "" when that form cannot be worked out (the
 // working folder unknown, a loop of links).
 std::string fn_Resolved_Path(std::string_view c_Path);
+// True when an output can be opened at the resolved path c_Resolved
+// (fn_Resolved_Path): an existing file that the process may write, or a
+// missing one whose folder exists and may take a new file. False for "",
+// a path that no open could reach.
+bool fn_Output_Can_Be_Opened(const std::string& c_Resolved);
 // True when two paths name one file by their names alone: the same resolved
 // form (fn_Resolved_Path, worked out beforehand). Two paths whose forms are
 // not both known are compared as they are written.

@@ -195,6 +195,19 @@ bool fn_Outputs_Writable(const std::array<Named_File, 6>& F) {
     return true;
 }
 
+// An output whose folder is missing or may not be written, or whose name
+// runs into a loop of symbolic links, could not be opened; it is refused
+// before any output is opened, so that the outputs named before it keep
+// what they hold.
+bool fn_Outputs_Can_Be_Opened(const std::array<Named_File, 6>& F) {
+    for (std::size_t i = 1; i < Num_Run_Files; ++i) {
+        if (fn_Output_Can_Be_Opened(F[i].c_Resolved)) continue;
+        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {F[i].c_Kind, F[i].c_Path});
+        return false;
+    }
+    return true;
+}
+
 struct Output_Channel {
     Text_Out* p_File;
     std::string_view c_Kind;
@@ -292,8 +305,9 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
     return true;
 }
 
-// The names of the moment-against-curvature report files, one per line.
-void Read_MvsEI_Report_Names() {
+// The names of the moment-against-curvature report files, one per line,
+// checked against the files of the run before any output is opened.
+void Read_MvsEI_Report_Names(const std::array<Named_File, 6>& Run_Files) {
     Text_In F;
     if (!F.Open(std::string(MvsEI_Names_File))) {
         if (F.Kind_Found() != File_Kind::Regular) {
@@ -305,10 +319,6 @@ void Read_MvsEI_Report_Names() {
         return;
     }
     S.Num_MvsEI_Report_Names = 0;
-    // The files of the run, as they are now that the outputs are open; made
-    // for the first name that needs them.
-    std::array<Named_File, 6> Run_Files;
-    bool b_Run_Files_Known = false;
     std::vector<MvsEI_Name> Names_Read;  // the names that are not blank
     std::string c_Line;
     while (!F.At_End()) {
@@ -333,10 +343,6 @@ void Read_MvsEI_Report_Names() {
         // A blank name is left to the section analysis, which names the
         // section that needs it.
         if (c_Name.find_first_not_of(' ') != std::string_view::npos) {
-            if (!b_Run_Files_Known) {
-                Run_Files = fn_Files_Of_The_Run();
-                b_Run_Files_Known = true;
-            }
             MvsEI_Name N{i_Line, fn_Named_File("", c_Name)};
             if (!fn_MvsEI_Name_Is_Free(N, Run_Files, Names_Read)) return;
             Names_Read.push_back(std::move(N));
@@ -391,10 +397,15 @@ void Run_File_Setup() {
     Read_Names_File();
     if (S.IERR > 0) return;
     const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();
-    if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files)) return;
-    Open_Run_Files();
+    if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files) ||
+        !fn_Outputs_Can_Be_Opened(Run_Files)) {
+        return;
+    }
+    // The list is read before an output is opened: a run refused for its
+    // list leaves every file as it was.
+    Read_MvsEI_Report_Names(Run_Files);
     if (S.IERR > 0) return;
-    Read_MvsEI_Report_Names();
+    Open_Run_Files();
     if (S.IERR > 0) return;
     if (Files.Input.Size() == 0) {
         Raise_Run_Error(Message_Route::Message, Run_Message::Empty_Input_File);

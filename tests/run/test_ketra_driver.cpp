@@ -75,6 +75,34 @@ TEST(Ketra_Driver, NamesFileThatIsAFifoDoesNotHold) {
     EXPECT_EQ(R.i_Exit, 1);
     EXPECT_NE(R.c_Output.find("NAMES.DAT is a FIFO (named pipe), not a regular file"), std::string::npos) << R.c_Output;
     EXPECT_NE(R.c_Output.find("ketra: status 202: the analysis stopped on Runtime Error No. 2"), std::string::npos);
+    EXPECT_NE(R.c_Output.find("ketra: the analysis failed (status 202) before its files were opened; the message is "
+                              "above, and no file of the folder was written"),
+              std::string::npos)
+        << R.c_Output;
+}
+
+// A run refused before its files are opened sends no one to the runtime
+// message file of an earlier run, which it left as it was.
+TEST(Ketra_Driver, ARefusedRunPointsToItsMessageWhereItIs) {
+    Run_Folder D("driver_refused");
+    D.Write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\n");
+    D.Write("M_vs_EI_report_names.txt", "mc_a.txt\n./mc_a.txt\n");
+    D.Write(Run_Folder::Input, "XIRUVU8\n");
+    D.Write("pile.msg", "earlier messages\r\n");
+    Driver_Result R = fn_Run_Driver(D.Path().string());
+    EXPECT_EQ(R.i_Exit, 1);
+    EXPECT_NE(R.c_Output.find("Lines 1 and 2 of the file M_vs_EI_report_names.txt name one file"), std::string::npos)
+        << R.c_Output;
+    EXPECT_NE(R.c_Output.find("(status 208) before its files were opened"), std::string::npos) << R.c_Output;
+    EXPECT_EQ(D.Read("pile.msg"), "earlier messages\r\n");
+
+    // Once the files are open, the driver names the runtime message file.
+    D.Write("M_vs_EI_report_names.txt", "");
+    R = fn_Run_Driver(D.Path().string());
+    EXPECT_EQ(R.i_Exit, 1);
+    EXPECT_NE(R.c_Output.find("(status 117); see the runtime message file " + (D.Path() / "pile.msg").string()),
+              std::string::npos)
+        << R.c_Output;
 }
 
 }  // namespace

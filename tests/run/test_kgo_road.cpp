@@ -148,18 +148,23 @@ TEST(Kgo_Road, NamesFileProblemsStopWithClearMessages) {
     }
 }
 
-TEST(Kgo_Road, FailedOpenOfMessageFileIsReportedInTheReport) {
+// An output in a folder that does not exist is refused before any output is
+// opened: the report of an earlier run keeps what it holds, and the block
+// goes to the standard error stream.
+TEST(Kgo_Road, FailedOpenOfMessageFileLeavesTheEarlierReport) {
     Run_Folder D("msgopen");
     D.Write("NAMES.DAT", "pile.inp\npile.out\npile.plt\nno_such_folder/pile.msg\n");
     D.Write("M_vs_EI_report_names.txt", "");
     D.Write(Run_Folder::Input, "XIRUVU8\n");
+    D.Write(Run_Folder::Report, "earlier report\r\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(D.Run(), 207);
-    testing::internal::GetCapturedStderr();
-    const std::string c_Report = D.Read(Run_Folder::Report);
-    EXPECT_TRUE(fn_Contains(c_Report, "**** Runtime Error No. 7 ****\r\n"));
-    EXPECT_TRUE(fn_Contains(c_Report, "Ketra ended prematurely due to runtime error number RUN00007\r\n"));
-    EXPECT_TRUE(fn_Contains(c_Report, "The analysis ended due to runtime error No. 7.\r\n"));
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fn_Contains(c_Stderr, "**** Runtime Error No. 7 ****\n\nThe runtime message file could not be opened:\n"
+                                      "no_such_folder/pile.msg\n"))
+        << c_Stderr;
+    EXPECT_EQ(D.Read(Run_Folder::Report), "earlier report\r\n");
+    EXPECT_FALSE(std::filesystem::exists(D.Path() / "pile.plt"));
 }
 
 TEST(Kgo_Road, MomentCurvatureReportNames) {

@@ -173,24 +173,30 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          then(names(fn_Names("pile.inp", "pile.out", "pile.plt", "names.lnk")), hard_link("NAMES.DAT", "names.lnk")),
          207, "The runtime message file is the file NAMES.DAT that the run reads its names from:\nnames.lnk\n",
          Seen_In::Stderr, true},
+        // An output that cannot be opened is found before any output is:
+        // the report and messages of the earlier run are kept.
+        {"plot file in a folder that does not exist", names(fn_Names("pile.inp", "pile.out", "nodir/pile.plt", "pile.msg")),
+         207, "The plot output file could not be opened:\nnodir/pile.plt\n", Seen_In::Stderr, true},
+        {"runtime message file a loop of symbolic links",
+         then(make("l1", link_to("l2")), then(make("l2", link_to("l1")), names(fn_Names("pile.inp", "pile.out", "pile.plt", "l1")))),
+         207, "The runtime message file could not be opened:\nl1\n", Seen_In::Stderr, true},
         {"plot file a symbolic link to the input data file",
          then(replace("link.plt", link_to("pile.inp")), names(fn_Names("pile.inp", "pile.out", "link.plt", "pile.msg"))),
          207, "The input data file and the plot output file", Seen_In::Stderr, true},
         // Names in the list of moment-curvature report files.
         {"report name that is the input data file", list("mc1.txt\npile.inp\n"), 208,
-         "Line 2 of the file M_vs_EI_report_names.txt names the input data file:\npile.inp\n", Seen_In::Both_Files,
-         false},
+         "Line 2 of the file M_vs_EI_report_names.txt names the input data file:\npile.inp\n", Seen_In::Stderr, true},
         {"report name that is NAMES.DAT", list("NAMES.DAT\n"), 208,
-         "Line 1 of the file M_vs_EI_report_names.txt names the file NAMES.DAT:", Seen_In::Both_Files, false},
+         "Line 1 of the file M_vs_EI_report_names.txt names the file NAMES.DAT:", Seen_In::Stderr, true},
         {"report name that is the list itself", list("M_vs_EI_report_names.txt\n"), 208,
-         "names the file M_vs_EI_report_names.txt:", Seen_In::Both_Files, false},
+         "names the file M_vs_EI_report_names.txt:", Seen_In::Stderr, true},
         {"report name that is the runtime message file", list("pile.msg\n"), 208,
-         "Line 1 of the file M_vs_EI_report_names.txt names the runtime message file:", Seen_In::Both_Files, false},
+         "Line 1 of the file M_vs_EI_report_names.txt names the runtime message file:", Seen_In::Stderr, true},
         {"report name hard-linked to the input data file", then(hard_link("pile.inp", "copy.txt"), list("copy.txt\n")),
          208,
          "Line 1 of the file M_vs_EI_report_names.txt names the input data file under another name:\npile.inp\n"
          "copy.txt\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"moment-curvature report file on a device that refuses writes", list("/dev/full\nmc_2.txt\n"), 208,
          "The moment-against-curvature report file of section 1, axial thrust no. 1\ncould not be written:\n"
          "/dev/full\nNo space left on device.\n",
@@ -212,10 +218,10 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          Seen_In::Stderr, true},
         {"list of report names a FIFO", replace("M_vs_EI_report_names.txt", fifo), 208,
          "The file M_vs_EI_report_names.txt is a FIFO (named pipe), not a regular file, and is not read.",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"list of report names a link to a never-ending device",
          replace("M_vs_EI_report_names.txt", link_to("/dev/zero")), 208,
-         "The file M_vs_EI_report_names.txt is a character device, not a regular file", Seen_In::Both_Files, false},
+         "The file M_vs_EI_report_names.txt is a character device, not a regular file", Seen_In::Stderr, true},
         // Control characters in paths are refused, never cut.
         {"NUL inside the input path", names(fn_Names(std::string("pi\0le.inp", 9), "pile.out", "pile.plt", "pile.msg")),
          203, "The path on line 1 of NAMES.DAT holds a control character (column 3).", Seen_In::Stderr, true},
@@ -224,8 +230,7 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         {"tab inside the message path", names(fn_Names("pile.inp", "pile.out", "pile.plt", "pi\tle.msg")), 206,
          "The path on line 4 of NAMES.DAT holds a control character (column 3).", Seen_In::Stderr, true},
         {"NUL inside a report name", list(std::string("m\0c.txt\n", 8)), 208,
-         "Line 1 of the file M_vs_EI_report_names.txt holds a control character (column 2).", Seen_In::Both_Files,
-         false},
+         "Line 1 of the file M_vs_EI_report_names.txt holds a control character (column 2).", Seen_In::Stderr, true},
         {"a NAMES.DAT line far longer than a path", names(std::string(100000, 'a') + "\npile.out\npile.plt\npile.msg\n"),
          203, "The path on line 1 of NAMES.DAT is longer than 256 characters.", Seen_In::Stderr, true},
         // Input beyond what the reader can use.
@@ -279,25 +284,25 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         // A report name that repeats an earlier one, under any name.
         {"one report name on two lines", then(earlier("mc_a.txt"), list("mc_a.txt\nmc_a.txt\nmc_c.txt\n")), 208,
          "Lines 1 and 2 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\nmc_a.txt\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"one report name in two spellings, a blank line between", list("mc_a.txt\n\n./mc_a.txt\n"), 208,
          "Lines 1 and 3 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\n./mc_a.txt\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"a report name that is a link to an earlier one not made yet",
          then(make("mc_b.lnk", link_to("mc_a.txt")), list("mc_0.txt\nmc_a.txt\nmc_b.lnk\n")), 208,
          "Lines 2 and 3 of the file M_vs_EI_report_names.txt name one file:\nmc_a.txt\nmc_b.lnk\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"a report name hard-linked to an earlier one",
          then(then(earlier("mc_a.txt"), hard_link("mc_a.txt", "mc_h.txt")), list("mc_h.txt\nmc_a.txt\n")), 208,
          "Lines 1 and 2 of the file M_vs_EI_report_names.txt name one file:\nmc_h.txt\nmc_a.txt\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"a report name that is a link to a plot file not there before the run",
          then(then(make("mc.lnk", link_to("new.plt")), names(fn_Names("pile.inp", "pile.out", "new.plt", "pile.msg"))),
               list("mc.lnk\n")),
          208,
          "Line 1 of the file M_vs_EI_report_names.txt names the plot output file under another name:\n"
          "new.plt\nmc.lnk\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         // Outputs that are not files: a FIFO, whose reader may never read or
         // quit halfway, a folder or a socket.
         {"report a FIFO whose reader is waiting", replace("pile.out", fifo_with_reader), 207,
@@ -320,10 +325,10 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          "Line 2 of the file M_vs_EI_report_names.txt names a FIFO (named pipe), not a regular file:\nmc.fifo\n"
          "A moment-curvature report file is written only to a regular file or to a character\n"
          "device such as /dev/null. No analysis was performed.\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
         {"moment-curvature report a folder", then(make("mc_dir", folder), list("mc_dir\n")), 208,
          "Line 1 of the file M_vs_EI_report_names.txt names a folder, not a regular file:\nmc_dir\n",
-         Seen_In::Both_Files, false},
+         Seen_In::Stderr, true},
     };
 
     for (const Case& C : cases) {
