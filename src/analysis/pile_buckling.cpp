@@ -73,12 +73,12 @@ void Record_Buckling_Trial(double rd_Thrust) {
 
 // The capacity reported: the fitted asymptote, limited by the largest
 // compression load and by the largest thrust that still gave a solution.
-void Limit_Buckling_Capacity() {
-    const int n = S.Num_Buckling_Fit_Points;
-    const double rd_Peak = S.rd_BK_Thrust(n);
-    double c = S.b_Buckling_Fit_Made && S.rd_Buckling_Fit_Capacity > 0.0
-                   ? std::min(S.rd_Buckling_Max_Q_Used, S.rd_Buckling_Fit_Capacity)
-                   : rd_Peak;
+// Without a fit (fewer than three trials), and for a fit whose asymptote
+// is negative (deflections that shrink as the thrust grows, no buckling
+// load at all), the largest thrust that gave a solution stands in for it.
+void Limit_Buckling_Capacity(const Buckling_Fit& F) {
+    const double rd_Peak = S.rd_BK_Thrust(F.Num_Points);
+    double c = F.b_Attempted && !(F.rd_Capacity < 0.0) ? std::min(S.rd_Buckling_Max_Q_Used, F.rd_Capacity) : rd_Peak;
     if (rd_Peak < S.rd_Buckling_Max_Q_Used) c = rd_Peak;
     S.rd_Buckling_Capacity = c;
 }
@@ -88,6 +88,9 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
     Buckling_Fit F{};
     F.b = 1.0;
     int n = static_cast<int>(std::min(rd_Thrust.size(), rd_Y_Top.size()));
+    F.Num_Points = n;
+    F.b_Attempted = n >= 3;
+    if (!F.b_Attempted) return F;
     // The curve is cut before the first trial whose deflection is zero or of
     // the other sign than that of the first trial.
     for (int j = 1; j < n; ++j) {
@@ -98,7 +101,7 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
     }
     F.Num_Points = n;
     const int m = n - 1;
-    if (m < 2) return F;
+    if (m < 2) return F;  // one or two trials: the slope is not a number
     double rd_X_Mean = 0.0;
     double rd_W_Mean = 0.0;
     auto x = [&](int j) { return rd_Y_Top[static_cast<std::size_t>(j)] - rd_Y_Top[0]; };
@@ -119,16 +122,15 @@ Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::
         Sxx += dx * dx;
         Sww += dw * dw;
     }
+    // Every x equal: no slope.
     if (!(Sxx > 0.0) || !std::isfinite(Sxw)) return F;
     F.a = Sxw / Sxx;
     F.b = rd_W_Mean - F.a * rd_X_Mean;
-    F.b_Made = F.a != 0.0 && std::isfinite(F.a) && std::isfinite(F.b);
-    if (!F.b_Made) {
-        F.a = 0.0;
-        F.b = 1.0;
-        return F;
-    }
-    F.rd_Capacity = 1.0 / F.a;
+    if (!std::isfinite(F.b)) F.b = 1.0;
+    F.b_Made = F.a != 0.0;
+    // A slope of 0 gives an infinite asymptote, which the largest
+    // compression load then limits.
+    F.rd_Capacity = F.b_Made ? 1.0 / F.a : std::numeric_limits<double>::infinity();
     F.rd_R2 = Sww > 0.0 ? Sxw * Sxw / (Sxx * Sww) : 0.0;
     return F;
 }
@@ -194,5 +196,5 @@ void Compute_Pile_Buckling(LRFD_Node_Load_Report Report_LRFD_Node_Loads) {
     S.rd_Buckling_Fit_A = F.a;
     S.rd_Buckling_Fit_B = F.b;
     S.rd_Buckling_Fit_R2 = F.rd_R2;
-    Limit_Buckling_Capacity();
+    Limit_Buckling_Capacity(F);
 }

@@ -10,13 +10,17 @@
 // x = y(j) - y(1) and w = x / P(j); thrust P = x / (b + a x), whose
 // asymptote 1/a is the buckling capacity. The trials are cut before the
 // first whose deflection is zero or of the other sign than the first's.
+// With fewer than three trials no fit is made. Otherwise a slope that is
+// not a number (one or two trials kept after the cut, or every x equal)
+// gives a = 0, b = 1 and a capacity of 0; a slope of 0 an infinite one.
 struct Buckling_Fit {
     int Num_Points;       // trials kept after the cut
-    bool b_Made;          // at least three trials kept and a slope that is a number and not zero
-    double a;             // slope, 1/force (0 without a fit)
-    double b;             // intercept, length/force (1 without a fit)
-    double rd_Capacity;   // 1/a, force (0 without a fit)
-    double rd_R2;         // coefficient of determination (0 without a fit)
+    bool b_Attempted;     // three trials or more were recorded
+    bool b_Made;          // a fit was attempted and its slope is a number and not zero
+    double a;             // slope, 1/force (0 without a slope)
+    double b;             // intercept, length/force (1 without a slope)
+    double rd_Capacity;   // 1/a, force (0 without a slope)
+    double rd_R2;         // coefficient of determination (0 without a slope)
 };
 Buckling_Fit fn_Hyperbolic_Buckling_Fit(std::span<const double> rd_Thrust, std::span<const double> rd_Y_Top);
 

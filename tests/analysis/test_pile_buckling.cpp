@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,23 @@ TEST(Hyperbolic_Buckling_Fit, NoFitWithoutThreeTrialsOfOneSign) {
         EXPECT_EQ(F.rd_Capacity, 0.0);
         EXPECT_EQ(F.rd_R2, 0.0);
     }
+}
+
+// Three trials or more and deflections that grow in proportion to the
+// thrust (w = x / P the same at every trial): the slope is 0, the
+// asymptote infinite, the intercept that w.
+TEST(Hyperbolic_Buckling_Fit, ASlopeOfZeroHasNoFiniteAsymptote) {
+    // x = 1, 2 at P = 100, 200: w = 0.01 twice.
+    const std::vector<double> P = {0.0, 100.0, 200.0};
+    const std::vector<double> Y = {0.1, 1.1, 2.1};
+    const Buckling_Fit F = fn_Hyperbolic_Buckling_Fit(P, Y);
+    EXPECT_TRUE(F.b_Attempted);
+    EXPECT_FALSE(F.b_Made);
+    EXPECT_EQ(F.Num_Points, 3);
+    EXPECT_EQ(F.a, 0.0);
+    EXPECT_DOUBLE_EQ(F.b, 0.01);
+    EXPECT_EQ(F.rd_Capacity, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(F.rd_R2, 0.0);
 }
 
 }  // namespace

@@ -265,13 +265,16 @@ std::vector<Case> fn_Cases() {
         // A code of 3 or more sets no head value: type 4 keeps the head
         // deflection and moment that the last push-over step (a fixed head
         // at 0.1 in) left, and the head stays there whatever the thrust; no
-        // fit, and no head-condition lines.
+        // head-condition lines. Every deflection is the same: the fit has
+        // no slope (a = 0, b = 1) and a capacity of 0, which stands, as
+        // the last thrust is the largest compression load: no limiting line.
         {"fixity 3: deflection and moment of the head as the push-over left them", c_Buckling_Fixity,
          "3 condition", 0, std::string(c_Normal_End),
          {{Run_File::Report, "Pile-head Condition", 0},
           {Run_File::Report, "\r\nLateral pile deflection at zero axial thrust, y(1)     =     0.100000 in\r\n", 1},
           {Run_File::Report, "\r\n       3          12000000.       0.100000      -1328918.", 1},
-          {Run_File::Plot, "    3  1.2000000E+07  0.0000000E+00  1.0000000E+00", 1},
+          {Run_File::Report, "Axial Buckling capacity is limited", 0},
+          {Run_File::Plot, "    3  0.0000000E+00  0.0000000E+00  1.0000000E+00", 1},
           {Run_File::Plot, c_Line_18, 3}}},
         // Type 6 is no head condition: the solver leaves the head at rest,
         // and a zero head deflection at zero thrust cuts the fit to one trial.
