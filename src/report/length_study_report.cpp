@@ -81,14 +81,17 @@ void Write_Ytop_vs_Length_Results(int L) {
         R.End_Line();
         R.Line("Results of last two iterations:");
         R.End_Line();
-    }
-    if (S.b_LS_Series_Ended) {
-        R.End_Line();
-        R.Put("The analysis of the pile shortened to ");
-        Write_Real_Value(fn_Length_Shown(S.rd_LS_Failed_Length), Value_Width);
-        R.Line(S.IUNITS == i_USCS ? " ft did not converge;" : " m did not converge;");
-        R.Line("shorter piles were not analysed.");
-        R.End_Line();
+        // A series that ends at a trial that does not converge is otherwise
+        // reported by its points alone; with no point recorded, the length
+        // of that trial is the one result there is.
+        if (S.b_LS_Series_Ended) {
+            R.End_Line();
+            R.Put("The analysis of the pile shortened to ");
+            Write_Real_Value(fn_Length_Shown(S.rd_LS_Failed_Length), Value_Width);
+            R.Line(S.IUNITS == i_USCS ? " ft did not converge;" : " m did not converge;");
+            R.Line("shorter piles were not analysed.");
+            R.End_Line();
+        }
     }
     if (n >= 1) {
         Write_Plot_Record(fn_Plot_I5(n), "Line 11a: Num. points on Ytop vs. pile length curve for load case " + c_Case);

@@ -129,9 +129,9 @@ TEST(Ytop_vs_Length_Run, TheNextLoadCaseSeesTheWholePileAgain) {
 }
 
 // Soft clay (tests/fixtures/buckling/elastic_pipe_thrust.inp) under 10 kips:
-// the 6 ft pile cannot carry the shear. Its trial ends the series with a
-// note; the table holds the 18 lengths that carried it, none after.
-TEST(Ytop_vs_Length_Run, APileTooShortToCarryTheLoadEndsTheSeriesWithANote) {
+// the 6 ft pile cannot carry the shear. Its trial ends the series without
+// a message; the table holds the 18 lengths that carried it, none after.
+TEST(Ytop_vs_Length_Run, APileTooShortToCarryTheLoadEndsTheSeriesWithoutAMessage) {
     std::ifstream in(KETRA_FIXTURE_DIR "/buckling/elastic_pipe_thrust.inp", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -146,8 +146,7 @@ TEST(Ytop_vs_Length_Run, APileTooShortToCarryTheLoadEndsTheSeriesWithANote) {
     ASSERT_EQ(P.size(), 18u);
     EXPECT_DOUBLE_EQ(P.back().L, 108.0);
     EXPECT_TRUE(fn_Contains(R.c_Plot, "   18 "));
-    EXPECT_TRUE(fn_Contains(R.c_Report, "The analysis of the pile shortened to     6.00000000 ft did not converge;\r\n"
-                                        "shorter piles were not analysed.\r\n"));
+    EXPECT_FALSE(fn_Contains(R.c_Report, "The analysis of the pile shortened to"));
     for (std::size_t t = 1; t < P.size(); ++t) EXPECT_GT(P[t].Y, P[0].Y * 0.999);
 }
 
