@@ -128,7 +128,7 @@ void Write_Fit_And_Capacity() {
     if (!S.b_Buckling_Structural_Limit_Known && S.Section(1).i_Section_Type < i_Type_Elastic) {
         R.End_Line();
         R.Line("The axial structural capacity of the pile is not available (the section analysis was not run):");
-        R.Line("the buckling capacity is not limited by it.");
+        R.Line("the maximum compression load stands in for it.");
     }
     if (S.rd_Buckling_Capacity == S.rd_Buckling_Max_Q_Used) {
         R.End_Line();

@@ -108,6 +108,37 @@ TEST(Pile_Buckling_Run, BelowTheBucklingLoadEveryTrialIsRecorded) {
     EXPECT_NEAR(fn_Value_After(R.c_Report, "Lateral pile deflection at zero axial thrust, y(1)     = ") / rd_Y0, 1.0, 0.01);
 }
 
+// A steel pipe section in a run without the section analysis: neither its
+// plastic moment nor its axial structural capacity is known, so no
+// percentage of the plastic moment is printed, and the largest compression
+// load, which limits the capacity, is said to stand in for the structural
+// capacity.
+TEST(Pile_Buckling_Run, WithoutTheSectionAnalysisTheLargestLoadStandsInForTheStructuralCapacity) {
+    const Run_Result R = fn_Run(fn_Input({{"ComputeEIOnly NO\n", ""},
+                                          {"11              section type: elastic\n", "4\n"},
+                                          {"3               elastic shape: pipe\n"
+                                           "29000000.0      elastic modulus, psi\n"
+                                           "24.0            outside diameter at the top, in\n",
+                                           "0.0\n24.0\n0.5\n36000.0\n29000000.0\n"},
+                                          {"24.0            outside diameter at the bottom, in\n"
+                                           "0.5             wall thickness at the top, in\n"
+                                           "0.5             wall thickness at the bottom, in\n"
+                                           "36.91           area at the top, in2: pi/4 (24^2 - 23^2)\n"
+                                           "36.91           area at the bottom, in2\n"
+                                           "2549.3          moment of inertia at the top, in4: pi/64 (24^4 - 23^4)\n"
+                                           "2549.3          moment of inertia at the bottom, in4\n",
+                                           ""},
+                                          {"2.4E7                     largest", "1.2E7 largest"}}));
+    ASSERT_EQ(R.i_Status, 0) << R.c_Report;
+    EXPECT_EQ(fn_Plot_Capacity(R.c_Plot), 1.2e7);
+    EXPECT_TRUE(fn_Contains(R.c_Report, "The plastic moment capacity of pile section 1 is not available: the section "
+                                        "analysis was not run.\r\n"));
+    EXPECT_FALSE(fn_Contains(R.c_Report, "% of the plastic moment capacity"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "The axial structural capacity of the pile is not available (the section "
+                                        "analysis was not run):\r\nthe maximum compression load stands in for it.\r\n"));
+    EXPECT_TRUE(fn_Contains(R.c_Report, "Axial Buckling capacity is limited by the axial structural capacity of the "));
+}
+
 TEST(Pile_Buckling_Run, ControlDataThatCannotGiveACapacityAreInputErrors) {
     struct Case {
         std::string c_Old;
