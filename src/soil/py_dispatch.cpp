@@ -99,11 +99,11 @@ void Run_Rock_Prepass(Rock_Prepass i_Kind, int i_Turns) {
         return;
     }
     Replay_Warning_Tape(i_Turns - 1);
-    for (int t = 2; t <= i_Turns; ++t) {
-        for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
-            if (fn_Rock_Prepass_Row(i_Kind, c) == nullptr) continue;
-            if (S.Num_Layers_Done > 0) S.b_Layer_PY_Done(c) = true;
-            ++S.Num_Layers_Done;
-        }
+    // After the first turn the count is above 0: every later turn marks each
+    // of its layers and counts it once.
+    for (int c = 1; c <= S.i_Number_of_Layers; ++c) {
+        if (fn_Rock_Prepass_Row(i_Kind, c) == nullptr) continue;
+        S.b_Layer_PY_Done(c) = true;
+        S.Num_Layers_Done += i_Turns - 1;
     }
 }
