@@ -5,6 +5,7 @@
 
 #include "analysis/fd_solver.h"
 #include "base/analysis_state.h"
+#include "input/study_controls.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ constexpr double rd_Small_Shear_SI = 0.0444822;      // kN (10 lbs)
 constexpr double rd_Small_Moment_US = 1.0;           // in-lbs
 constexpr double rd_Small_Moment_SI = 0.0001129848;  // kN-m (1 in-lb)
 
-constexpr int i_Last_Kmatrix_Method = 2;    // 0 loads of case 1, 1 displacements of case 1, 2 input maxima
-constexpr int i_Last_Kmatrix_Spacing = 1;   // 0 logarithmic, 1 arithmetic
 constexpr int i_Last_Pushover_Fixity = 2;   // 0 free head, 1 fixed head, 2 both in turn
 constexpr int i_Last_Pushover_Spacing = 2;  // 0 logarithmic, 1 arithmetic, 2 user list
 constexpr int i_Both_Fixities = 2;
@@ -80,11 +79,6 @@ double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution) {
     if (i_Distribution == 1) return k * x1;
     if (k == 1 || N == 1) return x1;
     return x1 + (rd_X - x1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(N));
-}
-
-bool fn_Kmatrix_Writes_Steps() {
-    return S.i_Kmatrix_Method >= 0 && S.i_Kmatrix_Method <= i_Last_Kmatrix_Method && S.i_Kmatrix_Distribution >= 0 &&
-           S.i_Kmatrix_Distribution <= i_Last_Kmatrix_Spacing;
 }
 
 void Write_Kmatrix_Step_Rows() {

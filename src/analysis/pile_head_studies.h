@@ -12,10 +12,6 @@
 // arithmetic (X/N, 2X/N, .., X) or logarithmic (x(1) = X/N,
 // x(k) = x(1) + (X - x(1)) ln k / ln N).
 double fn_Kmatrix_Step_Value(double rd_X, int k, int N, int i_Distribution);
-// Method 0..2 with spacing 0 or 1: the study writes its own steps. Any
-// other method or spacing writes none, and the steps run on rows 1..2N of
-// the load table as they stand.
-bool fn_Kmatrix_Writes_Steps();
 // Rows 1..2N of the load table as the steps, from the reference values in
 // rd_Kmatrix_V1, rd_Kmatrix_M1 and rd_Kmatrix_P1 (load case 1's first and
 // second head values and axial load) or the case's results: method 0 shear

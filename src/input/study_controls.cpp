@@ -20,7 +20,8 @@ static_assert(2 * Max_Study_Points <= Max_Head_Result_Entries, "two steps per po
 static_assert(Max_Study_Points <= Max_Buckling_Points, "every buckling trial fits the buckling results");
 
 constexpr int i_Kmatrix_Input_Maxima = 2;  // method 2: steps scaled to the user's maxima
-constexpr int Max_Kmatrix_Spacing = 1;      // 0 logarithmic, 1 arithmetic
+constexpr int i_Last_Kmatrix_Method = 2;    // 0 loads of case 1, 1 displacements of case 1, 2 input maxima
+constexpr int i_Last_Kmatrix_Spacing = 1;   // 0 logarithmic, 1 arithmetic
 
 void Check_Kmatrix_Control() {
     if (S.Num_Kmatrix_Points < 1) return;
@@ -31,8 +32,7 @@ void Check_Kmatrix_Control() {
     }
     // Steps scaled to a zero maximum impose no displacement: their
     // stiffness would be a reaction divided by 0.
-    const bool b_Spaced = S.i_Kmatrix_Distribution >= 0 && S.i_Kmatrix_Distribution <= Max_Kmatrix_Spacing;
-    if (S.i_Kmatrix_Method == i_Kmatrix_Input_Maxima && b_Spaced &&
+    if (S.i_Kmatrix_Method == i_Kmatrix_Input_Maxima && fn_Kmatrix_Writes_Steps() &&
         (S.rd_Kmatrix_Max_Y == 0.0 || S.rd_Kmatrix_Max_S == 0.0)) {
         Raise_Run_Error(Message_Route::Both_Report_First, Input_Message::Kmatrix_Zero_Maximum);
     }
@@ -58,6 +58,11 @@ void Check_Buckling_Control() {
     }
 }
 }  // namespace
+
+bool fn_Kmatrix_Writes_Steps() {
+    return S.i_Kmatrix_Method >= 0 && S.i_Kmatrix_Method <= i_Last_Kmatrix_Method && S.i_Kmatrix_Distribution >= 0 &&
+           S.i_Kmatrix_Distribution <= i_Last_Kmatrix_Spacing;
+}
 
 void Check_Study_Controls() {
     if (S.b_ComputeKmatrix) {

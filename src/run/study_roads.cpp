@@ -15,6 +15,7 @@
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
 #include "base/run_files.h"
+#include "input/study_controls.h"
 #include "report/load_case_results.h"
 #include "report/lrfd_node_loads_report.h"
 #include "report/pushover_report.h"
