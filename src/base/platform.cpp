@@ -77,6 +77,22 @@ File_Kind fn_Kind_Of_Mode(mode_t i_Mode) {
     if (S_ISSOCK(i_Mode)) return File_Kind::Socket;
     return File_Kind::Other;
 }
+
+// The lowest descriptor at which the engine keeps a file: 0, 1 and 2 are the
+// host's standard streams, whether the host has them open or not.
+constexpr int First_Engine_Descriptor = 3;
+
+// open(2) with the descriptor moved above the standard streams; a number
+// that the host had closed is closed again.
+int fn_Open_Descriptor(const char* c_Path, int i_Flags, mode_t i_Mode = 0) {
+    const int fd = ::open(c_Path, i_Flags | O_CLOEXEC | O_NOCTTY, i_Mode);
+    if (fd < 0 || fd >= First_Engine_Descriptor) return fd;
+    const int fd_Moved = ::fcntl(fd, F_DUPFD_CLOEXEC, First_Engine_Descriptor);
+    const int i_Saved_Error = errno;
+    ::close(fd);
+    errno = i_Saved_Error;
+    return fd_Moved;
+}
 }  // namespace
 
 File_Identity fn_File_Identity(const std::string& c_Path) {
@@ -98,15 +114,6 @@ File_Identity fn_Open_File_Identity(int fd) {
 
 bool fn_Output_Kind_Allowed(File_Kind Kind) {
     return Kind == File_Kind::Missing || Kind == File_Kind::Regular || Kind == File_Kind::Character_Device;
-}
-
-bool fn_Output_Can_Be_Opened(const std::string& c_Resolved) {
-    if (c_Resolved.empty()) return false;
-    if (::access(c_Resolved.c_str(), F_OK) == 0) return ::access(c_Resolved.c_str(), W_OK) == 0;
-    const std::string c_Folder = std::filesystem::path(c_Resolved).parent_path().string();
-    struct stat st {};
-    if (::stat(c_Folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    return ::access(c_Folder.c_str(), W_OK | X_OK) == 0;
 }
 
 namespace {
@@ -215,7 +222,7 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
     // Opened without waiting (a FIFO with no writer would hold the open),
     // then tested on the open file itself, so that what is read is what was
     // tested.
-    const int fd = ::open(c_Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = fn_Open_Descriptor(c_Path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         i_Error = errno;
         const File_Identity F = fn_File_Identity(c_Path);
@@ -285,14 +292,14 @@ namespace {
 // file is cut in place, as is the old file when the new one cannot be made.
 // fd is the old file open for writing; returns the descriptor to write to.
 int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat& st_Old, int& i_Error) {
-    constexpr int i_Create_Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+    constexpr int i_Create_Flags = O_WRONLY | O_CREAT | O_EXCL;
     struct stat st_Name {};
     const bool b_Replaceable = ::lstat(c_Path.c_str(), &st_Name) == 0 && S_ISREG(st_Name.st_mode) &&
                                st_Name.st_dev == st_Old.st_dev && st_Name.st_ino == st_Old.st_ino &&
                                st_Old.st_nlink == 1 && st_Old.st_uid == ::geteuid();
     if (b_Replaceable && ::unlink(c_Path.c_str()) == 0) {
         const mode_t i_Mode = st_Old.st_mode & 07777;
-        const int fd_New = ::open(c_Path.c_str(), i_Create_Flags, i_Mode);
+        const int fd_New = fn_Open_Descriptor(c_Path.c_str(), i_Create_Flags, i_Mode);
         if (fd_New >= 0) {
             ::close(fd);
             struct stat st_New {};
@@ -308,7 +315,7 @@ int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat&
         // between, or the file system has no room for another file): the
         // name is opened and cut as any other file.
         ::close(fd);
-        const int fd_Again = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, i_Mode);
+        const int fd_Again = fn_Open_Descriptor(c_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, i_Mode);
         if (fd_Again < 0) i_Error = errno;
         return fd_Again;
     }
@@ -322,14 +329,50 @@ int fn_Replace_Old_Content(const std::string& c_Path, int fd, const struct stat&
 
 }  // namespace
 
-int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error) {
+namespace {
+
+// Permission bits of a new output, narrowed by the process's umask.
+constexpr mode_t New_File_Permissions = 0666;
+
+// Makes a missing output where an open of its name would make it, and only
+// there, so that the run knows the file as one of its own making: at the
+// name itself, or, for a name that is a link to a file not made yet, at the
+// path the link reaches (an exclusive make follows no link).
+int fn_Create_New_Output(const std::string& c_Path, int i_Flags, std::string& c_Created_Path) {
+    int fd = fn_Open_Descriptor(c_Path.c_str(), i_Flags | O_CREAT | O_EXCL, New_File_Permissions);
+    if (fd >= 0) {
+        c_Created_Path = c_Path;
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    const std::string c_Target = fn_Resolved_Path(c_Path);
+    if (c_Target.empty()) {
+        errno = ELOOP;
+        return -1;
+    }
+    fd = fn_Open_Descriptor(c_Target.c_str(), i_Flags | O_CREAT | O_EXCL, New_File_Permissions);
+    if (fd >= 0) {
+        c_Created_Path = c_Target;
+        return fd;
+    }
+    // Made by another process in between: opened as it now is.
+    if (errno == EEXIST) return fn_Open_Descriptor(c_Path.c_str(), i_Flags);
+    return -1;
+}
+
+}  // namespace
+
+int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error,
+                             std::string& c_Created_Path) {
     Kind_Found = File_Kind::Regular;
     i_Error = 0;
-    constexpr mode_t i_Permissions = 0666;  // narrowed by the process's umask
-    // Opened without waiting (a FIFO with no reader would hold the open),
-    // then tested on the open file itself, so that what is written is what
-    // was tested.
-    int fd = ::open(c_Path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, i_Permissions);
+    c_Created_Path.clear();
+    // Opened without waiting (a FIFO with no reader would hold the open) and
+    // without cutting, then tested on the open file itself, so that what is
+    // written is what was tested and compared.
+    constexpr int i_Flags = O_WRONLY | O_NONBLOCK;
+    int fd = fn_Open_Descriptor(c_Path.c_str(), i_Flags);
+    if (fd < 0 && errno == ENOENT) fd = fn_Create_New_Output(c_Path, i_Flags, c_Created_Path);
     if (fd < 0) {
         i_Error = errno;
         const File_Identity F = fn_File_Identity(c_Path);
@@ -342,11 +385,24 @@ int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         i_Error = errno;
-        ::close(fd);
+        Abandon_Output(fd, c_Created_Path);
+        c_Created_Path.clear();
         return -1;
     }
     if (const File_Kind Kind = fn_Kind_Of_Mode(st.st_mode); !fn_Output_Kind_Allowed(Kind)) {
         Kind_Found = Kind;
+        Abandon_Output(fd, c_Created_Path);
+        c_Created_Path.clear();
+        return -1;
+    }
+    return fd;
+}
+
+int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error) {
+    i_Error = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        i_Error = errno;
         ::close(fd);
         return -1;
     }
@@ -358,6 +414,32 @@ int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i
     const int i_Flags = ::fcntl(fd, F_GETFL);
     if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
     return fd;
+}
+
+void Abandon_Output(int fd, const std::string& c_Created_Path) {
+    if (fd < 0) return;
+    if (!c_Created_Path.empty()) {
+        // Removed only while the path still names the file that was made.
+        struct stat st_Open {};
+        struct stat st_Name {};
+        if (::fstat(fd, &st_Open) == 0 && ::lstat(c_Created_Path.c_str(), &st_Name) == 0 &&
+            S_ISREG(st_Name.st_mode) && st_Name.st_dev == st_Open.st_dev && st_Name.st_ino == st_Open.st_ino) {
+            ::unlink(c_Created_Path.c_str());
+        }
+    }
+    ::close(fd);
+}
+
+bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
+    File_Kind Kind = File_Kind::Regular;
+    std::string c_Created_Path;
+    const int fd = fn_Open_Output_Unchanged(c_Path, Kind, i_Error, c_Created_Path);
+    if (fd < 0) {
+        if (i_Error == 0) i_Error = EINVAL;  // a kind of file that takes no output
+        return false;
+    }
+    Abandon_Output(fd, c_Created_Path);
+    return true;
 }
 
 namespace {

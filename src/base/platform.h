@@ -64,11 +64,15 @@ bool fn_Output_Kind_Allowed(File_Kind Kind);
 // through the link would make. "" when that form cannot be worked out (the
 // working folder unknown, a loop of links).
 std::string fn_Resolved_Path(std::string_view c_Path);
-// True when an output can be opened at the resolved path c_Resolved
-// (fn_Resolved_Path): an existing file that the process may write, or a
-// missing one whose folder exists and may take a new file. False for "",
-// a path that no open could reach.
-bool fn_Output_Can_Be_Opened(const std::string& c_Resolved);
+// True when an output can be opened at c_Path, found by trying: an existing
+// file is opened for writing and closed again unchanged, a missing one is
+// made where an open would make it and removed again. A name that reaches no
+// file and can make none (a folder that does not exist or may not be
+// written, a trailing '/', a part longer than the file system takes, a
+// descriptor name of /proc/self/fd that is not open) gives false and the
+// error number; a file of a kind that takes no output (fn_Output_Kind_Allowed)
+// gives false and EINVAL.
+bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error);
 // True when two paths name one file by their names alone: the same resolved
 // form (fn_Resolved_Path, worked out beforehand). Two paths whose forms are
 // not both known are compared as they are written.
@@ -92,12 +96,28 @@ std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kin
 // the system cannot do so; the caller then writes the zeros itself.
 bool fn_Zero_Fill_Pages(void* p, std::size_t n);
 
-// Creates or replaces a file for writing and returns its descriptor. A file
-// of a kind that no output is written to (fn_Output_Kind_Allowed) is refused
-// without waiting for a reader and without a byte written: -1 with the kind
-// found and error number 0. -1 and the error number (kind Regular) when the
-// file cannot be opened.
-int fn_Open_For_Writing(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
+// Every descriptor that the engine opens lies above 0, 1 and 2, even when
+// the host has closed its standard streams: a message for standard error
+// never lands in a run file, and the streams are not the engine's to reopen.
+//
+// An output is opened in two steps, so that every file of a run can be
+// compared with the others once all are open and before any is changed.
+// fn_Open_Output_Unchanged opens the file for writing as it is: an existing
+// file keeps its content, a missing one is made empty (c_Created_Path then
+// holds the path it was made at, "" otherwise). A file of a kind that no
+// output is written to (fn_Output_Kind_Allowed) is refused without waiting
+// for a reader: -1 with the kind found and error number 0. -1 and the error
+// number (kind Regular) when the file cannot be opened.
+int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error,
+                             std::string& c_Created_Path);
+// Makes an output opened unchanged the run's: the old content of a regular
+// file is discarded and writes wait for the file again. Returns the
+// descriptor to write to (the old one may be closed for a new one), or -1
+// with the error number, the file closed.
+int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error);
+// Closes an output opened unchanged and never started; the file that the
+// open made is removed again, when its path still reaches it.
+void Abandon_Output(int fd, const std::string& c_Created_Path);
 // Writes all the bytes to the descriptor (a short write goes on from where
 // it stopped). False and the error number when a write fails. A pipe or
 // socket whose reader has gone fails with EPIPE and raises no signal: the

@@ -16,19 +16,52 @@ void Text_Out::Clear_Buffer() {
 }
 
 bool Text_Out::Open(const std::string& c_Path, char c_Decimal_Symbol) {
+    return Open_Unchanged(c_Path, c_Decimal_Symbol) && Start();
+}
+
+bool Text_Out::Open_Unchanged(const std::string& c_Path, char c_Decimal_Symbol) {
     Close();
     Clear_Buffer();
     // Room for a block and the line that ends it: the buffer never moves.
     c_Buffer_.reserve(Flush_Threshold + Max_Text_Line_Length);
     b_Line_Open_ = false;
     b_Failed_ = false;
+    b_Started_ = false;
     i_Failure_Error_ = 0;
     i_Bytes_Written_ = 0;
     c_Decimal_ = c_Decimal_Symbol;
+    c_Path_ = c_Path;
     int i_Error = 0;
-    fd_ = fn_Open_For_Writing(c_Path, Kind_Found_, i_Error);
+    fd_ = fn_Open_Output_Unchanged(c_Path, Kind_Found_, i_Error, c_Created_Path_);
     if (fd_ < 0) i_Failure_Error_ = i_Error;
     return fd_ >= 0;
+}
+
+bool Text_Out::Start() {
+    if (fd_ < 0) return false;
+    if (b_Started_) return true;
+    int i_Error = 0;
+    fd_ = fn_Start_Output(c_Path_, fd_, i_Error);
+    c_Created_Path_.clear();
+    if (fd_ < 0) {
+        i_Failure_Error_ = i_Error;
+        return false;
+    }
+    b_Started_ = true;
+    return true;
+}
+
+void Text_Out::Abandon() {
+    if (fd_ < 0) return;
+    if (b_Started_) {
+        Close();
+        return;
+    }
+    Abandon_Output(fd_, c_Created_Path_);
+    fd_ = -1;
+    c_Created_Path_.clear();
+    Clear_Buffer();
+    b_Line_Open_ = false;
 }
 
 void Text_Out::Fail(int i_Error) {
@@ -43,17 +76,22 @@ void Text_Out::Fail(int i_Error) {
 
 bool Text_Out::Close() {
     if (fd_ < 0) return false;
+    if (!b_Started_) {
+        Abandon();
+        return false;
+    }
     if (b_Line_Open_) End_Line();
     Flush_Buffer();
     int i_Error = 0;
     if (!fn_Close_File(fd_, i_Error)) Fail(i_Error);
     fd_ = -1;
+    b_Started_ = false;
     Clear_Buffer();
     return !b_Failed_;
 }
 
 bool Text_Out::Flush() {
-    if (fd_ < 0) return false;
+    if (!Is_Started()) return false;
     Flush_Buffer();
     return !b_Failed_;
 }
@@ -61,7 +99,7 @@ bool Text_Out::Flush() {
 void Text_Out::Rewind() {
     Clear_Buffer();
     b_Line_Open_ = false;
-    if (fd_ < 0 || b_Failed_) return;
+    if (!Is_Started() || b_Failed_) return;
     // Nothing written yet: the file is as empty as it was opened.
     if (i_Bytes_Written_ == 0) return;
     // The file is cut to zero length in place: the run keeps its one open
@@ -85,7 +123,7 @@ void Text_Out::Put_Repeated(char c, int n) {
 }
 
 void Text_Out::End_Line() {
-    if (fd_ >= 0 && !b_Failed_) {
+    if (Is_Started() && !b_Failed_) {
         c_Buffer_.append("\r\n");
         i_Line_Start_ = c_Buffer_.size();
         if (i_Line_Start_ >= Flush_Threshold) Flush_Buffer();
@@ -100,7 +138,7 @@ void Text_Out::End_Line() {
 }
 
 void Text_Out::Flush_Buffer() {
-    if (fd_ < 0 || b_Failed_) {
+    if (!Is_Started() || b_Failed_) {
         c_Buffer_.erase(0, i_Line_Start_);
         i_Line_Start_ = 0;
         return;
@@ -126,6 +164,10 @@ bool Text_In::Open(const std::string& c_Path) {
     i_Lines_Read_ = 0;
     fp_ = fn_Open_Regular_For_Reading(c_Path, Kind_Found_, i_Open_Error_);
     return fp_ != nullptr;
+}
+
+File_Identity Text_In::Identity() const {
+    return fp_ != nullptr ? fn_Open_File_Identity(::fileno(fp_)) : File_Identity{};
 }
 
 void Text_In::Close() {

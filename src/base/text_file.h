@@ -36,6 +36,15 @@ public:
     // (Failure_Error tells why) or is of a kind that no output is written to
     // (Kind_Found tells which; see fn_Output_Kind_Allowed).
     bool Open(const std::string& c_Path, char c_Decimal_Symbol);
+    // Open in two steps, for files that must be compared with others before
+    // any is changed. Open_Unchanged opens the file as it is (a missing one
+    // is made empty), and nothing is written to it yet: lines go where they
+    // go while no file is open. Start then replaces its content and lets the
+    // lines through; Abandon closes it untouched instead, removing the file
+    // that Open_Unchanged made. Both false as Open is.
+    bool Open_Unchanged(const std::string& c_Path, char c_Decimal_Symbol);
+    bool Start();
+    void Abandon();
     // Writes what is buffered and closes the file; an open line is ended
     // first. False when a write, flush or the closing itself failed at any
     // time since the file was opened (false too when no file was open).
@@ -45,6 +54,8 @@ public:
     // Starts the file again from its beginning (its content is discarded).
     void Rewind();
     bool Is_Open() const { return fd_ >= 0; }
+    // Open and started: lines reach the file.
+    bool Is_Started() const { return fd_ >= 0 && b_Started_; }
     // What the last Open found: the kind of a file that was refused, Regular
     // otherwise.
     File_Kind Kind_Found() const { return Kind_Found_; }
@@ -85,6 +96,9 @@ private:
     void Clear_Buffer();
 
     int fd_ = -1;
+    bool b_Started_ = false;
+    std::string c_Path_;          // as opened, for the replacement of old content
+    std::string c_Created_Path_;  // where Open_Unchanged made the file, "" when it was there
     // Finished lines not yet written, then the open line from i_Line_Start_.
     std::string c_Buffer_;
     std::size_t i_Line_Start_ = 0;
@@ -111,6 +125,8 @@ public:
     bool Open(const std::string& c_Path);
     void Close();
     bool Is_Open() const { return fp_ != nullptr; }
+    // The kind and identity of the open file (Missing when none is open).
+    File_Identity Identity() const;
     // What the last Open found: the kind of a file that is not a regular
     // file (Regular when the file could not be opened at all), and the
     // system's error number of a failed open (0 for a refused kind).

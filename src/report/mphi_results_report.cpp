@@ -214,13 +214,37 @@ void Write_Mphi_Curve_Files() {
     const int s = S.i_Section;
     const int N = S.Num_Sect_Thrusts;
     for (int j = 1; j <= N; ++j) {
-        const std::string c_Name(S.c_MvsEI_Report_Name(S.i_MvsEI_Name_Base + j).Trimmed());
+        const int i_Line = S.i_MvsEI_Name_Base + j;
+        const std::string c_Name(S.c_MvsEI_Report_Name(i_Line).Trimmed());
         Text_Out F;
-        if (!F.Open(c_Name, '.')) {
+        if (!F.Open_Unchanged(c_Name, '.')) {
             Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
                             {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
             return;
         }
+        // What the name reaches once open (a descriptor name such as
+        // /proc/self/fd/N reaches a file only now) is compared with the files
+        // of the run and the reports written before, before it is changed.
+        const File_Identity Id = F.Identity();
+        if (const Run_File_Found R = fn_Run_File_That_Is(Id); !R.c_Kind.empty()) {
+            F.Abandon();
+            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Is_Run_File,
+                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), R.c_Kind, R.c_Path, c_Name});
+            return;
+        }
+        if (const int i_Other = fn_Earlier_MvsEI_Report_That_Is(Id, i_Line); i_Other > 0) {
+            F.Abandon();
+            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Is_Other_Report,
+                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), fn_Format_Integer(i_Other, 0),
+                             S.c_MvsEI_Report_Name(i_Other).Trimmed(), c_Name});
+            return;
+        }
+        if (!F.Start()) {
+            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
+                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
+            return;
+        }
+        Record_MvsEI_Report(i_Line, F.Identity());
         Write_Level_Record(s, j);
         for (int k = 1; k <= S.Num_Mphi_Points(s, j); ++k) {
             Write_Point_Record(s, j, k);

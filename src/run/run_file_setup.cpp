@@ -3,13 +3,16 @@
 // (empty, too large, a line too long), and the checks that every write to
 // the output files succeeded.
 //
-// No run may destroy a file: before anything is opened, the names are
+// No run may destroy a file. Before anything is opened, the names are
 // checked for control characters and the run files are compared with each
 // other and with NAMES.DAT and M_vs_EI_report_names.txt, by the path an open
 // reaches and by identity (hard and symbolic links, links to files not yet
-// made), so that no output replaces an input or another output. Only
-// regular files are read, and outputs are written only to regular files and
-// character devices.
+// made), and every output and report name is tried for whether a file can
+// be written there. Then every run file is opened as it is, nothing cut, and
+// compared once more by what it is once open (a name such as /proc/self/fd/N
+// reaches a file only then); only when no output is another file of the run
+// are the outputs' old contents replaced. Only regular files are read, and
+// outputs are written only to regular files and character devices.
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
@@ -85,6 +88,7 @@ void Read_Names_File() {
         }
         return;
     }
+    Files.Names_File = F.Identity();
     std::string c_Line;
     for (const Run_File_Name& N : fn_Run_File_Names()) {
         const Read_Status i_Status = F.Read_Line(c_Line);
@@ -195,13 +199,14 @@ bool fn_Outputs_Writable(const std::array<Named_File, 6>& F) {
     return true;
 }
 
-// An output whose folder is missing or may not be written, or whose name
-// runs into a loop of symbolic links, could not be opened; it is refused
-// before any output is opened, so that the outputs named before it keep
-// what they hold.
+// An output whose folder is missing or may not be written, whose name ends
+// in a '/', runs into a loop of symbolic links or holds a part longer than
+// the file system takes, could not be opened; it is refused before any
+// output is opened, so that the outputs named before it keep what they hold.
 bool fn_Outputs_Can_Be_Opened(const std::array<Named_File, 6>& F) {
     for (std::size_t i = 1; i < Num_Run_Files; ++i) {
-        if (fn_Output_Can_Be_Opened(F[i].c_Resolved)) continue;
+        int i_Error = 0;
+        if (fn_Output_Can_Be_Opened(F[i].c_Path, i_Error)) continue;
         Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {F[i].c_Kind, F[i].c_Path});
         return false;
     }
@@ -220,21 +225,49 @@ std::array<Output_Channel, 3> fn_Output_Channels() {
              {&Files.Message, "runtime message file", S.c_Run_Message_File_Name.Trimmed()}}};
 }
 
-// Two outputs that no comparison of names could tell apart (one folder
-// reached through a second mount, a file system that ignores case) are one
-// file once both are open: refused before a line is written to either.
-void Check_Open_Outputs_Distinct() {
-    const std::array<Output_Channel, 3> C = fn_Output_Channels();
-    for (std::size_t i = 0; i < C.size(); ++i) {
-        for (std::size_t j = i + 1; j < C.size(); ++j) {
-            if (!fn_Same_File(C[i].p_File->Identity(), C[j].p_File->Identity())) continue;
-            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
-                            {C[i].c_Kind, C[j].c_Kind, C[i].c_Path, C[j].c_Path});
-            return;
-        }
-    }
+// Closes the outputs opened so far without a byte written, removing those
+// that the opening made.
+void Abandon_Outputs() {
+    for (const Output_Channel& C : fn_Output_Channels()) C.p_File->Abandon();
 }
 
+// Every output, once open, is compared with the files the run reads and with
+// the other outputs by what it is: a name that no comparison of names could
+// tell apart (a descriptor name such as /proc/self/fd/N, one folder reached
+// through a second mount, a file system that ignores case) is refused here,
+// before any output is changed.
+bool fn_Open_Outputs_Distinct() {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    const File_Identity Input = Files.Input.Identity();
+    for (std::size_t i = 0; i < C.size(); ++i) {
+        const File_Identity Id = C[i].p_File->Identity();
+        if (fn_Same_File(Id, Input)) {
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
+                            {"input data file", C[i].c_Kind, S.c_Input_File_Name.Trimmed(), C[i].c_Path});
+            return false;
+        }
+        for (const auto& [Id_List, c_List] : {std::pair{Files.Names_File, Names_File},
+                                              std::pair{Files.MvsEI_Names_File, MvsEI_Names_File}}) {
+            if (!fn_Same_File(Id, Id_List)) continue;
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Is_Run_List, {C[i].c_Kind, c_List, C[i].c_Path});
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!fn_Same_File(C[j].p_File->Identity(), Id)) continue;
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
+                            {C[j].c_Kind, C[i].c_Kind, C[j].c_Path, C[i].c_Path});
+            return false;
+        }
+    }
+    return true;
+}
+
+// The input data file is opened, then the three outputs as they are; only
+// when all are open and none is another file of the run are the outputs'
+// old contents replaced. A refusal on the way leaves every file as it was.
 void Open_Run_Files() {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
     const char c_Decimal = S.c_Decimal_Mode == "COMMA" ? ',' : '.';
@@ -252,7 +285,8 @@ void Open_Run_Files() {
     // An output that became a FIFO or the like since the names were
     // checked is refused as it would have been then.
     auto open_output = [&](Text_Out& F, const Run_File_Name& R, char c_Symbol) {
-        if (F.Open(std::string(R.p_Name->Trimmed()), c_Symbol)) return true;
+        if (F.Open_Unchanged(std::string(R.p_Name->Trimmed()), c_Symbol)) return true;
+        Abandon_Outputs();
         if (F.Kind_Found() != File_Kind::Regular) {
             Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
                             {R.c_Kind, R.p_Name->Trimmed(), fn_File_Kind_Text(F.Kind_Found())});
@@ -264,7 +298,14 @@ void Open_Run_Files() {
     if (!open_output(Files.Report, N[1], c_Decimal)) return;
     if (!open_output(Files.Plot, N[2], '.')) return;
     if (!open_output(Files.Message, N[3], c_Decimal)) return;
-    Check_Open_Outputs_Distinct();
+    if (!fn_Open_Outputs_Distinct()) return;
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    for (std::size_t i = 0; i < C.size(); ++i) {
+        if (C[i].p_File->Start()) continue;
+        Abandon_Outputs();
+        refuse(N[i + 1]);
+        return;
+    }
 }
 
 // A name of the list, with its line.
@@ -302,6 +343,15 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
                         {fn_Format_Integer(E.i_Line, 0), c_Line, E.File.c_Path, M.c_Path});
         return false;
     }
+    // The report is written long after the outputs are replaced: a name that
+    // no file can be written to (a missing folder, a trailing '/', a part
+    // longer than the file system takes, a descriptor that is not open) is
+    // found now, by trying.
+    if (int i_Error = 0; !fn_Output_Can_Be_Opened(M.c_Path, i_Error)) {
+        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Not_Creatable,
+                        {c_Line, M.c_Path, fn_System_Error_Text(i_Error)});
+        return false;
+    }
     return true;
 }
 
@@ -318,6 +368,7 @@ void Read_MvsEI_Report_Names(const std::array<Named_File, 6>& Run_Files) {
         }
         return;
     }
+    Files.MvsEI_Names_File = F.Identity();
     S.Num_MvsEI_Report_Names = 0;
     std::vector<MvsEI_Name> Names_Read;  // the names that are not blank
     std::string c_Line;

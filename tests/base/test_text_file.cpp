@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using ketra_test::Run_Folder;
 
@@ -212,6 +214,100 @@ TEST(Text_File, OldContentIsReplacedWhateverNamesTheFile) {
             EXPECT_EQ(fs::status(p_Out).permissions() & fs::perms::all, fs::perms(0640));
         }
     }
+}
+
+// An output opened in two steps: until it is started nothing of the file is
+// changed and no line reaches it; an output abandoned unstarted is left as
+// it was, and one that the opening made is removed again, at the path the
+// name reached (a link to a file not made yet keeps the link).
+TEST(Text_File, AnOutputOpenedUnchangedIsChangedOnlyOnceStarted) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* c_What;
+        void (*Prepare)(const Run_Folder& D);
+        bool b_Start;
+        const char* c_Name;                // the name opened
+        std::vector<std::string> Present;  // the names of the folder afterwards
+        std::string c_Content;             // of c_Name afterwards, when it is present
+    };
+    auto old_file = [](const Run_Folder& D) { D.Write("out.txt", "old content\r\n"); };
+    auto nothing = [](const Run_Folder&) {};
+    auto dangling = [](const Run_Folder& D) { fs::create_symlink("target.txt", D.Path() / "out.txt"); };
+    const Case cases[] = {
+        {"an old file abandoned", old_file, false, "out.txt", {"out.txt"}, "old content\r\n"},
+        {"an old file started", old_file, true, "out.txt", {"out.txt"}, "new\r\n"},
+        {"a new file abandoned", nothing, false, "out.txt", {}, ""},
+        {"a new file started", nothing, true, "out.txt", {"out.txt"}, "new\r\n"},
+        {"a link to a file not made yet, abandoned", dangling, false, "out.txt", {"out.txt"}, ""},
+        {"a link to a file not made yet, started", dangling, true, "out.txt", {"out.txt", "target.txt"}, "new\r\n"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_What);
+        Run_Folder D("text_unchanged");
+        C.Prepare(D);
+        Text_Out F;
+        ASSERT_TRUE(F.Open_Unchanged((D.Path() / C.c_Name).string(), '.'));
+        EXPECT_TRUE(F.Is_Open());
+        EXPECT_FALSE(F.Is_Started());
+        F.Line("before the start");  // goes nowhere: the file is not the run's yet
+        EXPECT_FALSE(F.Flush());
+        if (C.b_Start) {
+            ASSERT_TRUE(F.Start());
+            F.Line("new");
+            EXPECT_TRUE(F.Close());
+        } else {
+            F.Abandon();
+            EXPECT_FALSE(F.Is_Open());
+        }
+        std::vector<std::string> Present;
+        for (const auto& E : fs::directory_iterator(D.Path())) Present.push_back(E.path().filename().string());
+        std::sort(Present.begin(), Present.end());
+        EXPECT_EQ(Present, C.Present);
+        if (fs::exists(D.Path() / C.c_Name)) EXPECT_EQ(D.Read(C.c_Name), C.c_Content);
+    }
+}
+
+// Whether a file can be written at a name is found by trying, and the try
+// leaves the folder as it was: an old file keeps its content, a file made
+// for the try is removed again.
+TEST(Text_File, AnOutputNameIsTriedWithoutAChange) {
+    namespace fs = std::filesystem;
+    Run_Folder D("output_try");
+    D.Write("old.txt", "old\r\n");
+    fs::create_symlink("new_target.txt", D.Path() / "dangling");
+    fs::create_directory(D.Path() / "sub");
+    const std::string p = D.Path().string() + "/";
+    struct Case {
+        std::string c_Path;
+        bool b_Can;
+        int i_Error;
+    };
+    const Case cases[] = {
+        {p + "old.txt", true, 0},
+        {p + "new.txt", true, 0},
+        {p + "dangling", true, 0},
+        {p + "sub/new.txt", true, 0},
+        {"/dev/null", true, 0},
+        {p + "nodir/new.txt", false, ENOENT},
+        {p + "new.txt/", false, EISDIR},
+        {p + "old.txt/", false, ENOTDIR},
+        {p + std::string(256, 'a'), false, ENAMETOOLONG},
+        {"/proc/self/fd/999", false, ENOENT},
+        {"/dev/fd/999", false, ENOENT},
+        {p + "sub", false, EINVAL},  // a kind of file that takes no output
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Path);
+        int i_Error = -1;
+        EXPECT_EQ(fn_Output_Can_Be_Opened(C.c_Path, i_Error), C.b_Can);
+        if (!C.b_Can) EXPECT_EQ(i_Error, C.i_Error);
+    }
+    std::vector<std::string> Present;
+    for (const auto& E : fs::directory_iterator(D.Path())) Present.push_back(E.path().filename().string());
+    std::sort(Present.begin(), Present.end());
+    EXPECT_EQ(Present, (std::vector<std::string>{"dangling", "old.txt", "sub"}));
+    EXPECT_TRUE(fs::is_empty(D.Path() / "sub"));
+    EXPECT_EQ(D.Read("old.txt"), "old\r\n");
 }
 
 // A file that refuses further bytes in the middle of a long text: the file

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -177,6 +179,39 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         // the report and messages of the earlier run are kept.
         {"plot file in a folder that does not exist", names(fn_Names("pile.inp", "pile.out", "nodir/pile.plt", "pile.msg")),
          207, "The plot output file could not be opened:\nnodir/pile.plt\n", Seen_In::Stderr, true},
+        // A name that passes every comparison of names but reaches no file
+        // an open could make: found by trying, before any output is opened.
+        {"plot file named with a trailing slash", names(fn_Names("pile.inp", "pile.out", "p.txt/", "pile.msg")), 207,
+         "The plot output file could not be opened:\np.txt/\n", Seen_In::Stderr, true},
+        {"report named with a trailing slash after an old file",
+         names(fn_Names("pile.inp", "pile.plt/", "new.plt", "pile.msg")), 207,
+         "The output report file could not be opened:\npile.plt/\n", Seen_In::Stderr, true},
+        {"runtime message file named with a part of 256 bytes",
+         names(fn_Names("pile.inp", "pile.out", "pile.plt", std::string(256, 'm'))), 207,
+         "The runtime message file could not be opened:\n" + std::string(256, 'm') + "\n", Seen_In::Stderr, true},
+        {"report name in a folder that does not exist", list("mc1.txt\nnodir/mc2.txt\n"), 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nnodir/mc2.txt\n"
+         "No such file or directory.\nCheck that its folder exists and may be written to. No analysis was "
+         "performed.\n",
+         Seen_In::Stderr, true},
+        {"report name with a trailing slash", list("mc1.txt/\nmc2.txt\n"), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nmc1.txt/\n"
+         "Is a directory.\n",
+         Seen_In::Stderr, true},
+        {"report name with a trailing slash after an old file", then(earlier("mc1.txt"), list("mc0.txt\nmc1.txt/\n")),
+         208,
+         "Line 2 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nmc1.txt/\n"
+         "Not a directory.\n",
+         Seen_In::Stderr, true},
+        {"report name with a part of 256 bytes", list("mc1.txt\nmc2.txt\n" + std::string(256, 'c') + "\n"), 208,
+         "Line 3 of the file M_vs_EI_report_names.txt names a file that cannot be written:\n" +
+             std::string(256, 'c') + "\nFile name too long.\n",
+         Seen_In::Stderr, true},
+        {"report name a link into a folder that does not exist",
+         then(make("mc.lnk", link_to("nodir/mc.txt")), list("mc.lnk\n")), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nmc.lnk\n"
+         "No such file or directory.\n",
+         Seen_In::Stderr, true},
         {"runtime message file a loop of symbolic links",
          then(make("l1", link_to("l2")), then(make("l2", link_to("l1")), names(fn_Names("pile.inp", "pile.out", "pile.plt", "l1")))),
          207, "The runtime message file could not be opened:\nl1\n", Seen_In::Stderr, true},
@@ -388,6 +423,213 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
     }
 }
 
+// The lowest n descriptors that are free now: those that the files a run
+// opens next take, in turn.
+std::vector<int> fn_Next_Free_Descriptors(int n) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) v.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    for (const int fd : v) ::close(fd);
+    return v;
+}
+
+// Names of descriptors (/proc/self/fd/N, /dev/fd/N, /proc/PID/fd/N) reach a
+// file only while N is open, so that a check of the name before the opens
+// and the open itself could reach two files. Every position of NAMES.DAT and
+// of the list is tried with the descriptors that the run's own files take
+// in turn (NAMES.DAT, then the list, then the input data file, the report,
+// the plot file and the runtime message file, each the lowest free number),
+// and with a descriptor that the host holds open on a file of the run. Each
+// is refused before anything is written, every file as it was.
+TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
+    const std::string c_Input = fn_Example_Input();
+    const std::string c_Pid = std::to_string(::getpid());
+    enum Spelling { Proc_Self, Dev_Fd, Proc_Pid };
+    struct Case {
+        std::string_view c_Why;
+        std::string_view c_Held;  // a file of the folder that the host holds open, or ""
+        int i_Names_Line;         // 2..4: the line of NAMES.DAT named by the descriptor, or 0
+        int i_List_Line;          // 1..2: the line of the list named by the descriptor, or 0
+        Spelling Spelled;
+        int i_Free;  // the descriptor: the i-th free one (0 the lowest), or -1 for the held one
+        int i_Status;
+        std::string c_Text;  // @ stands for the descriptor's name
+    };
+    const std::string c_Cannot = "names a file that cannot be written:\n@\nNo such file or directory.\n";
+    const Case cases[] = {
+        {"report: the descriptor the input data file takes", "", 2, 0, Proc_Self, 0, 207,
+         "The output report file could not be opened:\n@\n"},
+        {"report: the input data file's descriptor, through /dev/fd", "", 2, 0, Dev_Fd, 0, 207,
+         "The output report file could not be opened:\n@\n"},
+        {"plot file: the descriptor the report takes", "", 3, 0, Dev_Fd, 1, 207,
+         "The plot output file could not be opened:\n@\n"},
+        {"runtime message file: the descriptor the plot file takes, by process number", "", 4, 0, Proc_Pid, 2, 207,
+         "The runtime message file could not be opened:\n@\n"},
+        {"runtime message file: the input data file's descriptor", "", 4, 0, Proc_Self, 0, 207,
+         "The runtime message file could not be opened:\n@\n"},
+        {"list line 1: the descriptor the report takes", "", 0, 1, Proc_Self, 1, 208, "Line 1 of the file " "M_vs_EI_report_names.txt " + c_Cannot},
+        {"list line 2: the descriptor the runtime message file takes", "", 0, 2, Dev_Fd, 3, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt " + c_Cannot},
+        {"list line 2: the descriptor the plot file takes, by process number", "", 0, 2, Proc_Pid, 2, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt " + c_Cannot},
+        {"list line 1: the list's own descriptor while it is read", "", 0, 1, Proc_Self, 0, 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the file M_vs_EI_report_names.txt under another "
+         "name:\nM_vs_EI_report_names.txt\n@\n"},
+        {"report: a descriptor the host holds on the input data file", "pile.inp", 2, 0, Proc_Self, -1, 207,
+         "The input data file and the output report file are one file under two names:\npile.inp\n@\n"},
+        {"plot file: a descriptor the host holds on the old report", "pile.out", 3, 0, Dev_Fd, -1, 207,
+         "The output report file and the plot output file are one file under two names:\npile.out\n@\n"},
+        {"runtime message file: a descriptor the host holds on NAMES.DAT", "NAMES.DAT", 4, 0, Proc_Pid, -1, 207,
+         "The runtime message file is the file NAMES.DAT that the run reads its names from:\n@\n"},
+        {"report: a descriptor the host holds on the list", "M_vs_EI_report_names.txt", 2, 0, Dev_Fd, -1, 207,
+         "The output report file is the file M_vs_EI_report_names.txt that the run reads its names from:\n@\n"},
+        {"list line 2: a descriptor the host holds on the input data file", "pile.inp", 0, 2, Dev_Fd, -1, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the input data file under another name:\n"
+         "pile.inp\n@\n"},
+        {"list line 1: a descriptor the host holds on the old runtime message file", "pile.msg", 0, 1, Proc_Self, -1,
+         208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the runtime message file under another name:\n"
+         "pile.msg\n@\n"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("descriptor_names");
+        D.Write("pile.inp", c_Input);
+        D.Write("pile.out", "earlier report\r\n");
+        D.Write("pile.plt", "earlier plot\r\n");
+        D.Write("pile.msg", "earlier messages\r\n");
+        D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
+        D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+
+        testing::internal::CaptureStderr();
+        int fd_Held = -1;
+        if (!C.c_Held.empty()) {
+            fd_Held = ::open((D.Path() / C.c_Held).c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd_Held, 3);
+        }
+        const std::vector<int> Free = fn_Next_Free_Descriptors(4);
+        const int fd = C.i_Free < 0 ? fd_Held : Free[static_cast<std::size_t>(C.i_Free)];
+        const std::string c_Prefix = C.Spelled == Proc_Self ? "/proc/self/fd/"
+                                     : C.Spelled == Dev_Fd  ? "/dev/fd/"
+                                                            : "/proc/" + c_Pid + "/fd/";
+        const std::string c_Name = c_Prefix + std::to_string(fd);
+        if (C.i_Names_Line > 0) {
+            std::array<std::string, 4> N = {"pile.inp", "pile.out", "pile.plt", "pile.msg"};
+            N[static_cast<std::size_t>(C.i_Names_Line - 1)] = c_Name;
+            D.Write("NAMES.DAT", fn_Names(N[0], N[1], N[2], N[3]));
+        } else {
+            D.Write("M_vs_EI_report_names.txt", C.i_List_Line == 1 ? c_Name + "\nmc_2.txt\n" : "mc_1.txt\n" + c_Name + "\n");
+        }
+        const std::map<std::string, std::string> Before = fn_Regular_Files(D);
+        const int i_Status = D.Run();
+        if (fd_Held >= 0) ::close(fd_Held);
+        const std::string c_Stderr = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(i_Status, C.i_Status);
+        std::string c_Text = C.c_Text;
+        c_Text.replace(c_Text.find('@'), 1, c_Name);
+        EXPECT_TRUE(fn_Contains(c_Stderr, c_Text)) << c_Stderr;
+        EXPECT_EQ(fn_Regular_Files(D), Before);  // the same files, byte for byte, and no other
+    }
+}
+
+// A host that has closed its standard streams: the engine opens every file
+// above descriptor 2 and leaves 0, 1 and 2 closed, so that a message for
+// standard error never lands in a run file. A run refused for its runtime
+// message file has the block of that refusal once in its report; a normal
+// run writes the report it writes with the streams open.
+TEST(Run_File_Safety, AHostWithoutStandardStreamsGetsNoRunFileOnThem) {
+    struct Case {
+        std::string_view c_Why;
+        std::vector<int> Closed;  // the host's standard streams closed during the run
+        std::string_view c_Messages;
+        int i_Status;
+    };
+    const Case cases[] = {
+        {"input and error streams closed, messages refused", {0, 2}, "/dev/full", 207},
+        {"all three closed, messages refused", {0, 1, 2}, "/dev/full", 207},
+        {"error stream closed, a normal run", {2}, "pile.msg", 0},
+        {"all three closed, a normal run", {0, 1, 2}, "pile.msg", 0},
+    };
+    Run_Folder D_Open("streams_open");
+    Write_Example_Run(D_Open, fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
+    ASSERT_EQ(D_Open.Run(), 0);
+    const std::string c_Report_Streams_Open = ketra_test::fn_Without_Clock_Lines(D_Open.Read("pile.out"));
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        // A fresh folder: each output keeps the descriptor it is opened at.
+        Run_Folder D("streams_closed");
+        Write_Example_Run(D, fn_Names("pile.inp", "pile.out", "pile.plt", std::string(C.c_Messages)));
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::map<int, int> Saved;
+        for (const int fd : C.Closed) {
+            Saved[fd] = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+            ASSERT_GE(Saved[fd], 10);
+            ::close(fd);
+        }
+        const int i_Status = D.Run();
+        std::vector<int> Still_Closed;
+        for (const int fd : C.Closed) {
+            if (::fcntl(fd, F_GETFD) == -1) Still_Closed.push_back(fd);
+        }
+        for (const auto& [fd, fd_Saved] : Saved) {
+            ::dup2(fd_Saved, fd);
+            ::close(fd_Saved);
+        }
+        EXPECT_EQ(i_Status, C.i_Status);
+        EXPECT_EQ(Still_Closed, C.Closed);
+        const std::string c_Report = D.Read("pile.out");
+        if (C.i_Status == 0) {
+            EXPECT_EQ(ketra_test::fn_Without_Clock_Lines(c_Report), c_Report_Streams_Open);
+        } else {
+            const std::string c_Block = "The runtime message file could not be written:\r\n/dev/full\r\n";
+            const std::size_t i_First = c_Report.find(c_Block);
+            EXPECT_NE(i_First, std::string::npos) << c_Report;
+            EXPECT_EQ(c_Report.find(c_Block, i_First + 1), std::string::npos) << c_Report;
+            EXPECT_EQ(c_Report.find("The runtime message file could not be written:\n"), std::string::npos);
+        }
+    }
+}
+
+// A moment-curvature report whose name is another name of the output report
+// once both exist: one folder mounted a second time, where the machine lets
+// the test mount it (skipped elsewhere). At set-up neither file exists and
+// the names differ; when the report is opened it is the output report, and
+// the run stops with Runtime Error 8 without a curve written over the
+// report.
+TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsNotWritten) {
+    Run_Folder D_Normal("mc_normal");
+    Write_Example_Run(D_Normal, fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
+    ASSERT_EQ(D_Normal.Run(), 0);
+    const std::string c_Curve = D_Normal.Read("mc_1.txt");
+    ASSERT_FALSE(c_Curve.empty());
+    const std::string c_First_Row = c_Curve.substr(0, c_Curve.find("\r\n"));
+
+    Run_Folder D("mc_bind");
+    const fs::path p_A = D.Path() / "a";
+    const fs::path p_B = D.Path() / "b";
+    fs::create_directory(p_A);
+    fs::create_directory(p_B);
+    if (::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "a folder cannot be mounted a second time here";
+    }
+    const Unmount_At_End Guard{p_B};
+    Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "pile.plt", "pile.msg"));
+    D.Write("M_vs_EI_report_names.txt", "b/x.out\nmc_2.txt\n");
+    testing::internal::CaptureStderr();
+    const int i_Status = D.Run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(i_Status, 208);
+    const std::string c_Report = D.Read("a/x.out");
+    EXPECT_TRUE(fn_Contains(c_Report, "The moment-against-curvature report file of section 1, axial thrust no. 1\r\n"
+                                      "is the output report file under another name:\r\na/x.out\r\nb/x.out\r\n"))
+        << c_Report;
+    EXPECT_FALSE(fn_Contains(c_Report, c_First_Row));
+    EXPECT_EQ(c_Report.find('\0'), std::string::npos);
+    EXPECT_EQ(c_Report.rfind(D_Normal.Read("pile.out").substr(0, 200), 0), 0u);  // it begins as a report does
+    EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), "is the output report file under another name:"));
+}
+
 // A file system that fills up in the middle of the report: stood in for by a
 // limit on the size of the files the process writes, which holds for every
 // user, root included. The report is cut at the limit and the run fails.
@@ -480,7 +722,8 @@ TEST(Run_File_Safety, AStandardErrorWhoseReaderHasGoneEndsNoProcess) {
 // Two outputs that no name tells apart: one folder mounted a second time
 // elsewhere, where the machine lets the test mount it (skipped elsewhere).
 // The report and the plot file are then one file once open, and the run is
-// refused before a line is written to either.
+// refused before any output is changed: the file made by the open is
+// removed, and the earlier runtime message file keeps what it holds.
 TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
     Run_Folder D("bind");
     const fs::path p_A = D.Path() / "a";
@@ -492,17 +735,16 @@ TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
     }
     const Unmount_At_End Guard{p_B};
     Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
+    D.Write("pile.msg", "earlier messages\r\n");
     testing::internal::CaptureStderr();
     const int i_Status = D.Run();
-    testing::internal::GetCapturedStderr();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
     EXPECT_EQ(i_Status, 207);
-    const std::string c_Messages = D.Read("pile.msg");
-    EXPECT_TRUE(fn_Contains(c_Messages, "**** Runtime Error No. 7 ****\r\n\r\nThe output report file and the "
-                                        "plot output file are one file under two names:\r\na/x.out\r\n"
-                                        "b/x.out\r\n"))
-        << c_Messages;
-    EXPECT_FALSE(fn_Contains(c_Messages, "ended normally"));
-    EXPECT_FALSE(fn_Contains(D.Read("a/x.out"), "Line 1"));  // no plot record reached the shared file
+    EXPECT_TRUE(fn_Contains(c_Stderr, "**** Runtime Error No. 7 ****\n\nThe output report file and the "
+                                      "plot output file are one file under two names:\na/x.out\nb/x.out\n"))
+        << c_Stderr;
+    EXPECT_EQ(D.Read("pile.msg"), "earlier messages\r\n");
+    EXPECT_FALSE(D.Exists("a/x.out"));
 }
 
 // A block device holds a disk that no run may overwrite: refused before it

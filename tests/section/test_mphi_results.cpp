@@ -424,4 +424,108 @@ TEST_F(MphiResults, ReportFileThatCannotBeCreatedStopsTheRun) {
               std::string::npos);
 }
 
+// The descriptor at which this process holds the file p open (-1 when it
+// holds none): the number that /proc/self/fd/N and /dev/fd/N name it by.
+int fn_Descriptor_Of(const std::filesystem::path& p) {
+    namespace fs = std::filesystem;
+    const fs::path p_Real = fs::canonical(p);
+    std::error_code ec;
+    for (const auto& E : fs::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code ec_Link;
+        if (fs::read_symlink(E.path(), ec_Link) == p_Real) return std::stoi(E.path().filename().string());
+    }
+    return -1;
+}
+
+// A report file name that reaches a file of the run only once it is open (a
+// descriptor name of the open report, plot or input data file, or a link to
+// a report written just before) is compared, once open, with the files of
+// the run and the reports before it: the run stops with Runtime Error 8 and
+// the file it reaches keeps what it holds, a report written before
+// included.
+TEST_F(MphiResults, AReportFileThatIsARunFileOnceOpenIsNotWritten) {
+    const std::string c_Rows_1 = " 1.00000000E+06 1.00000000E-05\r\n";  // the first row of report 1
+    struct Case {
+        const char* c_Where;
+        int i_Target;  // 1 report, 2 plot, 3 input data file, 4 the report of line 1 through a link
+        const char* c_Spelling;
+        std::string c_Message;  // with @ for the descriptor name and # for the run file's name
+    };
+    const std::string c_Head =
+        "\r\n\r\n**** Runtime Error No. 8 ****\r\n\r\n"
+        "The moment-against-curvature report file of section 1, axial thrust no. ";
+    const Case cases[] = {
+        {"the open output report file", 1, "/proc/self/fd/",
+         c_Head + "1\r\nis the output report file under another name:\r\n#\r\n@\r\nNo curve was written to it.\r\n"},
+        {"the open plot output file", 2, "/dev/fd/",
+         c_Head + "1\r\nis the plot output file under another name:\r\n#\r\n@\r\n"},
+        {"the open input data file", 3, "/proc/self/fd/",
+         c_Head + "1\r\nis the input data file under another name:\r\n#\r\n@\r\n"},
+        {"the report of line 1, written just before", 4, "",
+         c_Head +
+             "2\r\nis the report file of line 1 of the file M_vs_EI_report_names.txt under another name:\r\n#\r\n@\r\n"
+             "No curve was written to it.\r\n"
+             "Solution: Give every moment-against-curvature report file a file of its own.\r\n"},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Where);
+        TearDown();
+        SetUp();
+        const std::filesystem::path p_Input = c_Dir_ / "pile.inp";
+        { std::ofstream(p_Input, std::ios::binary) << "the input data\n"; }
+        ASSERT_TRUE(Files.Input.Open(p_Input.string()));
+        std::string c_Name;
+        std::string c_Run_File;
+        int i_Line = 1;
+        if (C.i_Target == 4) {
+            std::filesystem::create_symlink(fn_Name(1), c_Dir_ / "link.txt");
+            c_Name = (c_Dir_ / "link.txt").string();
+            c_Run_File = fn_Name(1);
+            i_Line = 2;
+        } else {
+            const std::filesystem::path p_Target = C.i_Target == 1   ? c_Dir_ / "pile.out"
+                                                   : C.i_Target == 2 ? c_Dir_ / "pile.plt"
+                                                                     : p_Input;
+            const int fd = fn_Descriptor_Of(p_Target);
+            ASSERT_GE(fd, 3);
+            c_Name = C.c_Spelling + std::to_string(fd);
+            c_Run_File = p_Target.string();
+        }
+        S.c_MvsEI_Report_Name(i_Line) = c_Name;
+        Set_Two_Levels();
+        Store_Mphi_Tables();
+        Write_Mphi_Results();
+        Files.Input.Close();
+        EXPECT_EQ(S.IERR, 208);
+
+        std::string c_Message = C.c_Message;
+        c_Message.replace(c_Message.find('#'), 1, c_Run_File);
+        c_Message.replace(c_Message.find('@'), 1, c_Name);
+        const std::string c_Plot = fn_Plot();
+        const std::string c_Report = fn_Report();
+        EXPECT_NE(c_Report.find(c_Message), std::string::npos) << c_Report;
+        // No row of a curve reached a run file, and no run file was cut.
+        EXPECT_EQ(c_Report.find(c_Rows_1), std::string::npos);
+        EXPECT_EQ(c_Plot.find(c_Rows_1), std::string::npos);
+        EXPECT_EQ(c_Report.find('\0'), std::string::npos);
+        EXPECT_EQ(c_Plot.find('\0'), std::string::npos);
+        // The plot file holds the records of the curves written before the
+        // refusal, and nothing else.
+        if (C.i_Target == 4) {
+            EXPECT_EQ(c_Plot.rfind("    3            0.0000000E+00  2.5000000E+03", 0), 0u);
+            EXPECT_EQ(c_Plot.find("Thrust 2"), std::string::npos);
+        } else {
+            EXPECT_EQ(c_Plot, "");
+        }
+        EXPECT_EQ(fn_Read_File(p_Input), "the input data\n");
+        if (C.i_Target == 4) {
+            // Report 1 holds its own curve, and only it.
+            EXPECT_EQ(fn_Read_File(fn_Name(1)),
+                      " 1.00000000E+06 1.00000000E-05\r\n"
+                      " 1.50000000E+06 2.00000000E-05\r\n"
+                      " 3.00000000E+06 4.00000000E-04\r\n");
+        }
+    }
+}
+
 }  // namespace

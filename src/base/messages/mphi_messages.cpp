@@ -96,6 +96,24 @@ constexpr std::array Rows = {
                   "The file is incomplete and no result of this run may be used.\n"
                   "Solution: Check that the disk is not full and that the file may be written to.\n",
                   ""},
+    Message_Entry{M::MvsEI_File_Is_Run_File,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The moment-against-curvature report file of section {}, axial thrust no. {}\n"
+                  "is the {} under another name:\n"
+                  "{}\n"
+                  "{}\n"
+                  "No curve was written to it.\n"
+                  "Solution: Give every moment-against-curvature report file a file of its own.\n",
+                  ""},
+    Message_Entry{M::MvsEI_File_Is_Other_Report,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "The moment-against-curvature report file of section {}, axial thrust no. {}\n"
+                  "is the report file of line {} of the file M_vs_EI_report_names.txt under another name:\n"
+                  "{}\n"
+                  "{}\n"
+                  "No curve was written to it.\n"
+                  "Solution: Give every moment-against-curvature report file a file of its own.\n",
+                  ""},
 };
 }  // namespace
 

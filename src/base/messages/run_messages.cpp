@@ -117,6 +117,10 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "Lines {} and {} of the file M_vs_EI_report_names.txt name one file:\n{}\n{}\n"
                   "Each moment-curvature report file needs a file of its own. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Not_Creatable,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt names a file that cannot be written:\n{}\n{}.\n"
+                  "Check that its folder exists and may be written to. No analysis was performed.", ""},
     Message_Entry{Run_Message::Input_File_Too_Large,
                   "\n\n**** Input Data Error No. 92 ****\n\n"
                   "Problem:  The input data file holds {} bytes, more than the {} bytes of the largest\n"
