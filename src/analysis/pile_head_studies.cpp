@@ -5,6 +5,7 @@
 
 #include "analysis/fd_solver.h"
 #include "base/analysis_state.h"
+#include "base/input_counts.h"
 #include "input/study_controls.h"
 
 #include <cmath>
@@ -122,6 +123,9 @@ Study_Trial fn_Kmatrix_Step(int k) {
 
 void Write_Pushover_Step_Rows() {
     const int N = S.Num_Pushover_Points;
+    // A count below 1 runs no step: no row is written, however far below
+    // zero the count lies.
+    if (N < 1) return;
     const int i_Fixity = S.i_Pushover_Fixity;
     if (i_Fixity >= 0 && i_Fixity <= i_Last_Pushover_Fixity) {
         for (int k = 1; k <= N; ++k) {
@@ -129,7 +133,7 @@ void Write_Pushover_Step_Rows() {
             S.rd_Load_Cond2(k) = 0.0;
         }
         if (i_Fixity == i_Both_Fixities) {
-            for (int k = N + 1; k <= 2 * N; ++k) {
+            for (int k = N + 1; k <= fn_Count_Times(N, 2); ++k) {
                 S.i_Load_Type(k) = i_Deflection_And_Slope;
                 S.rd_Load_Cond2(k) = 0.0;
             }
@@ -146,7 +150,7 @@ void Write_Pushover_Step_Rows() {
 int fn_Pushover_Step_Count() {
     const int N = S.Num_Pushover_Points;
     if (N < 1) return 0;
-    return S.i_Pushover_Fixity == i_Both_Fixities ? 2 * N : N;
+    return S.i_Pushover_Fixity == i_Both_Fixities ? fn_Count_Times(N, 2) : N;
 }
 
 Study_Trial fn_Pushover_Step(int k) {

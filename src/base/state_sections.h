@@ -177,7 +177,7 @@ struct Section_Data {
 struct Section_State {
     int Num_Sections;                                      // pile sections, at most 20 (0 or less: the echo stops the run)
     int i_Section;                                         // section in process
-    int Num_Section_End_Points;                            // 2 per section (also for a count of 0 or less); 0 until read
+    int Num_Section_End_Points;                            // 2 per section (also for a count of 0 or less, held at the int range); 0 until read
     double rd_Pile_Length;                                 // sum of the section lengths
 
     // Section_Data of every section, s = 1..Num_Sections.

@@ -5,6 +5,7 @@
 #include "input/section_reader.h"
 
 #include "base/analysis_state.h"
+#include "base/input_counts.h"
 #include "base/messages/message_table.h"
 #include "base/messages/section_reader_messages.h"
 #include "base/number_format.h"
@@ -319,7 +320,7 @@ void Read_Sections_By(const Section_Layout_Rules& R) {
     S.Num_Sections = i_Count;
     S.rd_Pile_Length = 0.0;
     S.X_Section_Point_bph(1) = 0.0;
-    S.Num_Section_End_Points = 2 * S.Num_Sections;
+    S.Num_Section_End_Points = fn_Count_Times(S.Num_Sections, 2);
     if (S.Num_Sections < 1) return;
 
     bool b_Unknown_Type = false;

@@ -11,6 +11,7 @@
 #include "input/unit_conversion.h"
 
 #include "base/analysis_state.h"
+#include "base/input_counts.h"
 #include "base/unit_factors.h"
 #include "soil/soil_model_catalogue.h"
 
@@ -67,7 +68,7 @@ void Convert_Depth_Profiles() {
 void Convert_Sections() {
     S.rd_Pile_Length *= rd_Inches_Per_Foot;
     Multiply_Table(S.X_Section_Point_bph, rd_Inches_Per_Foot);
-    S.Num_Section_End_Points = 2 * S.Num_Sections;
+    S.Num_Section_End_Points = fn_Count_Times(S.Num_Sections, 2);
     // Records above the last one in use are zero, and stay zero converted.
     for (int s = 1; s <= S.Section.Used(); ++s) {
         Section_Data& D = S.Section(s);

@@ -12,6 +12,7 @@
 #include "input_legacy/earlier_section_reader.h"
 
 #include "base/analysis_state.h"
+#include "base/input_counts.h"
 #include "base/messages/legacy_reader_messages.h"
 #include "base/messages/message_table.h"
 #include "base/number_format.h"
@@ -277,7 +278,7 @@ void Read_Earlier_Sections(bool b_Complete_Points) {
     S.Num_Sections = i_Count;
     S.rd_Pile_Length = 0.0;
     S.X_Section_Point_bph(1) = 0.0;
-    S.Num_Section_End_Points = 2 * S.Num_Sections;
+    S.Num_Section_End_Points = fn_Count_Times(S.Num_Sections, 2);
     S.i_Section = 1;
     for (int s = 1; s <= S.Num_Sections; ++s) {
         S.i_Section = s;

@@ -10,6 +10,7 @@
 #include "analysis/pile_head_studies.h"
 #include "analysis/solution_iteration.h"
 #include "base/analysis_state.h"
+#include "base/input_counts.h"
 #include "base/messages/input_reader_messages.h"
 #include "base/messages/iteration_messages.h"
 #include "base/messages/message_table.h"
@@ -83,7 +84,7 @@ void Raise_Kmatrix_Step_Failure(Iteration_Outcome i_Outcome, int k) {
 // results of load case 1 that method 1 scales to).
 void Run_Kmatrix_Steps() {
     const Iteration_Settings T = fn_Case_Iteration_Settings(nullptr);
-    const int N2 = 2 * S.Num_Kmatrix_Points;
+    const int N2 = fn_Count_Times(S.Num_Kmatrix_Points, 2);
     for (int k = 1; k <= N2; ++k) {
         const Study_Trial Step = fn_With_LRFD_Loads_Of_Last_Case(fn_Kmatrix_Step(k));
         Set_Up_Study_Trial(Step, "Computing pile response for pile-head stiffness case " + fn_Format_Integer(k, 0));
@@ -129,7 +130,7 @@ void Compute_Pile_Head_Stiffness() {
     }
     Write_Kmatrix_Step_Rows();
     const int i_Cases_Saved = S.Num_Load_Cases;
-    S.Num_Load_Cases = 2 * S.Num_Kmatrix_Points;
+    S.Num_Load_Cases = fn_Count_Times(S.Num_Kmatrix_Points, 2);
     Run_Kmatrix_Steps();
     S.Num_Load_Cases = i_Cases_Saved;
 }

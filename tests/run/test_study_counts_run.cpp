@@ -20,6 +20,12 @@
 // steps runs the study on the pile-head load table as the load cases and
 // the earlier studies left it; a step that then does not displace the head
 // of a stiffness step is Runtime Error No. 58.
+//
+// Counts at the ends of the int range read as written (the echo shows
+// them) and act as their sign says: -1073741825, whose double no longer
+// fits an int, and -2147483648 run no step or trial, as -1 does;
+// 2147483647 is refused as 102 is. A count beyond the int range is not a
+// count the reader can hold: Input Data Error No. 90 names its line.
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +62,7 @@ struct Expected_Text {
 };
 
 struct Case {
-    std::string_view c_Why;
+    std::string c_Why;
     std::string c_Old;  // the line (or lines) of the fixture that changes
     std::string c_New;
     int i_Status;
@@ -108,6 +114,20 @@ std::string fn_Record(std::string c_Fields, std::string_view c_Label) {
     c_Fields.resize(104, ' ');
     return c_Fields + std::string(c_Label);
 }
+
+const std::string c_Line_16_Label =
+    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type";
+
+// An echo or report line of a count: the label, "=", the count in 12 columns.
+std::string fn_Count_Line(std::string_view c_Label, std::string_view c_Count) {
+    std::string c_Line = "\r\n" + std::string(c_Label);
+    c_Line.resize(2 + 55, ' ');
+    return c_Line + "= " + std::string(12 - c_Count.size(), ' ') + std::string(c_Count) + "\r\n";
+}
+
+// Counts far below zero: twice the first no longer fits an int.
+constexpr std::string_view c_Far_Below_Zero[] = {"-1073741825", "-2147483648"};
+constexpr std::string_view c_Largest_Int = "2147483647";
 
 std::string fn_Input_Error(int N, std::string_view c_Problem) {
     return "**** Input Data Error No. " + std::to_string(N) + " ****\r\n\r\n" + std::string(c_Problem) + "\r\n";
@@ -308,6 +328,65 @@ std::vector<Case> fn_Cases() {
           {Run_File::Plot, "Line 12:", 0},
           {Run_File::Messages, ", trial length ", 20}}},
     };
+    // Counts at the ends of the int range.
+    for (const std::string_view c_Count : c_Far_Below_Zero) {
+        const std::string N(c_Count);
+        v.push_back({N + " stiffness points: the study ends without a step, as 0 does", c_Kmatrix_Points,
+                     N + " stiffness points", 0, std::string(c_Normal_End),
+                     {{Run_File::Report, fn_Count_Line("  Number of K-matrix points to generate", N), 1},
+                      {Run_File::Report, c_Kmatrix_Title, 0},
+                      {Run_File::Plot, "Line 14", 0},
+                      {Run_File::Messages, c_Kmatrix_Step, 0},
+                      {Run_File::Report, c_Pushover_Title, 1}}});
+        v.push_back({N + " push-over deflections, both fixities: no step, and the results writer runs",
+                     c_Pushover_Count, N + " push-over deflections", 0, std::string(c_Normal_End),
+                     {{Run_File::Report, fn_Count_Line("Number of pushover points to generate", N), 1},
+                      {Run_File::Report, c_Pushover_Title, 1},
+                      {Run_File::Report, fn_Count_Line("Number of push-over steps", N), 1},
+                      {Run_File::Plot, fn_Record("    0    0    2", c_Line_16_Label), 1},
+                      {Run_File::Plot, c_Line_17, 0},
+                      {Run_File::Messages, "Computing pile response for pushover case", 0}}});
+        v.push_back({N + " push-over deflections, fixed head: no step either", c_Pushover_Codes,
+                     "1 fixity\n1 spacing\n" + N + " deflections", 0, std::string(c_Normal_End),
+                     {{Run_File::Report, fn_Count_Line("Number of push-over steps", N), 1},
+                      {Run_File::Plot, fn_Record("    0    0    1", c_Line_16_Label), 1},
+                      {Run_File::Plot, c_Line_17, 0}}});
+        v.push_back({N + " axial loads: no trial is recorded, as for 0", c_Buckling_Loads, N + " axial loads", 247,
+                     "**** Runtime Error No. 47 ****\r\n\r\nProblem: No computations for pile buckling were "
+                     "successful.\r\n",
+                     {{Run_File::Report, fn_Count_Line("Number of axial loads for buckling analysis", N), 1},
+                      {Run_File::Plot, "    0  0.0000000E+00  0.0000000E+00", 1},
+                      {Run_File::Plot, "Line 17a", 0},
+                      {Run_File::Messages, "Computing lateral response of pile buckling trial", 0},
+                      {Run_File::Plot, fn_Record("    2    2    2", c_Line_16_Label), 1}}});
+    }
+    const std::string c_Max(c_Largest_Int);
+    v.push_back({c_Max + " stiffness points: refused as 102 are", c_Kmatrix_Points, c_Max + " stiffness points", 144,
+                 fn_Input_Error(44, "Problem:  The FOUNDATION STIFFNESS asks for " + c_Max + " stiffness points."),
+                 {{Run_File::Report,
+                   "Problem:  The number of point for K matrix  = " + c_Max + " and exceeds the maximum of 101", 1},
+                  {Run_File::Messages, c_Kmatrix_Step, 0}}});
+    v.push_back({c_Max + " push-over deflections: refused as 102 are", c_Pushover_Count,
+                 c_Max + " push-over deflections", 144,
+                 fn_Input_Error(44, "Problem:  The PILE PUSHOVER ANALYSIS DATA asks for " + c_Max +
+                                        " push-over deflections."),
+                 {{Run_File::Report,
+                   "Problem:  The number of pushover steps = " + c_Max + " and exceeds the maximum of 101", 1},
+                  {Run_File::Plot, "Line 16", 0}}});
+    v.push_back({c_Max + " axial loads: refused as 102 are", c_Buckling_Loads, c_Max + " axial loads", 144,
+                 fn_Input_Error(44, "Problem:  The pile buckling analysis asks for " + c_Max + " axial loads."),
+                 {{Run_File::Messages, "Computing lateral response of pile buckling trial", 0}}});
+    // Beyond the int range the count cannot be held: its line is named.
+    for (const std::string_view c_Count : {"-2147483649", "2147483648"}) {
+        const std::string N(c_Count);
+        v.push_back({N + " push-over deflections: not an integer the reader can hold", c_Pushover_Count,
+                     N + " push-over deflections", 190,
+                     fn_Input_Error(90, "Problem:  A value on line 67 of the input data file cannot be read as an "
+                                        "integer.\r\n          The line reads:\r\n" +
+                                            N + " push-over deflections"),
+                     {{Run_File::Report, "Results of Push-over Analysis", 0}, {Run_File::Plot, "Line 16", 0}}});
+    }
+
     // The fit lines of the studies without a fit.
     for (Case& C : v) {
         if (C.c_Why.starts_with("two axial loads") || C.c_Why.starts_with("zero head deflection") ||
