@@ -15,9 +15,15 @@
 #include <filesystem>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+#if defined(__linux__)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 double fn_Wall_Clock_Seconds() {
     using namespace std::chrono;
@@ -95,10 +101,61 @@ int fn_Open_Descriptor(const char* c_Path, int i_Flags, mode_t i_Mode = 0) {
 }
 }  // namespace
 
+namespace {
+
+// Character devices that take an output as a file would: the sinks of data
+// of the memory driver (null, zero, full, random, urandom) and terminals
+// (virtual consoles and serial lines, the controlling terminal and the
+// console, pseudo-terminals).
+bool fn_Device_Takes_Output(dev_t i_Device) {
+    constexpr unsigned Memory_Major = 1;
+    constexpr std::array<unsigned, 5> Sink_Minors = {3, 5, 7, 8, 9};
+    constexpr unsigned Tty_Major = 4;
+    constexpr unsigned Tty_Aux_Major = 5;  // 5:0 the controlling terminal, 5:1 the console
+    constexpr unsigned First_Pts_Major = 136;
+    constexpr unsigned Last_Pts_Major = 143;
+    const unsigned i_Major = major(i_Device);
+    const unsigned i_Minor = minor(i_Device);
+    if (i_Major == Memory_Major) return std::ranges::find(Sink_Minors, i_Minor) != Sink_Minors.end();
+    if (i_Major == Tty_Major) return true;
+    if (i_Major == Tty_Aux_Major) return i_Minor <= 1;
+    return i_Major >= First_Pts_Major && i_Major <= Last_Pts_Major;
+}
+
+#if defined(__linux__)
+// The file systems through which the kernel shows and takes its settings.
+bool fn_Kernel_File_System(const struct statfs& fs) {
+    constexpr unsigned long Configfs_Magic = 0x62656570;  // not in every kernel's headers
+    constexpr std::array<unsigned long, 14> Kernel_Types = {
+        PROC_SUPER_MAGIC,   SYSFS_MAGIC,         DEBUGFS_MAGIC,  TRACEFS_MAGIC,  SECURITYFS_MAGIC,
+        CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, BPF_FS_MAGIC,   Configfs_Magic, EFIVARFS_MAGIC,
+        PSTOREFS_MAGIC,     SELINUX_MAGIC,       SMACK_MAGIC,    BINFMTFS_MAGIC};
+    return std::ranges::find(Kernel_Types, static_cast<unsigned long>(fs.f_type)) != Kernel_Types.end();
+}
+#endif
+
+// The kind of a file from its status and, for a regular file, the file
+// system that holds it (fn_Statfs fills it in; false when it cannot).
+template <typename Statfs>
+File_Kind fn_Kind_Of(const struct stat& st, Statfs fn_Statfs) {
+    const File_Kind Kind = fn_Kind_Of_Mode(st.st_mode);
+    if (Kind == File_Kind::Character_Device && !fn_Device_Takes_Output(st.st_rdev)) return File_Kind::Machine_Device;
+#if defined(__linux__)
+    struct statfs fs {};
+    if (Kind == File_Kind::Regular && fn_Statfs(fs) && fn_Kernel_File_System(fs)) return File_Kind::Kernel_File;
+#else
+    (void)fn_Statfs;
+#endif
+    return Kind;
+}
+
+}  // namespace
+
 File_Identity fn_File_Identity(const std::string& c_Path) {
     struct stat st {};
     if (::stat(c_Path.c_str(), &st) != 0) return {};
-    return {fn_Kind_Of_Mode(st.st_mode), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    const File_Kind Kind = fn_Kind_Of(st, [&c_Path](auto& fs) { return ::statfs(c_Path.c_str(), &fs) == 0; });
+    return {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
@@ -109,7 +166,8 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
 File_Identity fn_Open_File_Identity(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
-    return {fn_Kind_Of_Mode(st.st_mode), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    const File_Kind Kind = fn_Kind_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
+    return {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool fn_Output_Kind_Allowed(File_Kind Kind) {
@@ -208,6 +266,8 @@ std::string_view fn_File_Kind_Text(File_Kind Kind) {
         case File_Kind::Character_Device: return "a character device";
         case File_Kind::Block_Device: return "a block device";
         case File_Kind::Socket: return "a socket";
+        case File_Kind::Kernel_File: return "a file of the kernel's interface (/proc, /sys)";
+        case File_Kind::Machine_Device: return "a character device other than a terminal or /dev/null and its like";
         case File_Kind::Other: break;
     }
     return "not a regular file";
@@ -371,6 +431,12 @@ int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, i
     // without cutting, then tested on the open file itself, so that what is
     // written is what was tested and compared.
     constexpr int i_Flags = O_WRONLY | O_NONBLOCK;
+    // A file of a kind that takes no output is not even opened: an open
+    // alone can set a device going (a watchdog) or end a FIFO's reading.
+    if (const File_Identity F = fn_File_Identity(c_Path); !fn_Output_Kind_Allowed(F.Kind)) {
+        Kind_Found = F.Kind;
+        return -1;
+    }
     int fd = fn_Open_Descriptor(c_Path.c_str(), i_Flags);
     if (fd < 0 && errno == ENOENT) fd = fn_Create_New_Output(c_Path, i_Flags, c_Created_Path);
     if (fd < 0) {
@@ -389,7 +455,8 @@ int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, i
         c_Created_Path.clear();
         return -1;
     }
-    if (const File_Kind Kind = fn_Kind_Of_Mode(st.st_mode); !fn_Output_Kind_Allowed(Kind)) {
+    const File_Kind Kind = fn_Kind_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
+    if (!fn_Output_Kind_Allowed(Kind)) {
         Kind_Found = Kind;
         Abandon_Output(fd, c_Created_Path);
         c_Created_Path.clear();

@@ -36,8 +36,25 @@ struct Path_Parts {
 };
 Path_Parts fn_Split_Path(std::string_view c_Path);
 
-// What a path names, symbolic links followed.
-enum class File_Kind { Missing, Regular, Folder, Fifo, Character_Device, Block_Device, Socket, Other };
+// What a path names, symbolic links followed. Two kinds say what a file is
+// beyond its type, for the files an output may be written to: a file of the
+// kernel's interface (/proc, /sys and the like) is a setting or a view of
+// the running system, not a file of data, and a character device other than
+// a terminal or a sink of data (/dev/null, /dev/zero, /dev/full,
+// /dev/random, /dev/urandom) is a piece of the machine (memory, I/O ports,
+// the kernel log, a watchdog, a controller).
+enum class File_Kind {
+    Missing,
+    Regular,
+    Folder,
+    Fifo,
+    Character_Device,
+    Block_Device,
+    Socket,
+    Kernel_File,
+    Machine_Device,
+    Other
+};
 
 // The kind of a file and, when it exists, the device and file number that
 // identify it whatever name it is reached by (hard and symbolic links).
@@ -52,10 +69,12 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b);
 // The kind and identity of an open file.
 File_Identity fn_Open_File_Identity(int fd);
 // True for the kinds of file that an output may be written to: one not yet
-// made, a regular file, or a character device (such as /dev/null or
-// /dev/full). A FIFO or a socket hands the lines to another process, which
-// may never read them or quit halfway; a block device or a folder holds
-// data that no run may overwrite.
+// made, a regular file, or a character device that is a terminal or a sink
+// of data (such as /dev/null or /dev/full). A FIFO or a socket hands the
+// lines to another process, which may never read them or quit halfway; a
+// block device or a folder holds data that no run may overwrite; a file of
+// the kernel's interface or a device of the machine would take the lines
+// as settings or commands.
 bool fn_Output_Kind_Allowed(File_Kind Kind);
 // A path in the form that names are compared in, the one an open of it
 // reaches: absolute, with "." and ".." and every symbolic link resolved, the

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -96,8 +97,16 @@ TEST(Text_File, OutputsAreWrittenOnlyToFilesAndCharacterDevices) {
         {(D.Path() / "read_fifo").string(), false, File_Kind::Fifo, 0},
         {D.Path().string(), false, File_Kind::Folder, 0},
         {(D.Path() / "missing" / "x.txt").string(), false, File_Kind::Regular, ENOENT},
+        {"/dev/zero", true, File_Kind::Regular, 0},
+        {"/proc/self/comm", false, File_Kind::Kernel_File, 0},
     };
-    for (const Case& C : cases) {
+    std::vector<Case> All(std::begin(cases), std::end(cases));
+    // A device of the machine, made here with the numbers of the kernel's
+    // log (where the test may make device nodes): refused without an open.
+    if (::mknod((D.Path() / "kernel_log").c_str(), S_IFCHR | 0600, ::makedev(1, 11)) == 0) {
+        All.push_back({(D.Path() / "kernel_log").string(), false, File_Kind::Machine_Device, 0});
+    }
+    for (const Case& C : All) {
         SCOPED_TRACE(C.c_Path);
         Text_Out F;
         EXPECT_EQ(F.Open(C.c_Path, '.'), C.b_Opens);

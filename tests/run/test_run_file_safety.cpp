@@ -625,6 +625,7 @@ TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsNotWritten)
                                       "is the output report file under another name:\r\na/x.out\r\nb/x.out\r\n"))
         << c_Report;
     EXPECT_FALSE(fn_Contains(c_Report, c_First_Row));
+    EXPECT_FALSE(fn_Contains(D.Read("pile.plt"), c_First_Row));
     EXPECT_EQ(c_Report.find('\0'), std::string::npos);
     EXPECT_EQ(c_Report.rfind(D_Normal.Read("pile.out").substr(0, 200), 0), 0u);  // it begins as a report does
     EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), "is the output report file under another name:"));
@@ -745,6 +746,59 @@ TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
         << c_Stderr;
     EXPECT_EQ(D.Read("pile.msg"), "earlier messages\r\n");
     EXPECT_FALSE(D.Exists("a/x.out"));
+}
+
+// A file of the kernel's interface and a character device of the machine
+// take what is written to them as settings or commands: neither is an
+// output, refused before it is opened, whatever name reaches it. The name
+// of the test's own thread, a file of /proc, stays as it was; the device is
+// a node made here with the numbers of the kernel's log (skipped where the
+// test may not make device nodes).
+TEST(Run_File_Safety, KernelFilesAndMachineDevicesAreNoOutputs) {
+    struct Case {
+        std::string_view c_Why;
+        std::string c_Names;  // NAMES.DAT, or "" for the standard one
+        std::string c_List;
+        bool b_Needs_Node;
+        int i_Status;
+        std::string c_Text;
+    };
+    const Case cases[] = {
+        {"plot file a file of /proc", fn_Names("pile.inp", "pile.out", "/proc/self/comm", "pile.msg"), "", false, 207,
+         "The plot output file is not a regular file:\n/proc/self/comm\nIt is a file of the kernel's interface "
+         "(/proc, /sys), and a run file is written only to a regular file or to a character\ndevice such as "
+         "/dev/null. No analysis was performed.\n"},
+        {"report a link to a file of /proc", fn_Names("pile.inp", "comm.lnk", "pile.plt", "pile.msg"), "", false, 207,
+         "The output report file is not a regular file:\ncomm.lnk\nIt is a file of the kernel's interface"},
+        {"report name a file of /proc", "", "mc_1.txt\n/proc/self/comm\n", false, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names a file of the kernel's interface (/proc, /sys), not a "
+         "regular file:\n/proc/self/comm\n"},
+        {"runtime message file a device of the machine", fn_Names("pile.inp", "pile.out", "pile.plt", "kernel_log"), "",
+         true, 207,
+         "The runtime message file is not a regular file:\nkernel_log\nIt is a character device other than a "
+         "terminal or /dev/null and its like, and a run file"},
+        {"report name a device of the machine", "", "kernel_log\n", true, 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a character device other than a terminal or /dev/null "
+         "and its like, not a regular file:\nkernel_log\n"},
+    };
+    const std::string c_Comm_Before = ketra_test::fn_Read_File("/proc/self/comm");
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("kernel_files");
+        Write_Example_Run(D, C.c_Names.empty() ? fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg") : C.c_Names);
+        if (!C.c_List.empty()) D.Write("M_vs_EI_report_names.txt", C.c_List);
+        fs::create_symlink("/proc/self/comm", D.Path() / "comm.lnk");
+        if (C.b_Needs_Node && ::mknod((D.Path() / "kernel_log").c_str(), S_IFCHR | 0600, ::makedev(1, 11)) != 0) {
+            continue;  // no device node can be made here
+        }
+        testing::internal::CaptureStderr();
+        const int i_Status = D.Run();
+        const std::string c_Stderr = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(i_Status, C.i_Status);
+        EXPECT_TRUE(fn_Contains(c_Stderr, C.c_Text)) << c_Stderr;
+        EXPECT_FALSE(D.Exists("pile.out"));
+        EXPECT_EQ(ketra_test::fn_Read_File("/proc/self/comm"), c_Comm_Before);
+    }
 }
 
 // A block device holds a disk that no run may overwrite: refused before it
