@@ -142,7 +142,11 @@ File_Kind fn_Kind_Of(const struct stat& st, Statfs fn_Statfs) {
     if (Kind == File_Kind::Character_Device && !fn_Device_Takes_Output(st.st_rdev)) return File_Kind::Machine_Device;
 #if defined(__linux__)
     struct statfs fs {};
-    if (Kind == File_Kind::Regular && fn_Statfs(fs) && fn_Kernel_File_System(fs)) return File_Kind::Kernel_File;
+    // Such file systems have no disk: their device numbers are of major 0
+    // (as those of tmpfs and overlays), and only those are asked further.
+    if (Kind == File_Kind::Regular && major(st.st_dev) == 0 && fn_Statfs(fs) && fn_Kernel_File_System(fs)) {
+        return File_Kind::Kernel_File;
+    }
 #else
     (void)fn_Statfs;
 #endif
@@ -423,10 +427,11 @@ int fn_Create_New_Output(const std::string& c_Path, int i_Flags, std::string& c_
 }  // namespace
 
 int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error,
-                             std::string& c_Created_Path) {
+                             std::string& c_Created_Path, File_Identity& Id) {
     Kind_Found = File_Kind::Regular;
     i_Error = 0;
     c_Created_Path.clear();
+    Id = {};
     // Opened without waiting (a FIFO with no reader would hold the open) and
     // without cutting, then tested on the open file itself, so that what is
     // written is what was tested and compared.
@@ -462,10 +467,11 @@ int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, i
         c_Created_Path.clear();
         return -1;
     }
+    Id = {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     return fd;
 }
 
-int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error) {
+int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error, File_Identity& Id) {
     i_Error = 0;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -475,8 +481,10 @@ int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error) {
     }
     // A device has no content to replace; an empty file neither.
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        const int fd_Old = fd;
         fd = fn_Replace_Old_Content(c_Path, fd, st, i_Error);
         if (fd < 0) return -1;
+        if (fd != fd_Old) Id = fn_Open_File_Identity(fd);
     }
     const int i_Flags = ::fcntl(fd, F_GETFL);
     if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
@@ -500,7 +508,8 @@ void Abandon_Output(int fd, const std::string& c_Created_Path) {
 bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
     File_Kind Kind = File_Kind::Regular;
     std::string c_Created_Path;
-    const int fd = fn_Open_Output_Unchanged(c_Path, Kind, i_Error, c_Created_Path);
+    File_Identity Id;
+    const int fd = fn_Open_Output_Unchanged(c_Path, Kind, i_Error, c_Created_Path, Id);
     if (fd < 0) {
         if (i_Error == 0) i_Error = EINVAL;  // a kind of file that takes no output
         return false;

@@ -123,17 +123,20 @@ bool fn_Zero_Fill_Pages(void* p, std::size_t n);
 // compared with the others once all are open and before any is changed.
 // fn_Open_Output_Unchanged opens the file for writing as it is: an existing
 // file keeps its content, a missing one is made empty (c_Created_Path then
-// holds the path it was made at, "" otherwise). A file of a kind that no
-// output is written to (fn_Output_Kind_Allowed) is refused without waiting
-// for a reader: -1 with the kind found and error number 0. -1 and the error
-// number (kind Regular) when the file cannot be opened.
+// holds the path it was made at, "" otherwise) and Id tells what the open
+// file is. A file of a kind that no output is written to
+// (fn_Output_Kind_Allowed) is refused without being opened, or, when it
+// became one in between, without waiting for a reader: -1 with the kind
+// found and error number 0. -1 and the error number (kind Regular) when the
+// file cannot be opened.
 int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error,
-                             std::string& c_Created_Path);
+                             std::string& c_Created_Path, File_Identity& Id);
 // Makes an output opened unchanged the run's: the old content of a regular
 // file is discarded and writes wait for the file again. Returns the
-// descriptor to write to (the old one may be closed for a new one), or -1
-// with the error number, the file closed.
-int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error);
+// descriptor to write to (the old one may be closed for a new file of the
+// same name, whose identity Id then takes), or -1 with the error number, the
+// file closed.
+int fn_Start_Output(const std::string& c_Path, int fd, int& i_Error, File_Identity& Id);
 // Closes an output opened unchanged and never started; the file that the
 // open made is removed again, when its path still reaches it.
 void Abandon_Output(int fd, const std::string& c_Created_Path);

@@ -32,7 +32,7 @@ bool Text_Out::Open_Unchanged(const std::string& c_Path, char c_Decimal_Symbol) 
     c_Decimal_ = c_Decimal_Symbol;
     c_Path_ = c_Path;
     int i_Error = 0;
-    fd_ = fn_Open_Output_Unchanged(c_Path, Kind_Found_, i_Error, c_Created_Path_);
+    fd_ = fn_Open_Output_Unchanged(c_Path, Kind_Found_, i_Error, c_Created_Path_, Identity_);
     if (fd_ < 0) i_Failure_Error_ = i_Error;
     return fd_ >= 0;
 }
@@ -41,7 +41,7 @@ bool Text_Out::Start() {
     if (fd_ < 0) return false;
     if (b_Started_) return true;
     int i_Error = 0;
-    fd_ = fn_Start_Output(c_Path_, fd_, i_Error);
+    fd_ = fn_Start_Output(c_Path_, fd_, i_Error, Identity_);
     c_Created_Path_.clear();
     if (fd_ < 0) {
         i_Failure_Error_ = i_Error;

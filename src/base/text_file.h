@@ -60,7 +60,7 @@ public:
     // otherwise.
     File_Kind Kind_Found() const { return Kind_Found_; }
     // The kind and identity of the open file (Missing when none is open).
-    File_Identity Identity() const { return fd_ >= 0 ? fn_Open_File_Identity(fd_) : File_Identity{}; }
+    File_Identity Identity() const { return fd_ >= 0 ? Identity_ : File_Identity{}; }
     // True once a write, flush, rewind or close of the file has failed; the
     // error number of that first failure.
     bool Failed() const { return b_Failed_; }
@@ -99,6 +99,7 @@ private:
     bool b_Started_ = false;
     std::string c_Path_;          // as opened, for the replacement of old content
     std::string c_Created_Path_;  // where Open_Unchanged made the file, "" when it was there
+    File_Identity Identity_;      // of the open file
     // Finished lines not yet written, then the open line from i_Line_Start_.
     std::string c_Buffer_;
     std::size_t i_Line_Start_ = 0;

@@ -7,12 +7,13 @@
 // checked for control characters and the run files are compared with each
 // other and with NAMES.DAT and M_vs_EI_report_names.txt, by the path an open
 // reaches and by identity (hard and symbolic links, links to files not yet
-// made), and every output and report name is tried for whether a file can
-// be written there. Then every run file is opened as it is, nothing cut, and
-// compared once more by what it is once open (a name such as /proc/self/fd/N
-// reaches a file only then); only when no output is another file of the run
-// are the outputs' old contents replaced. Only regular files are read, and
-// outputs are written only to regular files and character devices.
+// made). Then the outputs are opened as they are, nothing cut; the list of
+// report names is read, each name tried for whether a file can be written
+// there; the input data file is opened; and every open file is compared once
+// more by what it is (a name such as /proc/self/fd/N reaches a file only
+// once open). Only when no output is another file of the run are the
+// outputs' old contents replaced. Only regular files are read, and outputs
+// are written only to regular files, terminals and sinks of data.
 #include "base/analysis_state.h"
 #include "base/messages/message_table.h"
 #include "base/messages/run_messages.h"
@@ -199,20 +200,6 @@ bool fn_Outputs_Writable(const std::array<Named_File, 6>& F) {
     return true;
 }
 
-// An output whose folder is missing or may not be written, whose name ends
-// in a '/', runs into a loop of symbolic links or holds a part longer than
-// the file system takes, could not be opened; it is refused before any
-// output is opened, so that the outputs named before it keep what they hold.
-bool fn_Outputs_Can_Be_Opened(const std::array<Named_File, 6>& F) {
-    for (std::size_t i = 1; i < Num_Run_Files; ++i) {
-        int i_Error = 0;
-        if (fn_Output_Can_Be_Opened(F[i].c_Path, i_Error)) continue;
-        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {F[i].c_Kind, F[i].c_Path});
-        return false;
-    }
-    return true;
-}
-
 struct Output_Channel {
     Text_Out* p_File;
     std::string_view c_Kind;
@@ -265,45 +252,56 @@ bool fn_Open_Outputs_Distinct() {
     return true;
 }
 
-// The input data file is opened, then the three outputs as they are; only
-// when all are open and none is another file of the run are the outputs'
-// old contents replaced. A refusal on the way leaves every file as it was.
-void Open_Run_Files() {
+// The three outputs are opened as they are, nothing cut, before the list of
+// report names and the input data file: an output that cannot be opened (a
+// missing folder, a folder that may not be written, a trailing '/', a part
+// longer than the file system takes, a loop of links, a descriptor name that
+// is not open) is refused before anything is changed, and the outputs
+// opened before it are closed untouched.
+void Open_Outputs_Unchanged() {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
     const char c_Decimal = S.c_Decimal_Mode == "COMMA" ? ',' : '.';
-    auto refuse = [](const Run_File_Name& R) {
-        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {R.c_Kind, R.p_Name->Trimmed()});
-    };
+    const std::array<char, 3> c_Symbols = {c_Decimal, '.', c_Decimal};
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    for (std::size_t i = 0; i < C.size(); ++i) {
+        const Run_File_Name& R = N[i + 1];
+        if (C[i].p_File->Open_Unchanged(std::string(R.p_Name->Trimmed()), c_Symbols[i])) continue;
+        Abandon_Outputs();
+        // An output that became a FIFO or the like since the names were
+        // checked is refused as it would have been then.
+        if (C[i].p_File->Kind_Found() != File_Kind::Regular) {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
+                            {R.c_Kind, R.p_Name->Trimmed(), fn_File_Kind_Text(C[i].p_File->Kind_Found())});
+        } else {
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {R.c_Kind, R.p_Name->Trimmed()});
+        }
+        return;
+    }
+}
+
+// The input data file is opened; only when every output is open and none is
+// another file of the run are the outputs' old contents replaced. A refusal
+// on the way leaves every file as it was.
+void Open_Input_And_Start_Outputs() {
+    const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
     if (!Files.Input.Open(std::string(S.c_Input_File_Name.Trimmed()))) {
+        Abandon_Outputs();
         if (Files.Input.Kind_Found() != File_Kind::Regular) {
             Raise_Run_Error(Message_Route::Both, Run_Message::Input_File_Not_Regular,
                             {S.c_Input_File_Name.Trimmed(), fn_File_Kind_Text(Files.Input.Kind_Found())});
-            return;
-        }
-        return refuse(N[0]);
-    }
-    // An output that became a FIFO or the like since the names were
-    // checked is refused as it would have been then.
-    auto open_output = [&](Text_Out& F, const Run_File_Name& R, char c_Symbol) {
-        if (F.Open_Unchanged(std::string(R.p_Name->Trimmed()), c_Symbol)) return true;
-        Abandon_Outputs();
-        if (F.Kind_Found() != File_Kind::Regular) {
-            Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
-                            {R.c_Kind, R.p_Name->Trimmed(), fn_File_Kind_Text(F.Kind_Found())});
         } else {
-            refuse(R);
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened,
+                            {N[0].c_Kind, N[0].p_Name->Trimmed()});
         }
-        return false;
-    };
-    if (!open_output(Files.Report, N[1], c_Decimal)) return;
-    if (!open_output(Files.Plot, N[2], '.')) return;
-    if (!open_output(Files.Message, N[3], c_Decimal)) return;
+        return;
+    }
     if (!fn_Open_Outputs_Distinct()) return;
     const std::array<Output_Channel, 3> C = fn_Output_Channels();
     for (std::size_t i = 0; i < C.size(); ++i) {
         if (C[i].p_File->Start()) continue;
         Abandon_Outputs();
-        refuse(N[i + 1]);
+        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened,
+                        {N[i + 1].c_Kind, N[i + 1].p_Name->Trimmed()});
         return;
     }
 }
@@ -448,15 +446,17 @@ void Run_File_Setup() {
     Read_Names_File();
     if (S.IERR > 0) return;
     const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();
-    if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files) ||
-        !fn_Outputs_Can_Be_Opened(Run_Files)) {
-        return;
-    }
-    // The list is read before an output is opened: a run refused for its
+    if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files)) return;
+    Open_Outputs_Unchanged();
+    if (S.IERR > 0) return;
+    // The list is read before any output is changed: a run refused for its
     // list leaves every file as it was.
     Read_MvsEI_Report_Names(Run_Files);
-    if (S.IERR > 0) return;
-    Open_Run_Files();
+    if (S.IERR > 0) {
+        Abandon_Outputs();
+        return;
+    }
+    Open_Input_And_Start_Outputs();
     if (S.IERR > 0) return;
     if (Files.Input.Size() == 0) {
         Raise_Run_Error(Message_Route::Message, Run_Message::Empty_Input_File);

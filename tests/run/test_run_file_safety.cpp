@@ -436,10 +436,13 @@ std::vector<int> fn_Next_Free_Descriptors(int n) {
 // file only while N is open, so that a check of the name before the opens
 // and the open itself could reach two files. Every position of NAMES.DAT and
 // of the list is tried with the descriptors that the run's own files take
-// in turn (NAMES.DAT, then the list, then the input data file, the report,
-// the plot file and the runtime message file, each the lowest free number),
-// and with a descriptor that the host holds open on a file of the run. Each
-// is refused before anything is written, every file as it was.
+// in turn (NAMES.DAT, then the report, the plot file and the runtime message
+// file, then the list and, once it is closed, the input data file, each at
+// the lowest free number), and with a descriptor that the host holds open on
+// a file of the run. A name that reaches no file is refused as one that
+// cannot be opened; one that reaches a file of the run, by name or once
+// open, as that file under another name. Each is refused before anything is
+// written, every file as it was.
 TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
     const std::string c_Input = fn_Example_Input();
     const std::string c_Pid = std::to_string(::getpid());
@@ -447,7 +450,7 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
     struct Case {
         std::string_view c_Why;
         std::string_view c_Held;  // a file of the folder that the host holds open, or ""
-        int i_Names_Line;         // 2..4: the line of NAMES.DAT named by the descriptor, or 0
+        int i_Names_Line;         // 1..4: the line of NAMES.DAT named by the descriptor, or 0
         int i_List_Line;          // 1..2: the line of the list named by the descriptor, or 0
         Spelling Spelled;
         int i_Free;  // the descriptor: the i-th free one (0 the lowest), or -1 for the held one
@@ -455,25 +458,38 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
         std::string c_Text;  // @ stands for the descriptor's name
     };
     const std::string c_Cannot = "names a file that cannot be written:\n@\nNo such file or directory.\n";
+    constexpr int Report = 0, Plot = 1, Messages = 2, List_Or_Input = 3, Unused = 4;
     const Case cases[] = {
-        {"report: the descriptor the input data file takes", "", 2, 0, Proc_Self, 0, 207,
+        {"report: the descriptor the input data file takes", "", 2, 0, Proc_Self, List_Or_Input, 207,
          "The output report file could not be opened:\n@\n"},
-        {"report: the input data file's descriptor, through /dev/fd", "", 2, 0, Dev_Fd, 0, 207,
+        {"report: the input data file's descriptor, through /dev/fd", "", 2, 0, Dev_Fd, List_Or_Input, 207,
          "The output report file could not be opened:\n@\n"},
-        {"plot file: the descriptor the report takes", "", 3, 0, Dev_Fd, 1, 207,
-         "The plot output file could not be opened:\n@\n"},
-        {"runtime message file: the descriptor the plot file takes, by process number", "", 4, 0, Proc_Pid, 2, 207,
+        {"plot file: the report's descriptor", "", 3, 0, Dev_Fd, Report, 207,
+         "The output report file and the plot output file are one file under two names:\npile.out\n@\n"},
+        {"runtime message file: the report's descriptor", "", 4, 0, Proc_Self, Report, 207,
+         "The output report file and the runtime message file are one file under two names:\npile.out\n@\n"},
+        {"runtime message file: the plot file's descriptor, by process number", "", 4, 0, Proc_Pid, Plot, 207,
+         "The plot output file and the runtime message file are one file under two names:\npile.plt\n@\n"},
+        {"runtime message file: its own descriptor", "", 4, 0, Dev_Fd, Messages, 207,
          "The runtime message file could not be opened:\n@\n"},
-        {"runtime message file: the input data file's descriptor", "", 4, 0, Proc_Self, 0, 207,
-         "The runtime message file could not be opened:\n@\n"},
-        {"list line 1: the descriptor the report takes", "", 0, 1, Proc_Self, 1, 208, "Line 1 of the file " "M_vs_EI_report_names.txt " + c_Cannot},
-        {"list line 2: the descriptor the runtime message file takes", "", 0, 2, Dev_Fd, 3, 208,
-         "Line 2 of the file M_vs_EI_report_names.txt " + c_Cannot},
-        {"list line 2: the descriptor the plot file takes, by process number", "", 0, 2, Proc_Pid, 2, 208,
-         "Line 2 of the file M_vs_EI_report_names.txt " + c_Cannot},
-        {"list line 1: the list's own descriptor while it is read", "", 0, 1, Proc_Self, 0, 208,
+        {"input data file: the report's descriptor", "", 1, 0, Proc_Self, Report, 207,
+         "The input data file and the output report file are one file under two names:\n@\npile.out\n"},
+        {"input data file: the runtime message file's descriptor", "", 1, 0, Dev_Fd, Messages, 207,
+         "The input data file and the runtime message file are one file under two names:\n@\npile.msg\n"},
+        {"list line 1: the report's descriptor", "", 0, 1, Proc_Self, Report, 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the output report file under another name:\n"
+         "pile.out\n@\n"},
+        {"list line 2: the runtime message file's descriptor", "", 0, 2, Dev_Fd, Messages, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the runtime message file under another name:\n"
+         "pile.msg\n@\n"},
+        {"list line 2: the plot file's descriptor, by process number", "", 0, 2, Proc_Pid, Plot, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the plot output file under another name:\n"
+         "pile.plt\n@\n"},
+        {"list line 1: the list's own descriptor while it is read", "", 0, 1, Proc_Self, List_Or_Input, 208,
          "Line 1 of the file M_vs_EI_report_names.txt names the file M_vs_EI_report_names.txt under another "
          "name:\nM_vs_EI_report_names.txt\n@\n"},
+        {"list line 2: a descriptor that is not open", "", 0, 2, Dev_Fd, Unused, 208,
+         "Line 2 of the file M_vs_EI_report_names.txt " + c_Cannot},
         {"report: a descriptor the host holds on the input data file", "pile.inp", 2, 0, Proc_Self, -1, 207,
          "The input data file and the output report file are one file under two names:\npile.inp\n@\n"},
         {"plot file: a descriptor the host holds on the old report", "pile.out", 3, 0, Dev_Fd, -1, 207,
@@ -490,6 +506,10 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
          "Line 1 of the file M_vs_EI_report_names.txt names the runtime message file under another name:\n"
          "pile.msg\n@\n"},
     };
+    auto open_descriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto i_Open_Before = open_descriptors();
     for (const Case& C : cases) {
         SCOPED_TRACE(C.c_Why);
         Run_Folder D("descriptor_names");
@@ -506,7 +526,7 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
             fd_Held = ::open((D.Path() / C.c_Held).c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(fd_Held, 3);
         }
-        const std::vector<int> Free = fn_Next_Free_Descriptors(4);
+        const std::vector<int> Free = fn_Next_Free_Descriptors(5);
         const int fd = C.i_Free < 0 ? fd_Held : Free[static_cast<std::size_t>(C.i_Free)];
         const std::string c_Prefix = C.Spelled == Proc_Self ? "/proc/self/fd/"
                                      : C.Spelled == Dev_Fd  ? "/dev/fd/"
@@ -530,6 +550,7 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
         EXPECT_TRUE(fn_Contains(c_Stderr, c_Text)) << c_Stderr;
         EXPECT_EQ(fn_Regular_Files(D), Before);  // the same files, byte for byte, and no other
     }
+    EXPECT_EQ(open_descriptors(), i_Open_Before);  // no refusal leaves a file open
 }
 
 // A host that has closed its standard streams: the engine opens every file
