@@ -62,6 +62,25 @@ struct Unmount_At_End {
     ~Unmount_At_End() { ::umount(p.c_str()); }
 };
 
+// The folder a of a run folder mounted a second time as its folder b, where
+// the machine lets the test mount it, until the end of the test: a/x and b/x
+// are then one file that no comparison of names tells apart.
+struct Second_Mount {
+    explicit Second_Mount(const Run_Folder& D) : p_B(D.Path() / "b") {
+        const fs::path p_A = D.Path() / "a";
+        fs::create_directory(p_A);
+        fs::create_directory(p_B);
+        b_Mounted = ::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    Second_Mount(const Second_Mount&) = delete;
+    Second_Mount& operator=(const Second_Mount&) = delete;
+    ~Second_Mount() {
+        if (b_Mounted) ::umount(p_B.c_str());
+    }
+    fs::path p_B;
+    bool b_Mounted = false;
+};
+
 // The bytes of every regular file of the folder (symbolic links followed).
 std::map<std::string, std::string> fn_Regular_Files(const Run_Folder& D) {
     std::map<std::string, std::string> m;
@@ -627,14 +646,8 @@ TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsNotWritten)
     const std::string c_First_Row = c_Curve.substr(0, c_Curve.find("\r\n"));
 
     Run_Folder D("mc_bind");
-    const fs::path p_A = D.Path() / "a";
-    const fs::path p_B = D.Path() / "b";
-    fs::create_directory(p_A);
-    fs::create_directory(p_B);
-    if (::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-        GTEST_SKIP() << "a folder cannot be mounted a second time here";
-    }
-    const Unmount_At_End Guard{p_B};
+    const Second_Mount Mount(D);
+    if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
     Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "pile.plt", "pile.msg"));
     D.Write("M_vs_EI_report_names.txt", "b/x.out\nmc_2.txt\n");
     testing::internal::CaptureStderr();
@@ -748,14 +761,8 @@ TEST(Run_File_Safety, AStandardErrorWhoseReaderHasGoneEndsNoProcess) {
 // removed, and the earlier runtime message file keeps what it holds.
 TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
     Run_Folder D("bind");
-    const fs::path p_A = D.Path() / "a";
-    const fs::path p_B = D.Path() / "b";
-    fs::create_directory(p_A);
-    fs::create_directory(p_B);
-    if (::mount(p_A.c_str(), p_B.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-        GTEST_SKIP() << "a folder cannot be mounted a second time here";
-    }
-    const Unmount_At_End Guard{p_B};
+    const Second_Mount Mount(D);
+    if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
     Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
     D.Write("pile.msg", "earlier messages\r\n");
     testing::internal::CaptureStderr();
