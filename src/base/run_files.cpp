@@ -43,6 +43,12 @@ void Record_MvsEI_Report(int i_Line, const File_Identity& Id) {
     Files.MvsEI_Reports.push_back({i_Line, Id});
 }
 
+void Forget_Run_File_Identities() {
+    Files.Names_File = {};
+    Files.MvsEI_Names_File = {};
+    Files.MvsEI_Reports.clear();
+}
+
 void Write_Line_To_Both(std::string_view c_Text) {
     Files.Message.Line(c_Text);
     Files.Report.Line(c_Text);

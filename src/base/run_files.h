@@ -49,6 +49,9 @@ Run_File_Found fn_Run_File_That_Is(const File_Identity& Id);
 int fn_Earlier_MvsEI_Report_That_Is(const File_Identity& Id, int i_Line);
 // Keeps what the report of line i_Line is, once written.
 void Record_MvsEI_Report(int i_Line, const File_Identity& Id);
+// Forgets what the closed files of the run were: once closed, a file may be
+// removed and its number given to another.
+void Forget_Run_File_Identities();
 
 // Writes one whole line to the runtime message file, then to the report.
 void Write_Line_To_Both(std::string_view c_Text);

@@ -83,6 +83,7 @@ int Run_End_Block() {
     // A file whose last lines or closing failed: the run cannot report
     // success (its block goes to the standard error stream).
     if (!b_Closed) fn_Run_Files_Written(false);
+    Forget_Run_File_Identities();
 
     if (S.IERR > 0) return S.IERR;
     if (i_Distinct_Warnings == 1) {

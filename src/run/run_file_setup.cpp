@@ -330,6 +330,12 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
         }
         return false;
     }
+    // The outputs are open by now: a name that reaches one of them where no
+    // name of it could tell (a folder mounted twice) is that output.
+    if (const Run_File_Found R = fn_Run_File_That_Is(M.Id); !R.c_Kind.empty()) {
+        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Same_File, {c_Line, R.c_Kind, R.c_Path, M.c_Path});
+        return false;
+    }
     if (!fn_Output_Kind_Allowed(M.Id.Kind)) {
         Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Not_Writable,
                         {c_Line, fn_File_Kind_Text(M.Id.Kind), M.c_Path});

@@ -161,9 +161,7 @@ void Run_Start_Up(int i_Decimal_Mode, double rd_Start_Time) {
     Files.Message.Echo_To_Stderr_When_Closed(true);
     for (Text_Out* F : {&Files.Report, &Files.Plot, &Files.Message}) F->Clear_Failure();
     Files.b_Failure_Reported = false;
-    Files.Names_File = {};
-    Files.MvsEI_Names_File = {};
-    Files.MvsEI_Reports.clear();
+    Forget_Run_File_Identities();
 
     Clear_Analysis_State();
     S.rd_Run_Start_Time = rd_Start_Time;

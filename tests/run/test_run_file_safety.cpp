@@ -632,37 +632,29 @@ TEST(Run_File_Safety, AHostWithoutStandardStreamsGetsNoRunFileOnThem) {
 }
 
 // A moment-curvature report whose name is another name of the output report
-// once both exist: one folder mounted a second time, where the machine lets
-// the test mount it (skipped elsewhere). At set-up neither file exists and
-// the names differ; when the report is opened it is the output report, and
-// the run stops with Runtime Error 8 without a curve written over the
-// report.
-TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsNotWritten) {
-    Run_Folder D_Normal("mc_normal");
-    Write_Example_Run(D_Normal, fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
-    ASSERT_EQ(D_Normal.Run(), 0);
-    const std::string c_Curve = D_Normal.Read("mc_1.txt");
-    ASSERT_FALSE(c_Curve.empty());
-    const std::string c_First_Row = c_Curve.substr(0, c_Curve.find("\r\n"));
-
+// once the report exists: one folder mounted a second time, where the
+// machine lets the test mount it (skipped elsewhere). Before the opens
+// neither file exists and the names differ; the report name is read once
+// the outputs are open, found to be the output report, and the run is
+// refused before any file is changed (the report that the open made is
+// removed again).
+TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsRefused) {
     Run_Folder D("mc_bind");
     const Second_Mount Mount(D);
     if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
     Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "b/x.out\nmc_2.txt\n");
+    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nb/x.out\n");
+    D.Write("pile.plt", "earlier plot\r\n");
     testing::internal::CaptureStderr();
     const int i_Status = D.Run();
-    testing::internal::GetCapturedStderr();
+    const std::string c_Stderr = testing::internal::GetCapturedStderr();
     EXPECT_EQ(i_Status, 208);
-    const std::string c_Report = D.Read("a/x.out");
-    EXPECT_TRUE(fn_Contains(c_Report, "The moment-against-curvature report file of section 1, axial thrust no. 1\r\n"
-                                      "is the output report file under another name:\r\na/x.out\r\nb/x.out\r\n"))
-        << c_Report;
-    EXPECT_FALSE(fn_Contains(c_Report, c_First_Row));
-    EXPECT_FALSE(fn_Contains(D.Read("pile.plt"), c_First_Row));
-    EXPECT_EQ(c_Report.find('\0'), std::string::npos);
-    EXPECT_EQ(c_Report.rfind(D_Normal.Read("pile.out").substr(0, 200), 0), 0u);  // it begins as a report does
-    EXPECT_TRUE(fn_Contains(D.Read("pile.msg"), "is the output report file under another name:"));
+    EXPECT_TRUE(fn_Contains(c_Stderr, "Line 2 of the file M_vs_EI_report_names.txt names the output report file "
+                                      "under another name:\na/x.out\nb/x.out\n"))
+        << c_Stderr;
+    EXPECT_FALSE(D.Exists("a/x.out"));
+    EXPECT_FALSE(D.Exists("pile.msg"));
+    EXPECT_EQ(D.Read("pile.plt"), "earlier plot\r\n");
 }
 
 // A file system that fills up in the middle of the report: stood in for by a
