@@ -186,10 +186,11 @@ bool fn_Run_Files_Distinct(const std::array<Named_File, 6>& F) {
     return true;
 }
 
-// An output that is already there as a FIFO, a socket, a folder or a block
-// device is refused before anything is opened: a FIFO's reader may never
-// read or quit halfway through the run, and a disk or a folder holds data
-// that no run may overwrite.
+// An output that is already there as a FIFO, a socket, a folder, a block
+// device, a device of the machine or a file of the kernel's interface is
+// refused before anything is opened: a FIFO's reader may never read or quit
+// halfway through the run, a disk or a folder holds data that no run may
+// overwrite, and a device or a kernel file takes lines as commands.
 bool fn_Outputs_Writable(const std::array<Named_File, 6>& F) {
     for (std::size_t i = 1; i < Num_Run_Files; ++i) {
         if (fn_Output_Kind_Allowed(F[i].Id.Kind)) continue;
@@ -314,8 +315,9 @@ struct MvsEI_Name {
 
 // A moment-curvature report file named like an input of the run, a run file
 // or an earlier report of the list would replace it, and one that is a FIFO,
-// a socket, a folder or a block device is no file to write a report to:
-// refused when the name is read, before any report is written.
+// a socket, a folder, a block device, a device of the machine or a file of
+// the kernel's interface is no file to write a report to: refused when the
+// name is read, before any report is written.
 bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>& Run_Files,
                            const std::vector<MvsEI_Name>& Earlier) {
     const std::string c_Line = fn_Format_Integer(N.i_Line, 0);
