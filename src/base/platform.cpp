@@ -153,13 +153,17 @@ File_Kind fn_Kind_Of(const struct stat& st, Statfs fn_Statfs) {
     return Kind;
 }
 
+template <typename Statfs>
+File_Identity fn_Identity_Of(const struct stat& st, Statfs fn_Statfs) {
+    return {fn_Kind_Of(st, fn_Statfs), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 }  // namespace
 
 File_Identity fn_File_Identity(const std::string& c_Path) {
     struct stat st {};
     if (::stat(c_Path.c_str(), &st) != 0) return {};
-    const File_Kind Kind = fn_Kind_Of(st, [&c_Path](auto& fs) { return ::statfs(c_Path.c_str(), &fs) == 0; });
-    return {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return fn_Identity_Of(st, [&c_Path](auto& fs) { return ::statfs(c_Path.c_str(), &fs) == 0; });
 }
 
 bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
@@ -170,8 +174,7 @@ bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
 File_Identity fn_Open_File_Identity(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
-    const File_Kind Kind = fn_Kind_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
-    return {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return fn_Identity_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
 }
 
 bool fn_Output_Kind_Allowed(File_Kind Kind) {
@@ -453,21 +456,21 @@ int fn_Open_Output_Unchanged(const std::string& c_Path, File_Kind& Kind_Found, i
         }
         return -1;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        i_Error = errno;
+    auto refuse = [&] {
         Abandon_Output(fd, c_Created_Path);
         c_Created_Path.clear();
+        Id = {};
         return -1;
+    };
+    Id = fn_Open_File_Identity(fd);
+    if (Id.Kind == File_Kind::Missing) {
+        i_Error = errno;  // the open file could not be examined
+        return refuse();
     }
-    const File_Kind Kind = fn_Kind_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
-    if (!fn_Output_Kind_Allowed(Kind)) {
-        Kind_Found = Kind;
-        Abandon_Output(fd, c_Created_Path);
-        c_Created_Path.clear();
-        return -1;
+    if (!fn_Output_Kind_Allowed(Id.Kind)) {
+        Kind_Found = Id.Kind;
+        return refuse();
     }
-    Id = {Kind, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     return fd;
 }
 

@@ -216,12 +216,12 @@ void Write_Mphi_Curve_Files() {
     for (int j = 1; j <= N; ++j) {
         const int i_Line = S.i_MvsEI_Name_Base + j;
         const std::string c_Name(S.c_MvsEI_Report_Name(i_Line).Trimmed());
-        Text_Out F;
-        if (!F.Open_Unchanged(c_Name, '.')) {
+        auto refuse_unopened = [&] {
             Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
                             {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
-            return;
-        }
+        };
+        Text_Out F;
+        if (!F.Open_Unchanged(c_Name, '.')) return refuse_unopened();
         // What the name reaches once open (a descriptor name such as
         // /proc/self/fd/N reaches a file only now) is compared with the files
         // of the run and the reports written before, before it is changed.
@@ -239,11 +239,7 @@ void Write_Mphi_Curve_Files() {
                              S.c_MvsEI_Report_Name(i_Other).Trimmed(), c_Name});
             return;
         }
-        if (!F.Start()) {
-            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
-                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
-            return;
-        }
+        if (!F.Start()) return refuse_unopened();
         Record_MvsEI_Report(i_Line, F.Identity());
         Write_Level_Record(s, j);
         for (int k = 1; k <= S.Num_Mphi_Points(s, j); ++k) {

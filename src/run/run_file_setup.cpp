@@ -253,6 +253,10 @@ bool fn_Open_Outputs_Distinct() {
     return true;
 }
 
+void Refuse_Unopened_Run_File(const Run_File_Name& R) {
+    Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {R.c_Kind, R.p_Name->Trimmed()});
+}
+
 // The three outputs are opened as they are, nothing cut, before the list of
 // report names and the input data file: an output that cannot be opened (a
 // missing folder, a folder that may not be written, a trailing '/', a part
@@ -274,7 +278,7 @@ void Open_Outputs_Unchanged() {
             Raise_Run_Error(Message_Route::Both, Run_Message::Output_File_Not_Writable,
                             {R.c_Kind, R.p_Name->Trimmed(), fn_File_Kind_Text(C[i].p_File->Kind_Found())});
         } else {
-            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened, {R.c_Kind, R.p_Name->Trimmed()});
+            Refuse_Unopened_Run_File(R);
         }
         return;
     }
@@ -291,8 +295,7 @@ void Open_Input_And_Start_Outputs() {
             Raise_Run_Error(Message_Route::Both, Run_Message::Input_File_Not_Regular,
                             {S.c_Input_File_Name.Trimmed(), fn_File_Kind_Text(Files.Input.Kind_Found())});
         } else {
-            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened,
-                            {N[0].c_Kind, N[0].p_Name->Trimmed()});
+            Refuse_Unopened_Run_File(N[0]);
         }
         return;
     }
@@ -301,8 +304,7 @@ void Open_Input_And_Start_Outputs() {
     for (std::size_t i = 0; i < C.size(); ++i) {
         if (C[i].p_File->Start()) continue;
         Abandon_Outputs();
-        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Opened,
-                        {N[i + 1].c_Kind, N[i + 1].p_Name->Trimmed()});
+        Refuse_Unopened_Run_File(N[i + 1]);
         return;
     }
 }
