@@ -30,19 +30,28 @@ bool Text_Out::Open_Unchanged(const std::string& c_Path, char c_Decimal_Symbol) 
     i_Failure_Error_ = 0;
     i_Bytes_Written_ = 0;
     c_Decimal_ = c_Decimal_Symbol;
-    c_Path_ = c_Path;
     int i_Error = 0;
-    fd_ = fn_Open_Output_Unchanged(c_Path, Kind_Found_, i_Error, c_Created_Path_, Identity_);
-    if (fd_ < 0) i_Failure_Error_ = i_Error;
-    return fd_ >= 0;
+    const bool b_Opened = fn_Open_Output_Unchanged(c_Path, Pending_, Kind_Found_, i_Error);
+    if (!b_Opened) i_Failure_Error_ = i_Error;
+    return b_Opened;
+}
+
+bool Text_Out::Prepare_Start() {
+    if (b_Started_) return true;
+    if (!Pending_.b_Open) return false;
+    int i_Error = 0;
+    if (fn_Prepare_Output(Pending_, i_Error)) return true;
+    i_Failure_Error_ = i_Error;
+    return false;
 }
 
 bool Text_Out::Start() {
-    if (fd_ < 0) return false;
-    if (b_Started_) return true;
+    if (b_Started_) return fd_ >= 0;
+    if (!Pending_.b_Open) return false;
     int i_Error = 0;
-    fd_ = fn_Start_Output(c_Path_, fd_, i_Error, Identity_);
-    c_Created_Path_.clear();
+    fd_ = fn_Start_Output(Pending_, i_Error);
+    Identity_ = Pending_.Id;
+    Pending_ = Output_File{};
     if (fd_ < 0) {
         i_Failure_Error_ = i_Error;
         return false;
@@ -52,14 +61,11 @@ bool Text_Out::Start() {
 }
 
 void Text_Out::Abandon() {
-    if (fd_ < 0) return;
     if (b_Started_) {
         Close();
         return;
     }
-    Abandon_Output(fd_, c_Created_Path_);
-    fd_ = -1;
-    c_Created_Path_.clear();
+    Abandon_Output(Pending_);
     Clear_Buffer();
     b_Line_Open_ = false;
 }
@@ -75,7 +81,6 @@ void Text_Out::Fail(int i_Error) {
 }
 
 bool Text_Out::Close() {
-    if (fd_ < 0) return false;
     if (!b_Started_) {
         Abandon();
         return false;

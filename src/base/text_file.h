@@ -14,6 +14,7 @@
 #pragma once
 
 #include "base/platform.h"
+#include "base/run_file_access.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,15 +37,21 @@ public:
     // (Failure_Error tells why) or is of a kind that no output is written to
     // (Kind_Found tells which; see fn_Output_Kind_Allowed).
     bool Open(const std::string& c_Path, char c_Decimal_Symbol);
-    // Open in two steps, for files that must be compared with others before
-    // any is changed. Open_Unchanged opens the file as it is (a missing one
-    // is made empty), and nothing is written to it yet: lines go where they
-    // go while no file is open. Start then replaces its content and lets the
-    // lines through; Abandon closes it untouched instead, removing the file
-    // that Open_Unchanged made. Both false as Open is.
+    // Open in steps, for files that must be compared with others before any
+    // is changed (see Output_File). Open_Unchanged opens the file as it is (a
+    // missing one is only tried), and nothing is written to it yet: lines go
+    // where they go while no file is open. Prepare_Start makes what the
+    // replacement needs and can fail; Start then puts the new file in place
+    // (preparing it first when that was not done) and lets the lines
+    // through. Abandon closes the file instead, removing what the
+    // preparation made. All false as Open is.
     bool Open_Unchanged(const std::string& c_Path, char c_Decimal_Symbol);
+    bool Prepare_Start();
     bool Start();
     void Abandon();
+    // The output opened unchanged, for the order in which several are
+    // prepared and started (fn_Preparation_Leaves_Name, fn_Start_Cuts_In_Place).
+    const Output_File& Pending() const { return Pending_; }
     // Writes what is buffered and closes the file; an open line is ended
     // first. False when a write, flush or the closing itself failed at any
     // time since the file was opened (false too when no file was open).
@@ -53,14 +60,15 @@ public:
     bool Flush();
     // Starts the file again from its beginning (its content is discarded).
     void Rewind();
-    bool Is_Open() const { return fd_ >= 0; }
+    // Opened (unchanged or started) and not yet closed.
+    bool Is_Open() const { return fd_ >= 0 || Pending_.b_Open; }
     // Open and started: lines reach the file.
     bool Is_Started() const { return fd_ >= 0 && b_Started_; }
     // What the last Open found: the kind of a file that was refused, Regular
     // otherwise.
     File_Kind Kind_Found() const { return Kind_Found_; }
     // The kind and identity of the open file (Missing when none is open).
-    File_Identity Identity() const { return fd_ >= 0 ? Identity_ : File_Identity{}; }
+    File_Identity Identity() const { return fd_ >= 0 ? Identity_ : Pending_.Id; }
     // True once a write, flush, rewind or close of the file has failed; the
     // error number of that first failure.
     bool Failed() const { return b_Failed_; }
@@ -95,11 +103,10 @@ private:
     void Fail(int i_Error);
     void Clear_Buffer();
 
-    int fd_ = -1;
+    int fd_ = -1;                 // the started file
     bool b_Started_ = false;
-    std::string c_Path_;          // as opened, for the replacement of old content
-    std::string c_Created_Path_;  // where Open_Unchanged made the file, "" when it was there
-    File_Identity Identity_;      // of the open file
+    Output_File Pending_;         // the file between Open_Unchanged and Start
+    File_Identity Identity_;      // of the started file
     // Finished lines not yet written, then the open line from i_Line_Start_.
     std::string c_Buffer_;
     std::size_t i_Line_Start_ = 0;

@@ -19,11 +19,14 @@
 #include "base/messages/run_messages.h"
 #include "base/number_format.h"
 #include "base/platform.h"
+#include "base/run_file_access.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
 #include "run/run_road.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -249,6 +252,15 @@ bool fn_Open_Outputs_Distinct() {
                             {C[j].c_Kind, C[i].c_Kind, C[j].c_Path, C[i].c_Path});
             return false;
         }
+        // A regular file that the host holds as a standard stream is written
+        // by the host at a place of its own (after a "> log" or "2>> err"):
+        // a run file over it would cut the host's output or be cut by it.
+        if (const int i_Stream = fn_Host_Stream_That_Is(Id); i_Stream >= 0) {
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Is_Host_Stream,
+                            {C[i].c_Kind, fn_Host_Stream_Text(i_Stream), C[i].c_Path});
+            return false;
+        }
     }
     return true;
 }
@@ -284,9 +296,106 @@ void Open_Outputs_Unchanged() {
     }
 }
 
-// The input data file is opened; only when every output is open and none is
-// another file of the run are the outputs' old contents replaced. A refusal
-// on the way leaves every file as it was.
+// Refuses the run for an output whose preparation failed: an output made
+// where an earlier one was just made (one folder mounted twice) is that
+// output under another name; any other failure leaves the output as it was.
+void Refuse_Unprepared_Output(std::size_t i_Failed) {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    const Output_Channel& F = C[i_Failed];
+    const int i_Error = F.p_File->Failure_Error();
+    if (i_Error == EEXIST) {
+        const File_Identity Id = fn_File_Identity(std::string(F.c_Path));
+        for (std::size_t j = 0; j < C.size(); ++j) {
+            if (j == i_Failed || !fn_Same_File(C[j].p_File->Identity(), Id)) continue;
+            const std::size_t i_First = std::min(j, i_Failed);
+            const std::size_t i_Second = std::max(j, i_Failed);
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Same_File,
+                            {C[i_First].c_Kind, C[i_Second].c_Kind, C[i_First].c_Path, C[i_Second].c_Path});
+            return;
+        }
+    }
+    Abandon_Outputs();
+    Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Replaced,
+                    {F.c_Kind, F.c_Path, fn_System_Error_Text(i_Error)});
+}
+
+// Every output is prepared before any is started: what can fail (a new
+// file made beside the old one, a missing file made, a file to be cut
+// tested for seals) comes first, and outputs whose folder keeps the names
+// made in it come last, so that a failure finds every other file as it was
+// and removes what was made. False once the run is refused.
+bool fn_Outputs_Prepared() {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    for (const bool b_Leaving_Names : {false, true}) {
+        for (std::size_t i = 0; i < C.size(); ++i) {
+            if (fn_Preparation_Leaves_Name(C[i].p_File->Pending()) != b_Leaving_Names) continue;
+            if (C[i].p_File->Prepare_Start()) continue;
+            Refuse_Unprepared_Output(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A report name of the list that reaches an output made just now (one
+// folder mounted twice, where no name of the output told) would replace it:
+// refused before any output is started.
+bool fn_Made_Outputs_Free_Of_Report_Names() {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    if (std::none_of(C.begin(), C.end(),
+                     [](const Output_Channel& O) { return O.p_File->Pending().Step == Output_Step::Create; })) {
+        return true;
+    }
+    for (int k = 1; k <= S.Num_MvsEI_Report_Names; ++k) {
+        const std::string_view c_Name = S.c_MvsEI_Report_Name(k).Trimmed();
+        if (c_Name.find_first_not_of(' ') == std::string_view::npos) continue;
+        const File_Identity Id = fn_File_Identity(std::string(c_Name));
+        for (const Output_Channel& O : C) {
+            if (O.p_File->Pending().Step != Output_Step::Create || !fn_Same_File(O.p_File->Identity(), Id)) continue;
+            Abandon_Outputs();
+            Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Same_File,
+                            {fn_Format_Integer(k, 0), O.c_Kind, O.c_Path, c_Name});
+            return false;
+        }
+    }
+    return true;
+}
+
+// The prepared outputs are put in place: the cuts in place first, while
+// every other file is still as it was, then the renames of new files over
+// old ones, which the system refuses only where it refuses what every test
+// before allowed.
+void Start_Outputs() {
+    const std::array<Output_Channel, 3> C = fn_Output_Channels();
+    std::string c_Started;  // the outputs emptied so far, for the message of a later failure
+    for (const bool b_Cuts : {true, false}) {
+        for (std::size_t i = 0; i < C.size(); ++i) {
+            if (fn_Start_Cuts_In_Place(C[i].p_File->Pending()) != b_Cuts || C[i].p_File->Is_Started()) continue;
+            if (C[i].p_File->Start()) {
+                if (!c_Started.empty()) c_Started += " and the ";
+                c_Started += C[i].c_Kind;
+                continue;
+            }
+            const std::string c_Error = fn_System_Error_Text(C[i].p_File->Failure_Error());
+            const std::string c_Earlier = c_Started;
+            for (const Output_Channel& O : C) {
+                if (!O.p_File->Is_Started()) O.p_File->Abandon();
+            }
+            if (c_Earlier.empty()) {
+                Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Replaced, {C[i].c_Kind, C[i].c_Path, c_Error});
+            } else {
+                Raise_Run_Error(Message_Route::Both_Report_First, Run_Message::Run_File_Replaced_In_Part,
+                                {C[i].c_Kind, C[i].c_Path, c_Error, c_Earlier});
+            }
+            return;
+        }
+    }
+}
+
+// The input data file is opened; only when every output is open, none is
+// another file of the run and every one is prepared are the outputs' old
+// contents replaced. A refusal on the way leaves every file as it was.
 void Open_Input_And_Start_Outputs() {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
     if (!Files.Input.Open(std::string(S.c_Input_File_Name.Trimmed()))) {
@@ -299,14 +408,8 @@ void Open_Input_And_Start_Outputs() {
         }
         return;
     }
-    if (!fn_Open_Outputs_Distinct()) return;
-    const std::array<Output_Channel, 3> C = fn_Output_Channels();
-    for (std::size_t i = 0; i < C.size(); ++i) {
-        if (C[i].p_File->Start()) continue;
-        Abandon_Outputs();
-        Refuse_Unopened_Run_File(N[i + 1]);
-        return;
-    }
+    if (!fn_Open_Outputs_Distinct() || !fn_Outputs_Prepared() || !fn_Made_Outputs_Free_Of_Report_Names()) return;
+    Start_Outputs();
 }
 
 // A name of the list, with its line.

@@ -37,6 +37,8 @@ TEST(Platform, NamesResolveToThePathAnOpenReaches) {
     link("sub/here", "x");
     link("deep", "sub/deeper");
     link("nowhere", "nodir/new.txt");
+    link("dangling_up", "nodir/../new.txt");
+    link("dir_link", "newdir/");
     link("loop1", "loop2");
     link("loop2", "loop1");
 
@@ -60,7 +62,10 @@ TEST(Platform, NamesResolveToThePathAnOpenReaches) {
         {"sub/here", r + "/sub/x", "a relative link is read from the link's folder, not the working one"},
         {"deep/../x", r + "/sub/x", "'..' after a linked folder leaves the folder the link reaches"},
         {"nowhere", r + "/nodir/new.txt", "a link into a folder that does not exist"},
-        {"nodir/../x", r + "/x", "past a missing folder the name is taken as written"},
+        {"nodir/../x", r + "/nodir/../x", "past a missing folder the name is taken as written, '..' too"},
+        {"dangling_up", r + "/nodir/../new.txt", "a link through a missing folder reaches nothing past it"},
+        {"dir_link", r + "/newdir/", "a link whose target ends with '/' names a folder, not a file"},
+        {"sub/", r + "/sub", "an existing folder named with a trailing '/'"},
         {"loop1", "", "a loop of links"},
         {"", "", "an empty name"},
     };

@@ -183,8 +183,12 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          names(fn_Names("pile.inp", "pile.out", "./M_vs_EI_report_names.txt", "pile.msg")), 207,
          "The plot output file is the file M_vs_EI_report_names.txt that the run reads its names from:",
          Seen_In::Stderr, true},
-        {"two run files of one name", names(fn_Names("pile.inp", "pile.out", "sub/../pile.out", "pile.msg")), 207,
+        {"two run files of one name",
+         then(make("sub", folder), names(fn_Names("pile.inp", "pile.out", "sub/../pile.out", "pile.msg"))), 207,
          "The output report file and the plot output file have the same name:", Seen_In::Stderr, true},
+        {"a run file named through a folder that does not exist and back",
+         names(fn_Names("pile.inp", "pile.out", "sub/../pile.out", "pile.msg")), 207,
+         "The plot output file could not be opened:\nsub/../pile.out\n", Seen_In::Stderr, true},
         // ... and by identity.
         {"report hard-linked to the input data file",
          then(hard_link("pile.inp", "linked.out"), names(fn_Names("pile.inp", "linked.out", "pile.plt", "pile.msg"))),

@@ -80,6 +80,18 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 7 ****\n\nThe {} is not a regular file:\n{}\n"
                   "It is {}, and a run file is written only to a regular file or to a character\n"
                   "device such as /dev/null. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Is_Host_Stream,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} is the file of the host's {} stream:\n{}\n"
+                  "The host reads or writes that file itself, and no run file is written over it.\n"
+                  "No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Not_Replaced,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} could not be replaced:\n{}\n{}.\n"
+                  "No file of the run was changed. Check that the disk has room for a new file and\n"
+                  "that the file and its folder may be written to. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_Replaced_In_Part,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} could not be replaced:\n{}\n{}.\n"
+                  "The system refused a step that every test before allowed, after the {} had\n"
+                  "been emptied for this run. No analysis was performed.", ""},
     Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"

@@ -30,6 +30,9 @@ constexpr Message_Key Run_File_Same_File{207, 3};      // {kind} {kind} {path} {
 constexpr Message_Key Run_File_Is_Run_List{207, 4};    // {kind} {list name} {path}: NAMES.DAT or the report names list
 constexpr Message_Key Input_File_Not_Regular{207, 5};  // {path} {kind}
 constexpr Message_Key Output_File_Not_Writable{207, 6};  // {file kind} {path} {kind}: a FIFO, a folder ...
+constexpr Message_Key Run_File_Is_Host_Stream{207, 7};  // {file kind} {stream} {path}: a file the host writes itself
+constexpr Message_Key Run_File_Not_Replaced{207, 8};    // {file kind} {path} {system error}: nothing changed
+constexpr Message_Key Run_File_Replaced_In_Part{207, 9};  // {file kind} {path} {system error} {kinds}: earlier started
 constexpr Message_Key MvsEI_Names_Not_Opened{208};
 constexpr Message_Key MvsEI_Names_Too_Many{208, 1};    // {capacity}
 constexpr Message_Key MvsEI_Name_Too_Long{208, 2};     // {line number}

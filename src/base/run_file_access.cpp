@@ -1,0 +1,629 @@
+// What a run file is and how it is opened and replaced (POSIX, with the
+// file-system types, file attributes and seals of Linux where the system
+// has them).
+#include "base/run_file_access.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#endif
+
+namespace {
+
+File_Kind fn_Kind_Of_Mode(mode_t i_Mode) {
+    if (S_ISREG(i_Mode)) return File_Kind::Regular;
+    if (S_ISDIR(i_Mode)) return File_Kind::Folder;
+    if (S_ISFIFO(i_Mode)) return File_Kind::Fifo;
+    if (S_ISCHR(i_Mode)) return File_Kind::Character_Device;
+    if (S_ISBLK(i_Mode)) return File_Kind::Block_Device;
+    if (S_ISSOCK(i_Mode)) return File_Kind::Socket;
+    return File_Kind::Other;
+}
+
+// The lowest descriptor at which the engine keeps a file: 0, 1 and 2 are the
+// host's standard streams, whether the host has them open or not.
+constexpr int First_Engine_Descriptor = 3;
+
+// openat(2) with the descriptor moved above the standard streams; a number
+// that the host had closed is closed again.
+int fn_Open_Descriptor_At(int fd_Folder, const char* c_Path, int i_Flags, mode_t i_Mode = 0) {
+    const int fd = ::openat(fd_Folder, c_Path, i_Flags | O_CLOEXEC | O_NOCTTY, i_Mode);
+    if (fd < 0 || fd >= First_Engine_Descriptor) return fd;
+    const int fd_Moved = ::fcntl(fd, F_DUPFD_CLOEXEC, First_Engine_Descriptor);
+    const int i_Saved_Error = errno;
+    ::close(fd);
+    errno = i_Saved_Error;
+    return fd_Moved;
+}
+
+int fn_Open_Descriptor(const char* c_Path, int i_Flags, mode_t i_Mode = 0) {
+    return fn_Open_Descriptor_At(AT_FDCWD, c_Path, i_Flags, i_Mode);
+}
+
+void Close_If_Open(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// Character devices that take an output as a file would: the sinks of data
+// of the memory driver (null, zero, full, random, urandom) and terminals
+// (virtual consoles and serial lines, the controlling terminal and the
+// console, pseudo-terminals).
+bool fn_Device_Takes_Output(dev_t i_Device) {
+    constexpr unsigned Memory_Major = 1;
+    constexpr std::array<unsigned, 5> Sink_Minors = {3, 5, 7, 8, 9};
+    constexpr unsigned Tty_Major = 4;
+    constexpr unsigned Tty_Aux_Major = 5;  // 5:0 the controlling terminal, 5:1 the console
+    constexpr unsigned First_Pts_Major = 136;
+    constexpr unsigned Last_Pts_Major = 143;
+    const unsigned i_Major = major(i_Device);
+    const unsigned i_Minor = minor(i_Device);
+    if (i_Major == Memory_Major) return std::ranges::find(Sink_Minors, i_Minor) != Sink_Minors.end();
+    if (i_Major == Tty_Major) return true;
+    if (i_Major == Tty_Aux_Major) return i_Minor <= 1;
+    return i_Major >= First_Pts_Major && i_Major <= Last_Pts_Major;
+}
+
+// The file systems that hold no data of their own: through them the kernel
+// shows and takes its settings (proc, sysfs, cgroups, debugging, security
+// modules, firmware variables), hands out its objects (message queues,
+// pipes, sockets, namespaces, process handles, memory of devices and of
+// virtual machines) or drives devices and services (USB gadgets, the NFS
+// server, RPC pipes, FUSE connections, cache allocation). A file there that
+// is opened, cut or made takes effect on the running system: writing a run
+// into it is never right. The numbers are the kernel's own.
+bool fn_Kernel_File_System(unsigned long i_Type) {
+    constexpr std::array<unsigned long, 51> Kernel_Types = {
+        0x9fa0,      // proc
+        0x62656572,  // sysfs
+        0x64626720,  // debugfs
+        0x74726163,  // tracefs
+        0x73636673,  // securityfs
+        0x0027e0eb,  // cgroup
+        0x63677270,  // cgroup2
+        0xcafe4a11,  // bpf
+        0x62656570,  // configfs
+        0xde5e81e4,  // efivarfs
+        0x6165676c,  // pstore
+        0xf97cff8c,  // selinuxfs
+        0x43415d53,  // smackfs
+        0x5a3c69f0,  // apparmorfs
+        0x42494e4d,  // binfmt_misc
+        0x19800202,  // mqueue
+        0x65735543,  // fusectl
+        0x6e667364,  // nfsd
+        0x07655821,  // resctrl
+        0x67596969,  // rpc_pipefs
+        0xabba1974,  // xenfs
+        0x9fa1,      // openpromfs
+        0x9fa2,      // usbdevfs
+        0x6c6f6f70,  // binderfs
+        0x958458f6,  // hugetlbfs
+        0x0187,      // autofs
+        0x1cd1,      // devpts
+        0x0bad1dea,  // futexfs
+        0x50495045,  // pipefs
+        0x534f434b,  // sockfs
+        0x09041934,  // anonymous inodes
+        0x6e736673,  // nsfs
+        0x50494446,  // pidfs
+        0x62646576,  // bdev
+        0x64646178,  // dax
+        0x444d4142,  // dma-buf
+        0x454d444d,  // devmem
+        0x5345434d,  // secretmem
+        0x474d454d,  // guest memory of virtual machines
+        0x11307854,  // mtd inodes
+        0xaee71ee7,  // gadgetfs
+        0x0a647361,  // functionfs
+        0x66726f67,  // ibmasmfs
+        0x00687970,  // hypfs
+        0x23c9b64e,  // spufs
+        0x6f70726f,  // oprofilefs
+        0x76a9f425,  // ocfs2 dlmfs
+        0x58295829,  // zsmalloc
+        0x13661366,  // kvm balloon
+        0xa10a10a1,  // aio rings
+        0x73727279,  // btrfs test inodes
+    };
+    return std::ranges::find(Kernel_Types, i_Type) != Kernel_Types.end();
+}
+
+// True when the open folder or file fd lies on such a file system.
+bool fn_On_Kernel_File_System(int fd) {
+#if defined(__linux__)
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 && fn_Kernel_File_System(static_cast<unsigned long>(fs.f_type));
+#else
+    (void)fd;
+    return false;
+#endif
+}
+
+// The kind of a file from its status and, for a regular file, the file
+// system that holds it (fn_Statfs gives its type; false when it cannot).
+template <typename Statfs>
+File_Kind fn_Kind_Of(const struct stat& st, Statfs fn_Statfs) {
+    const File_Kind Kind = fn_Kind_Of_Mode(st.st_mode);
+    if (Kind == File_Kind::Character_Device && !fn_Device_Takes_Output(st.st_rdev)) return File_Kind::Machine_Device;
+#if defined(__linux__)
+    struct statfs fs {};
+    // Such file systems have no disk: their device numbers are of major 0
+    // (as those of tmpfs and overlays), and only those are asked further.
+    if (Kind == File_Kind::Regular && major(st.st_dev) == 0 && fn_Statfs(fs) &&
+        fn_Kernel_File_System(static_cast<unsigned long>(fs.f_type))) {
+        return File_Kind::Kernel_File;
+    }
+#else
+    (void)fn_Statfs;
+#endif
+    return Kind;
+}
+
+template <typename Statfs>
+File_Identity fn_Identity_Of(const struct stat& st, Statfs fn_Statfs) {
+    return {fn_Kind_Of(st, fn_Statfs), static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool fn_Same_Stat(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+File_Identity fn_File_Identity(const std::string& c_Path) {
+    struct stat st {};
+    if (::stat(c_Path.c_str(), &st) != 0) return {};
+    return fn_Identity_Of(st, [&c_Path](auto& fs) { return ::statfs(c_Path.c_str(), &fs) == 0; });
+}
+
+bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
+    return a.Kind != File_Kind::Missing && b.Kind != File_Kind::Missing && a.i_Device == b.i_Device &&
+           a.i_Inode == b.i_Inode;
+}
+
+File_Identity fn_Open_File_Identity(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return fn_Identity_Of(st, [fd](auto& fs) { return ::fstatfs(fd, &fs) == 0; });
+}
+
+bool fn_Output_Kind_Allowed(File_Kind Kind) {
+    return Kind == File_Kind::Missing || Kind == File_Kind::Regular || Kind == File_Kind::Character_Device;
+}
+
+std::string_view fn_File_Kind_Text(File_Kind Kind) {
+    switch (Kind) {
+        case File_Kind::Missing: return "missing";
+        case File_Kind::Regular: return "a regular file";
+        case File_Kind::Folder: return "a folder";
+        case File_Kind::Fifo: return "a FIFO (named pipe)";
+        case File_Kind::Character_Device: return "a character device";
+        case File_Kind::Block_Device: return "a block device";
+        case File_Kind::Socket: return "a socket";
+        case File_Kind::Kernel_File: return "a file of the kernel's interface (/proc, /sys)";
+        case File_Kind::Machine_Device: return "a character device other than a terminal or /dev/null and its like";
+        case File_Kind::Other: break;
+    }
+    return "not a regular file";
+}
+
+int fn_Host_Stream_That_Is(const File_Identity& Id) {
+    if (Id.Kind != File_Kind::Regular) return -1;
+    for (int i_Stream = 0; i_Stream < First_Engine_Descriptor; ++i_Stream) {
+        struct stat st {};
+        if (::fstat(i_Stream, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (static_cast<std::uint64_t>(st.st_dev) == Id.i_Device && static_cast<std::uint64_t>(st.st_ino) == Id.i_Inode) {
+            return i_Stream;
+        }
+    }
+    return -1;
+}
+
+std::string_view fn_Host_Stream_Text(int i_Stream) {
+    constexpr std::array<std::string_view, 3> Texts = {"standard input", "standard output", "standard error"};
+    return i_Stream >= 0 && i_Stream < 3 ? Texts[static_cast<std::size_t>(i_Stream)] : "standard stream";
+}
+
+std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error) {
+    Kind_Found = File_Kind::Regular;
+    i_Error = 0;
+    // Opened without waiting (a FIFO with no writer would hold the open),
+    // then tested on the open file itself, so that what is read is what was
+    // tested.
+    const int fd = fn_Open_Descriptor(c_Path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        i_Error = errno;
+        const File_Identity F = fn_File_Identity(c_Path);
+        if (F.Kind != File_Kind::Missing) Kind_Found = F.Kind;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        i_Error = errno;
+        ::close(fd);
+        return nullptr;
+    }
+    Kind_Found = fn_Kind_Of_Mode(st.st_mode);
+    if (Kind_Found != File_Kind::Regular) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int i_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Flags >= 0) ::fcntl(fd, F_SETFL, i_Flags & ~O_NONBLOCK);
+    std::FILE* fp = ::fdopen(fd, "rb");
+    if (fp == nullptr) {
+        i_Error = errno;
+        ::close(fd);
+    }
+    return fp;
+}
+
+namespace {
+
+// The symbolic links followed for one name before it is given up, as the
+// system gives up an open (ELOOP).
+constexpr int Max_Links_Followed = 40;
+
+// Where an open of c_Path that may create its file would make it, found as
+// the system finds it: the folder part resolved by the system itself, and a
+// last part that is a symbolic link followed from the link's own folder
+// until it names nothing. Gives 0 with the folder (fd_Folder, a path
+// descriptor) and the name in it, or the error number of the open: ENOENT
+// or ENOTDIR for a folder that is missing or not a folder, EISDIR for a
+// name that ends with '/' or is "." or "..", ELOOP, ENAMETOOLONG, ENOENT
+// for a folder of the kernel's interface, and EEXIST when the name reaches
+// a file after all.
+int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::string& c_Leaf) {
+    fd_Folder = -1;
+    std::string c_Name = c_Path;
+    int fd_Base = AT_FDCWD;  // the folder that a relative c_Name is read from
+    for (int i_Links = 0;; ++i_Links) {
+        const auto fail = [&fd_Base](int i_Error) {
+            Close_If_Open(fd_Base);
+            return i_Error;
+        };
+        if (c_Name.empty()) return fail(ENOENT);
+        if (c_Name.back() == '/') return fail(EISDIR);
+        if (i_Links > Max_Links_Followed) return fail(ELOOP);
+        const std::size_t i_Slash = c_Name.rfind('/');
+        const std::string c_Folder = i_Slash == std::string::npos ? std::string(".")
+                                     : i_Slash == 0                ? std::string("/")
+                                                                   : c_Name.substr(0, i_Slash);
+        std::string c_Last = i_Slash == std::string::npos ? c_Name : c_Name.substr(i_Slash + 1);
+        if (c_Last == "." || c_Last == "..") return fail(EISDIR);
+        const int fd = fn_Open_Descriptor_At(fd_Base, c_Folder.c_str(), O_PATH | O_DIRECTORY);
+        if (fd < 0) return fail(errno);
+        Close_If_Open(fd_Base);
+        fd_Base = fd;
+        // A folder of the kernel's interface makes no file of the run, and
+        // its names are no names of files: a descriptor name of /proc/self/fd
+        // that is not open (the folder's own descriptor may take its number)
+        // reaches nothing, as the open said.
+        if (fn_On_Kernel_File_System(fd)) return fail(ENOENT);
+        struct stat st {};
+        if (::fstatat(fd, c_Last.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return fail(errno);
+            fd_Folder = fd;
+            c_Leaf = std::move(c_Last);
+            return 0;
+        }
+        if (!S_ISLNK(st.st_mode)) return fail(EEXIST);
+        std::array<char, 4096> c_Target{};
+        const ssize_t n = ::readlinkat(fd, c_Last.c_str(), c_Target.data(), c_Target.size());
+        if (n < 0) return fail(errno);
+        if (static_cast<std::size_t>(n) >= c_Target.size()) return fail(ENAMETOOLONG);
+        c_Name.assign(c_Target.data(), static_cast<std::size_t>(n));
+    }
+}
+
+// Whether a file can be made under the name c_Leaf in the folder, tried
+// without leaving a name behind: a file of the folder without a name (which
+// the folder's permissions, a read-only or full file system and a quota
+// refuse as they would refuse the named one) and the length of the name
+// against the folder's limit. Where the file system makes no unnamed files
+// the folder's permissions are asked.
+int fn_Try_Creation_Place(int fd_Folder, const std::string& c_Leaf) {
+    const long i_Name_Max = ::fpathconf(fd_Folder, _PC_NAME_MAX);
+    if (i_Name_Max > 0 && c_Leaf.size() > static_cast<std::size_t>(i_Name_Max)) return ENAMETOOLONG;
+#if defined(O_TMPFILE)
+    const int fd = fn_Open_Descriptor_At(fd_Folder, ".", O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+#endif
+    if (::faccessat(fd_Folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
+    return 0;
+}
+
+// True when a name made in the folder cannot be removed or renamed again:
+// an append-only or immutable folder.
+bool fn_Folder_Keeps_Names(int fd_Folder) {
+#if defined(__linux__) && defined(FS_IOC_GETFLAGS)
+    const int fd = fn_Open_Descriptor_At(fd_Folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int i_Attributes = 0;
+    const bool b_Known = ::ioctl(fd, FS_IOC_GETFLAGS, &i_Attributes) == 0;
+    ::close(fd);
+    return b_Known && (i_Attributes & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+#else
+    (void)fd_Folder;
+    return false;
+#endif
+}
+
+// EPERM when the open file carries seals (a memory file) that would refuse
+// its cut or the run's writes; 0 otherwise.
+int fn_Seal_Refusal(int fd) {
+#if defined(F_GET_SEALS)
+    const int i_Seals = ::fcntl(fd, F_GET_SEALS);
+    if (i_Seals < 0) return 0;  // a file that takes no seals
+    int i_Refusing = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+#if defined(F_SEAL_FUTURE_WRITE)
+    i_Refusing |= F_SEAL_FUTURE_WRITE;
+#endif
+    return (i_Seals & i_Refusing) != 0 ? EPERM : 0;
+#else
+    (void)fd;
+    return 0;
+#endif
+}
+
+// True when the old file can be replaced by a new file renamed over its
+// name: the name itself reaches the file (not a link, nor a descriptor
+// name), the file has no other name (which would keep the old content),
+// the run owns it (the new file is the run's), and its folder lets names be
+// made and removed. Fills in the folder and the name there.
+bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
+    if (st_Old.st_nlink != 1 || st_Old.st_uid != ::geteuid()) return false;
+    struct stat st_Name {};
+    if (::lstat(O.c_Path.c_str(), &st_Name) != 0 || !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
+        return false;
+    }
+    const std::size_t i_Slash = O.c_Path.rfind('/');
+    const std::string c_Folder = i_Slash == std::string::npos ? std::string(".")
+                                 : i_Slash == 0                ? std::string("/")
+                                                               : O.c_Path.substr(0, i_Slash);
+    std::string c_Leaf = i_Slash == std::string::npos ? O.c_Path : O.c_Path.substr(i_Slash + 1);
+    int fd_Folder = fn_Open_Descriptor(c_Folder.c_str(), O_PATH | O_DIRECTORY);
+    if (fd_Folder < 0) return false;
+    const bool b_Renamable = ::fstatat(fd_Folder, c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             fn_Same_Stat(st_Name, st_Old) && !fn_Folder_Keeps_Names(fd_Folder) &&
+                             ::faccessat(fd_Folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
+    if (!b_Renamable) {
+        Close_If_Open(fd_Folder);
+        return false;
+    }
+    O.fd_Folder = fd_Folder;
+    O.c_Leaf = std::move(c_Leaf);
+    return true;
+}
+
+// The new file beside the old one, under a passing name of the run's
+// process, with the old file's permission bits and group. False with the
+// error number when it cannot be made; true with no file (fd_New -1) when
+// it is made but cannot take the old file's bits or group, so that the old
+// file is cut in place instead.
+bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error) {
+    constexpr int Max_Tries = 100;
+    const std::string c_Stem = ".ketra-" + std::to_string(::getpid()) + "-";
+    for (int i_Try = 0; i_Try < Max_Tries && O.fd_New < 0; ++i_Try) {
+        std::string c_Name = c_Stem + std::to_string(i_Try) + ".tmp";
+        O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, c_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        if (O.fd_New >= 0) {
+            O.c_Temp_Leaf = std::move(c_Name);
+        } else if (errno != EEXIST) {
+            i_Error = errno;
+            return false;
+        }
+    }
+    if (O.fd_New < 0) {
+        i_Error = EEXIST;
+        return false;
+    }
+    const mode_t i_Mode = st_Old.st_mode & 07777;
+    struct stat st_New {};
+    const bool b_Alike = ::fchmod(O.fd_New, i_Mode) == 0 && ::fstat(O.fd_New, &st_New) == 0 &&
+                         (st_New.st_gid == st_Old.st_gid || ::fchown(O.fd_New, static_cast<uid_t>(-1), st_Old.st_gid) == 0);
+    if (!b_Alike) {
+        ::unlinkat(O.fd_Folder, O.c_Temp_Leaf.c_str(), 0);
+        O.c_Temp_Leaf.clear();
+        Close_If_Open(O.fd_New);
+    }
+    return true;
+}
+
+// Removes the file that the preparation made, while its name still
+// reaches it.
+void Remove_Made_File(Output_File& O) {
+    const std::string& c_Made = O.Step == Output_Step::Rename ? O.c_Temp_Leaf : O.c_Leaf;
+    if (O.fd_New < 0 || O.fd_Folder < 0 || c_Made.empty()) return;
+    struct stat st_Made {};
+    struct stat st_Name {};
+    if (::fstat(O.fd_New, &st_Made) == 0 && ::fstatat(O.fd_Folder, c_Made.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st_Name.st_mode) && fn_Same_Stat(st_Made, st_Name)) {
+        ::unlinkat(O.fd_Folder, c_Made.c_str(), 0);
+    }
+}
+
+}  // namespace
+
+bool fn_Open_Output_Unchanged(const std::string& c_Path, Output_File& O, File_Kind& Kind_Found, int& i_Error) {
+    Abandon_Output(O);
+    O.c_Path = c_Path;
+    Kind_Found = File_Kind::Regular;
+    i_Error = 0;
+    // A file of a kind that takes no output is not even opened: an open
+    // alone can set a device going (a watchdog) or end a FIFO's reading.
+    if (const File_Identity F = fn_File_Identity(c_Path); !fn_Output_Kind_Allowed(F.Kind)) {
+        Kind_Found = F.Kind;
+        return false;
+    }
+    // Opened without waiting (a FIFO with no reader would hold the open) and
+    // without cutting, then tested on the open file itself, so that what is
+    // written is what was tested and compared.
+    O.fd = fn_Open_Descriptor(c_Path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (O.fd < 0) {
+        int i_Open_Error = errno;
+        if (i_Open_Error == ENOENT) {
+            i_Open_Error = fn_Find_Creation_Place(c_Path, O.fd_Folder, O.c_Leaf);
+            if (i_Open_Error == 0) i_Open_Error = fn_Try_Creation_Place(O.fd_Folder, O.c_Leaf);
+            if (i_Open_Error == 0) {
+                O.Step = Output_Step::Create;
+                O.b_Folder_Keeps_Names = fn_Folder_Keeps_Names(O.fd_Folder);
+                O.b_Open = true;
+                return true;
+            }
+            Close_If_Open(O.fd_Folder);
+        }
+        // A file that became a kind that takes no output in between is
+        // refused as that kind.
+        if (const File_Identity F = fn_File_Identity(c_Path); !fn_Output_Kind_Allowed(F.Kind)) {
+            Kind_Found = F.Kind;
+            return false;
+        }
+        i_Error = i_Open_Error;
+        return false;
+    }
+    O.b_Open = true;
+    O.Id = fn_Open_File_Identity(O.fd);
+    if (O.Id.Kind == File_Kind::Missing) {
+        i_Error = errno;  // the open file could not be examined
+        Abandon_Output(O);
+        return false;
+    }
+    if (!fn_Output_Kind_Allowed(O.Id.Kind)) {
+        Kind_Found = O.Id.Kind;
+        Abandon_Output(O);
+        return false;
+    }
+    return true;
+}
+
+bool fn_Prepare_Output(Output_File& O, int& i_Error) {
+    i_Error = 0;
+    if (!O.b_Open) {
+        i_Error = EBADF;
+        return false;
+    }
+    if (O.b_Prepared) return true;
+    if (O.Step == Output_Step::Create) {
+        // Made exclusively at the place found when it was opened: a file
+        // that another name of the run (a folder mounted twice) or another
+        // process made there in between is no file of this output.
+        O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, O.c_Leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (O.fd_New < 0) {
+            i_Error = errno;
+            return false;
+        }
+        O.Id = fn_Open_File_Identity(O.fd_New);
+        O.b_Prepared = true;
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(O.fd, &st) != 0) {
+        i_Error = errno;
+        return false;
+    }
+    // A device has no content to replace.
+    O.Step = Output_Step::Keep;
+    if (S_ISREG(st.st_mode)) {
+        if (const int i_Seal_Error = fn_Seal_Refusal(O.fd); i_Seal_Error != 0) {
+            i_Error = i_Seal_Error;
+            return false;
+        }
+        if (st.st_size > 0) {
+            O.Step = Output_Step::Cut;
+            if (fn_Renamable(O, st)) {
+                if (!fn_Make_Replacement(O, st, i_Error)) return false;
+                if (O.fd_New >= 0) O.Step = Output_Step::Rename;
+            }
+        }
+    }
+    O.b_Prepared = true;
+    return true;
+}
+
+int fn_Start_Output(Output_File& O, int& i_Error) {
+    i_Error = 0;
+    if (!O.b_Prepared && !fn_Prepare_Output(O, i_Error)) {
+        Abandon_Output(O);
+        return -1;
+    }
+    auto fail = [&O, &i_Error](int i_Step_Error) {
+        i_Error = i_Step_Error;
+        Abandon_Output(O);
+        return -1;
+    };
+    int fd_Write = -1;
+    switch (O.Step) {
+        case Output_Step::Keep:
+            std::swap(fd_Write, O.fd);
+            break;
+        case Output_Step::Create:
+            std::swap(fd_Write, O.fd_New);
+            break;
+        case Output_Step::Cut:
+            if (::ftruncate(O.fd, 0) != 0) return fail(errno);
+            std::swap(fd_Write, O.fd);
+            break;
+        case Output_Step::Rename: {
+            // Renamed over the old file only while the name still reaches it.
+            struct stat st_Old {};
+            struct stat st_Name {};
+            if (::fstat(O.fd, &st_Old) != 0 ||
+                ::fstatat(O.fd_Folder, O.c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !fn_Same_Stat(st_Old, st_Name)) {
+                return fail(EBUSY);
+            }
+            if (::renameat(O.fd_Folder, O.c_Temp_Leaf.c_str(), O.fd_Folder, O.c_Leaf.c_str()) != 0) return fail(errno);
+            O.c_Temp_Leaf.clear();
+            std::swap(fd_Write, O.fd_New);
+            O.Id = fn_Open_File_Identity(fd_Write);
+            break;
+        }
+    }
+    const int i_Flags = ::fcntl(fd_Write, F_GETFL);
+    if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd_Write, F_SETFL, i_Flags & ~O_NONBLOCK);
+    const File_Identity Id = O.Id;
+    Abandon_Output(O);  // the old file and the folder are closed; nothing is left to remove
+    O.Id = Id;
+    return fd_Write;
+}
+
+void Abandon_Output(Output_File& O) {
+    Remove_Made_File(O);
+    Close_If_Open(O.fd_New);
+    Close_If_Open(O.fd);
+    Close_If_Open(O.fd_Folder);
+    O = Output_File{};
+}
+
+bool fn_Preparation_Leaves_Name(const Output_File& O) {
+    return O.Step == Output_Step::Create && O.b_Folder_Keeps_Names;
+}
+
+bool fn_Start_Cuts_In_Place(const Output_File& O) { return O.Step == Output_Step::Cut; }
+
+bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
+    Output_File O;
+    File_Kind Kind = File_Kind::Regular;
+    if (!fn_Open_Output_Unchanged(c_Path, O, Kind, i_Error)) {
+        if (i_Error == 0) i_Error = EINVAL;  // a kind of file that takes no output
+        return false;
+    }
+    Abandon_Output(O);
+    return true;
+}
