@@ -23,14 +23,6 @@ Run_File_Found fn_Run_File_That_Is(const File_Identity& Id) {
     for (const Known_File& K : Known) {
         if (fn_Same_File(Id, K.Id)) return K.Name;
     }
-    constexpr std::array<Run_File_Found, 3> Host_Streams = {{
-        {"file of the host's standard input stream", "standard input"},
-        {"file of the host's standard output stream", "standard output"},
-        {"file of the host's standard error stream", "standard error"},
-    }};
-    if (const int i_Stream = fn_Host_Stream_That_Is(Id); i_Stream >= 0) {
-        return Host_Streams[static_cast<std::size_t>(i_Stream)];
-    }
     return {};
 }
 

@@ -42,8 +42,7 @@ struct Run_File_Found {
     std::string_view c_Path;
 };
 // The file of the run (the input data file, NAMES.DAT, the list of report
-// names, or an open output) that the open file Id is, or the file of one
-// of the host's standard streams, which the host writes itself.
+// names, or an open output) that the open file Id is.
 Run_File_Found fn_Run_File_That_Is(const File_Identity& Id);
 // The line of the list whose report, written in this run, is the file Id,
 // other than line i_Line itself; 0 when there is none.

@@ -437,6 +437,12 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
         }
         return false;
     }
+    // A file that the host holds as a standard stream is the host's to write.
+    if (const int i_Stream = fn_Host_Stream_That_Is(M.Id); i_Stream >= 0) {
+        Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Host_Stream,
+                        {c_Line, fn_Host_Stream_Text(i_Stream), M.c_Path});
+        return false;
+    }
     // The outputs are open by now: a name that reaches one of them where no
     // name of it could tell (a folder mounted twice) is that output.
     if (const Run_File_Found R = fn_Run_File_That_Is(M.Id); !R.c_Kind.empty()) {

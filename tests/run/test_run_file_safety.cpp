@@ -5,6 +5,7 @@
 // beyond what the reader can use, and output files that refuse writes. Every
 // case stops with its status and message, and no file that was there before
 // the run is changed unless the run may replace it.
+#include "support/file_attributes.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mqueue.h>
 #include <set>
 #include <string>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -81,14 +84,25 @@ struct Second_Mount {
     bool b_Mounted = false;
 };
 
-// The bytes of every regular file of the folder (symbolic links followed).
+// The bytes of every regular file of the folder and its folders, by path
+// within the folder (symbolic links to files followed).
 std::map<std::string, std::string> fn_Regular_Files(const Run_Folder& D) {
     std::map<std::string, std::string> m;
-    for (const auto& E : fs::directory_iterator(D.Path())) {
+    for (const auto& E : fs::recursive_directory_iterator(D.Path())) {
         std::error_code ec;
-        if (fs::is_regular_file(E.path(), ec)) m[E.path().filename().string()] = D.Read(E.path().filename().string());
+        const std::string c_Name = E.path().lexically_relative(D.Path()).string();
+        if (fs::is_regular_file(E.path(), ec)) m[c_Name] = D.Read(c_Name);
     }
     return m;
+}
+
+// The names of every file of the folder and its folders, of any kind.
+std::set<std::string> fn_All_Names(const Run_Folder& D) {
+    std::set<std::string> Names;
+    for (const auto& E : fs::recursive_directory_iterator(D.Path())) {
+        Names.insert(E.path().lexically_relative(D.Path()).string());
+    }
+    return Names;
 }
 
 void Make_Fifo(const Run_Folder& D, std::string_view c_Name) {
@@ -117,7 +131,16 @@ struct Case {
     std::string c_Text;
     Seen_In Where;
     bool b_Outputs_Kept;  // the outputs of an earlier run are kept (refused before any was opened)
+    // A standard stream of the host (0, 1 or 2) that is a file of the folder
+    // during the run, as after "< f", "> f" or "2>> f", or -1; the file
+    // holds the host's earlier lines, and the stream's place is at its end.
+    int i_Host_Stream = -1;
+    std::string_view c_Host_File = {};
+    bool b_Host_Appends = false;
 };
+
+// The host's earlier lines in the file of its stream.
+constexpr std::string_view Host_Earlier_Lines = "the host's earlier lines\n";
 
 TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
     const std::string c_Input = fn_Example_Input();
@@ -173,6 +196,83 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         };
     };
 
+    // Set-ups that the machine may refuse (a mount, a file attribute) say
+    // so here, and what they leave to undo is undone after the row.
+    std::string c_Not_Here;
+    std::vector<std::function<void()>> Undo;
+    auto small_file_system = [&c_Not_Here, &Undo](const Run_Folder& D) {
+        // A file system with room for one file more than the outputs of the
+        // earlier run it holds, the plot held open by another reader (as by
+        // "tail -f"), so that its old file is not freed when it is renamed.
+        const fs::path p_Small = D.Path() / "small";
+        fs::create_directory(p_Small);
+        if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=256k,nr_inodes=5") != 0) {
+            c_Not_Here = "a small file system cannot be mounted here";
+            return;
+        }
+        Undo.push_back([p_Small] { ::umount(p_Small.c_str()); });
+        for (const std::string c : {"out", "plt", "msg"}) D.Write("small/pile." + c, "earlier " + c + "\r\n");
+        const int fd = ::open((p_Small / "pile.plt").c_str(), O_RDONLY | O_CLOEXEC);
+        Undo.insert(Undo.begin(), [fd] { ::close(fd); });
+        D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "small/pile.msg"));
+    };
+    constexpr int Sealed_Descriptor = 200;  // a number of its own, for a name that the row can spell
+    auto sealed_plot = [&c_Not_Here, &Undo](const Run_Folder& D) {
+        // A memory file whose seal forbids it to shrink, held by the host and
+        // named by its descriptor: its cut is refused by the system.
+        const int fd = ::memfd_create("sealed_plot", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (fd < 0 || ::dup2(fd, Sealed_Descriptor) != Sealed_Descriptor) {
+            c_Not_Here = "no sealed memory file can be made here";
+            if (fd >= 0) ::close(fd);
+            return;
+        }
+        ::close(fd);
+        constexpr std::string_view c_Old = "earlier sealed plot\r\n";
+        EXPECT_EQ(::write(Sealed_Descriptor, c_Old.data(), c_Old.size()), static_cast<ssize_t>(c_Old.size()));
+        EXPECT_EQ(::fcntl(Sealed_Descriptor, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+        Undo.push_back([c_Old] {
+            std::string c(64, '\0');
+            const ssize_t n = ::pread(Sealed_Descriptor, c.data(), c.size(), 0);
+            EXPECT_EQ(c.substr(0, n > 0 ? static_cast<std::size_t>(n) : 0), c_Old);
+            ::close(Sealed_Descriptor);
+        });
+        D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "/proc/self/fd/" + std::to_string(Sealed_Descriptor),
+                                      "pile.msg"));
+    };
+    auto message_queue = [&c_Not_Here, &Undo](const Run_Folder& D) {
+        // The kernel's message queues, mounted in the folder, with a queue
+        // that holds a message: a queue made anew would hold none.
+        const fs::path p_Queues = D.Path() / "mq";
+        fs::create_directory(p_Queues);
+        if (::mount("mqueue", p_Queues.c_str(), "mqueue", 0, nullptr) != 0) {
+            c_Not_Here = "the message queues cannot be mounted here";
+            return;
+        }
+        const std::string c_Queue = "/ketra_run_q_" + std::to_string(::getpid());
+        const mqd_t q = ::mq_open(c_Queue.c_str(), O_CREAT | O_WRONLY, 0600, nullptr);
+        if (q != static_cast<mqd_t>(-1)) {
+            EXPECT_EQ(::mq_send(q, "waiting", 7, 0), 0);
+            ::mq_close(q);
+        }
+        Undo.push_back([p_Queues, c_Queue] {
+            ::mq_unlink(c_Queue.c_str());
+            ::umount(p_Queues.c_str());
+        });
+        fs::create_symlink("mq" + c_Queue, D.Path() / "queue.lnk");
+    };
+    auto append_only = [&c_Not_Here, &Undo](const Run_Folder& D) {
+        // A folder where names can be made but not removed: the earlier
+        // outputs are gone, the report names are new, and the input named
+        // in NAMES.DAT is missing, so that the run is refused.
+        for (const char* c : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(D.Path() / c);
+        D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nmc_2.txt\n");
+        D.Write("NAMES.DAT", fn_Names("missing.inp", "pile.out", "pile.plt", "pile.msg"));
+        if (!ketra_test::fn_Set_Append_Only(D.Path(), true)) {
+            c_Not_Here = "no folder can be made append-only here";
+            return;
+        }
+        Undo.push_back([p = D.Path()] { ketra_test::fn_Set_Append_Only(p, false); });
+    };
     const std::string c_Long_Line(5000, '1');
     const Case cases[] = {
         // Run files that would replace what the run reads, by name.
@@ -387,6 +487,84 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         {"moment-curvature report a folder", then(make("mc_dir", folder), list("mc_dir\n")), 208,
          "Line 1 of the file M_vs_EI_report_names.txt names a folder, not a regular file:\nmc_dir\n",
          Seen_In::Stderr, true},
+        // No output is replaced until every output can be: a new file that
+        // cannot be made for the second output, or a cut that the system
+        // refuses, leaves the first as it was.
+        {"outputs on a file system with room for one more file, the plot held open", small_file_system, 207,
+         "The plot output file could not be replaced:\nsmall/pile.plt\nNo space left on device.\nNo file of the "
+         "run was changed.",
+         Seen_In::Stderr, true},
+        {"plot a sealed memory file named by its descriptor", sealed_plot, 207,
+         "The plot output file could not be replaced:\n/proc/self/fd/200\nOperation not permitted.\n",
+         Seen_In::Stderr, true},
+        // A regular file that the host holds as a standard stream is the
+        // host's: refused under any name, in every position.
+        {"report /dev/stdout, the host's output appended to a file", names(fn_Names("pile.inp", "/dev/stdout", "pile.plt",
+                                                                              "pile.msg")),
+         207,
+         "The output report file is the file of the host's standard output stream:\n/dev/stdout\nThe host reads or "
+         "writes that file itself",
+         Seen_In::Stderr, true, 1, "host.log", true},
+        {"plot /dev/stdout, the host's output written to a file", names(fn_Names("pile.inp", "pile.out", "/dev/stdout",
+                                                                          "pile.msg")),
+         207, "The plot output file is the file of the host's standard output stream:\n/dev/stdout\n", Seen_In::Stderr,
+         true, 1, "host.log", false},
+        {"runtime message file /dev/stderr, the host's errors appended to a file",
+         names(fn_Names("pile.inp", "pile.out", "pile.plt", "/dev/stderr")), 207,
+         "The runtime message file is the file of the host's standard error stream:\n/dev/stderr\n", Seen_In::Stderr,
+         true, 2, "host.err", true},
+        {"report the file of the host's errors by its own name", names(fn_Names("pile.inp", "host.err", "pile.plt",
+                                                                         "pile.msg")),
+         207, "The output report file is the file of the host's standard error stream:\nhost.err\n", Seen_In::Stderr,
+         true, 2, "host.err", false},
+        {"report the file the host's input is read from", names(fn_Names("pile.inp", "host.in", "pile.plt", "pile.msg")),
+         207, "The output report file is the file of the host's standard input stream:\nhost.in\n", Seen_In::Stderr,
+         true, 0, "host.in", false},
+        {"report name /dev/stdout, the host's output appended to a file", list("mc_1.txt\n/dev/stdout\n"), 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the file of the host's standard output stream:\n"
+         "/dev/stdout\n",
+         Seen_In::Stderr, true, 1, "host.log", true},
+        {"report name /dev/stderr, the host's errors written to a file", list("/dev/stderr\n"), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names the file of the host's standard error stream:\n"
+         "/dev/stderr\n",
+         Seen_In::Stderr, true, 2, "host.err", false},
+        // Files of the kernel's interface beyond /proc and /sys.
+        {"plot file a message queue that holds a message",
+         then(message_queue, names(fn_Names("pile.inp", "pile.out", "queue.lnk", "pile.msg"))), 207,
+         "The plot output file is not a regular file:\nqueue.lnk\nIt is a file of the kernel's interface",
+         Seen_In::Stderr, true},
+        {"runtime message file a message queue not made yet",
+         then(message_queue, names(fn_Names("pile.inp", "pile.out", "pile.plt", "mq/new_queue"))), 207,
+         "The runtime message file could not be opened:\nmq/new_queue\n", Seen_In::Stderr, true},
+        // A link to a file not made yet reaches what the system reaches:
+        // nothing past a folder that does not exist, and no file at a name
+        // that ends with '/'.
+        {"plot file a link through a missing folder and back",
+         then(make("p.lnk", link_to("nosub/../new.plt")), names(fn_Names("pile.inp", "pile.out", "p.lnk", "pile.msg"))),
+         207, "The plot output file could not be opened:\np.lnk\n", Seen_In::Stderr, true},
+        {"report a link to a name that ends with '/'",
+         then(make("r.lnk", link_to("newdir/")), names(fn_Names("pile.inp", "r.lnk", "pile.plt", "pile.msg"))), 207,
+         "The output report file could not be opened:\nr.lnk\n", Seen_In::Stderr, true},
+        {"report name a link through a missing folder and back, next to the name it seems to be",
+         then(make("mc.lnk", link_to("nosub/../mc_1.txt")), list("mc.lnk\n")), 208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nmc.lnk\n"
+         "No such file or directory.\n",
+         Seen_In::Stderr, true},
+        {"report name a link to a name that ends with '/'", then(make("mc.lnk", link_to("mc_dir/")), list("mc.lnk\n")),
+         208,
+         "Line 1 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nmc.lnk\nIs a directory.\n",
+         Seen_In::Stderr, true},
+        // A folder whose names cannot be removed: no file is made there
+        // until the run is accepted.
+        {"an append-only folder, the input data file missing", append_only, 207,
+         "The input data file could not be opened:\nmissing.inp\n", Seen_In::Stderr, true},
+        {"an append-only folder, a report name that cannot be written",
+         then(append_only, [](const Run_Folder& D) {
+             D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "pile.plt", "pile.msg"));
+             D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nnodir/mc_2.txt\n");
+         }),
+         208, "Line 2 of the file M_vs_EI_report_names.txt names a file that cannot be written:\nnodir/mc_2.txt\n",
+         Seen_In::Stderr, true},
     };
 
     for (const Case& C : cases) {
@@ -399,15 +577,52 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         D.Write("pile.out", "earlier report\r\n");
         D.Write("pile.plt", "earlier plot\r\n");
         D.Write("pile.msg", "earlier messages\r\n");
+        c_Not_Here.clear();
+        if (C.i_Host_Stream >= 0) D.Write(C.c_Host_File, Host_Earlier_Lines);
         C.Prepare(D);
+        if (!c_Not_Here.empty()) {
+            std::printf("[ SKIPPED ROW ] %s: %s\n", std::string(C.c_Why).c_str(), c_Not_Here.c_str());
+            for (auto it = Undo.rbegin(); it != Undo.rend(); ++it) (*it)();
+            Undo.clear();
+            continue;
+        }
         const std::map<std::string, std::string> Before = fn_Regular_Files(D);
-        std::set<std::string> Names_Before;
-        for (const auto& E : fs::directory_iterator(D.Path())) Names_Before.insert(E.path().filename().string());
+        const std::set<std::string> Names_Before = fn_All_Names(D);
 
         testing::internal::CaptureStderr();
+        // The host's stream on the file of the folder, its place at the end
+        // of the host's earlier lines.
+        int fd_Host_Saved = -1;
+        if (C.i_Host_Stream >= 0) {
+            const int i_Flags = C.i_Host_Stream == 0 ? O_RDONLY : (O_WRONLY | (C.b_Host_Appends ? O_APPEND : 0));
+            const int fd_File = ::open((D.Path() / C.c_Host_File).c_str(), i_Flags | O_CLOEXEC);
+            if (C.i_Host_Stream > 0) ::lseek(fd_File, 0, SEEK_END);
+            fd_Host_Saved = ::dup(C.i_Host_Stream);
+            ::dup2(fd_File, C.i_Host_Stream);
+            ::close(fd_File);
+        }
         const int i_Status = D.Run();
-        const std::string c_Stderr = testing::internal::GetCapturedStderr();
+        if (fd_Host_Saved >= 0) {
+            ::dup2(fd_Host_Saved, C.i_Host_Stream);
+            ::close(fd_Host_Saved);
+        }
+        std::string c_Stderr = testing::internal::GetCapturedStderr();
         EXPECT_EQ(i_Status, C.i_Status);
+        if (C.i_Host_Stream >= 0) {
+            // The host's file keeps its earlier lines, and holds after them
+            // what the run wrote to the stream, whole: the refusal's block
+            // on standard error, nothing on the others.
+            const std::string c_Host = D.Read(C.c_Host_File);
+            EXPECT_EQ(c_Host.substr(0, Host_Earlier_Lines.size()), Host_Earlier_Lines);
+            const std::string c_Written = c_Host.substr(std::min(c_Host.size(), Host_Earlier_Lines.size()));
+            if (C.i_Host_Stream == 2) {
+                EXPECT_EQ(c_Written.rfind("\n\n**** Runtime Error No. ", 0), 0U) << c_Written;
+                EXPECT_TRUE(fn_Contains(c_Written, "Runtime for entire analysis")) << c_Written;
+                c_Stderr = c_Written;
+            } else {
+                EXPECT_EQ(c_Written, "");
+            }
+        }
 
         auto crlf = [](const std::string& c) {
             std::string o;
@@ -432,17 +647,18 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         Readers.clear();
 
         // Nothing that was there before is changed, but the outputs that
-        // the run was asked to replace.
+        // the run was asked to replace and the host's own stream.
         for (const auto& [c_Name, c_Bytes] : Before) {
             const bool b_Output = c_Name == "pile.out" || c_Name == "pile.plt" || c_Name == "pile.msg";
-            if (b_Output && !C.b_Outputs_Kept) continue;
+            if ((b_Output && !C.b_Outputs_Kept) || (C.i_Host_Stream >= 0 && c_Name == C.c_Host_File)) continue;
             SCOPED_TRACE(c_Name);
             EXPECT_TRUE(D.Read(c_Name) == c_Bytes);
         }
-        for (const auto& E : fs::directory_iterator(D.Path())) {
-            SCOPED_TRACE(E.path().filename().string());
-            EXPECT_TRUE(Names_Before.count(E.path().filename().string()) > 0 || !C.b_Outputs_Kept);
+        if (C.b_Outputs_Kept) {
+            EXPECT_EQ(fn_All_Names(D), Names_Before);  // and no file is added
         }
+        for (auto it = Undo.rbegin(); it != Undo.rend(); ++it) (*it)();
+        Undo.clear();
     }
 }
 

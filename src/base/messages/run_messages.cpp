@@ -133,6 +133,11 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "Line {} of the file M_vs_EI_report_names.txt names a file that cannot be written:\n{}\n{}.\n"
                   "Check that its folder exists and may be written to. No analysis was performed.", ""},
+    Message_Entry{Run_Message::MvsEI_Name_Is_Host_Stream,
+                  "\n\n**** Runtime Error No. 8 ****\n\n"
+                  "Line {} of the file M_vs_EI_report_names.txt names the file of the host's {} stream:\n{}\n"
+                  "The host reads or writes that file itself, and no moment-curvature report file is\n"
+                  "written over it. No analysis was performed.", ""},
     Message_Entry{Run_Message::Input_File_Too_Large,
                   "\n\n**** Input Data Error No. 92 ****\n\n"
                   "Problem:  The input data file holds {} bytes, more than the {} bytes of the largest\n"

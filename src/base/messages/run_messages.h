@@ -43,6 +43,7 @@ constexpr Message_Key MvsEI_Name_Same_File{208, 6};    // {line number} {kind of
 constexpr Message_Key MvsEI_Name_Not_Writable{208, 7}; // {line number} {kind} {path}: a FIFO, a folder ...
 constexpr Message_Key MvsEI_Names_Repeated{208, 8};    // {line number} {line number} {path} {path}: one file
 constexpr Message_Key MvsEI_Name_Not_Creatable{208, 9}; // {line number} {path} {system error}: no file can be made
+constexpr Message_Key MvsEI_Name_Is_Host_Stream{208, 10};  // {line number} {stream} {path}: a file the host writes
 constexpr Message_Key Input_File_Too_Large{192};       // {size} {limit}
 constexpr Message_Key Input_Line_Too_Long{192, 1};     // {line number} {limit}
 constexpr Message_Key Empty_Input_File{125};
