@@ -433,10 +433,13 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
         i_Error = EEXIST;
         return false;
     }
-    const mode_t i_Mode = st_Old.st_mode & 07777;
+    // The group first: a change of group clears the set-user and set-group
+    // bits that the permission bits may then give back.
     struct stat st_New {};
-    const bool b_Alike = ::fchmod(O.fd_New, i_Mode) == 0 && ::fstat(O.fd_New, &st_New) == 0 &&
-                         (st_New.st_gid == st_Old.st_gid || ::fchown(O.fd_New, static_cast<uid_t>(-1), st_Old.st_gid) == 0);
+    const bool b_Alike =
+        ::fstat(O.fd_New, &st_New) == 0 &&
+        (st_New.st_gid == st_Old.st_gid || ::fchown(O.fd_New, static_cast<uid_t>(-1), st_Old.st_gid) == 0) &&
+        ::fchmod(O.fd_New, st_Old.st_mode & 07777) == 0;
     if (!b_Alike) {
         ::unlinkat(O.fd_Folder, O.c_Temp_Leaf.c_str(), 0);
         O.c_Temp_Leaf.clear();

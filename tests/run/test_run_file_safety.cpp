@@ -239,6 +239,9 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         D.Write("NAMES.DAT", fn_Names("pile.inp", "pile.out", "/proc/self/fd/" + std::to_string(Sealed_Descriptor),
                                       "pile.msg"));
     };
+    // The queues of one system are seen in every mount of them: the names
+    // are the process's own.
+    static const std::string c_New_Queue = "/ketra_new_q_" + std::to_string(::getpid());
     auto message_queue = [&c_Not_Here, &Undo](const Run_Folder& D) {
         // The kernel's message queues, mounted in the folder, with a queue
         // that holds a message: a queue made anew would hold none.
@@ -256,6 +259,7 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         }
         Undo.push_back([p_Queues, c_Queue] {
             ::mq_unlink(c_Queue.c_str());
+            ::mq_unlink(c_New_Queue.c_str());  // made by no run, unless one goes wrong
             ::umount(p_Queues.c_str());
         });
         fs::create_symlink("mq" + c_Queue, D.Path() / "queue.lnk");
@@ -534,8 +538,8 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
          "The plot output file is not a regular file:\nqueue.lnk\nIt is a file of the kernel's interface",
          Seen_In::Stderr, true},
         {"runtime message file a message queue not made yet",
-         then(message_queue, names(fn_Names("pile.inp", "pile.out", "pile.plt", "mq/new_queue"))), 207,
-         "The runtime message file could not be opened:\nmq/new_queue\n", Seen_In::Stderr, true},
+         then(message_queue, names(fn_Names("pile.inp", "pile.out", "pile.plt", "mq" + c_New_Queue))), 207,
+         "The runtime message file could not be opened:\nmq" + c_New_Queue + "\n", Seen_In::Stderr, true},
         // A link to a file not made yet reaches what the system reaches:
         // nothing past a folder that does not exist, and no file at a name
         // that ends with '/'.
