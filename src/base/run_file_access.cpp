@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -139,17 +140,6 @@ bool fn_Kernel_File_System(unsigned long i_Type) {
     return std::ranges::find(Kernel_Types, i_Type) != Kernel_Types.end();
 }
 
-// True when the open folder or file fd lies on such a file system.
-bool fn_On_Kernel_File_System(int fd) {
-#if defined(__linux__)
-    struct statfs fs {};
-    return ::fstatfs(fd, &fs) == 0 && fn_Kernel_File_System(static_cast<unsigned long>(fs.f_type));
-#else
-    (void)fd;
-    return false;
-#endif
-}
-
 // The kind of a file from its status and, for a regular file, the file
 // system that holds it (fn_Statfs gives its type; false when it cannot).
 template <typename Statfs>
@@ -218,14 +208,21 @@ std::string_view fn_File_Kind_Text(File_Kind Kind) {
     return "not a regular file";
 }
 
-int fn_Host_Stream_That_Is(const File_Identity& Id) {
-    if (Id.Kind != File_Kind::Regular) return -1;
+Host_Stream_Files fn_Host_Stream_Files() {
+    Host_Stream_Files Streams;
     for (int i_Stream = 0; i_Stream < First_Engine_Descriptor; ++i_Stream) {
         struct stat st {};
         if (::fstat(i_Stream, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (static_cast<std::uint64_t>(st.st_dev) == Id.i_Device && static_cast<std::uint64_t>(st.st_ino) == Id.i_Inode) {
-            return i_Stream;
-        }
+        Streams[static_cast<std::size_t>(i_Stream)] = {File_Kind::Regular, static_cast<std::uint64_t>(st.st_dev),
+                                                       static_cast<std::uint64_t>(st.st_ino)};
+    }
+    return Streams;
+}
+
+int fn_Host_Stream_That_Is(const File_Identity& Id, const Host_Stream_Files& Streams) {
+    if (Id.Kind != File_Kind::Regular) return -1;
+    for (std::size_t i = 0; i < Streams.size(); ++i) {
+        if (fn_Same_File(Id, Streams[i])) return static_cast<int>(i);
     }
     return -1;
 }
@@ -284,8 +281,9 @@ constexpr int Max_Links_Followed = 40;
 // name that ends with '/' or is "." or "..", ELOOP, ENAMETOOLONG, ENOENT
 // for a folder of the kernel's interface, and EEXIST when the name reaches
 // a file after all.
-int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::string& c_Leaf) {
+int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::string& c_Leaf, long& i_Name_Max) {
     fd_Folder = -1;
+    i_Name_Max = 0;
     std::string c_Name = c_Path;
     int fd_Base = AT_FDCWD;  // the folder that a relative c_Name is read from
     for (int i_Links = 0;; ++i_Links) {
@@ -310,7 +308,13 @@ int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::strin
         // its names are no names of files: a descriptor name of /proc/self/fd
         // that is not open (the folder's own descriptor may take its number)
         // reaches nothing, as the open said.
-        if (fn_On_Kernel_File_System(fd)) return fail(ENOENT);
+#if defined(__linux__)
+        struct statfs fs {};
+        if (::fstatfs(fd, &fs) == 0) {
+            if (fn_Kernel_File_System(static_cast<unsigned long>(fs.f_type))) return fail(ENOENT);
+            i_Name_Max = fs.f_namelen;
+        }
+#endif
         struct stat st {};
         if (::fstatat(fd, c_Last.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) return fail(errno);
@@ -331,10 +335,10 @@ int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::strin
 // without leaving a name behind: a file of the folder without a name (which
 // the folder's permissions, a read-only or full file system and a quota
 // refuse as they would refuse the named one) and the length of the name
-// against the folder's limit. Where the file system makes no unnamed files
-// the folder's permissions are asked.
-int fn_Try_Creation_Place(int fd_Folder, const std::string& c_Leaf) {
-    const long i_Name_Max = ::fpathconf(fd_Folder, _PC_NAME_MAX);
+// against the folder's limit (i_Name_Max, or asked when 0). Where the file
+// system makes no unnamed files the folder's permissions are asked.
+int fn_Try_Creation_Place(int fd_Folder, const std::string& c_Leaf, long i_Name_Max) {
+    if (i_Name_Max <= 0) i_Name_Max = ::fpathconf(fd_Folder, _PC_NAME_MAX);
     if (i_Name_Max > 0 && c_Leaf.size() > static_cast<std::size_t>(i_Name_Max)) return ENAMETOOLONG;
 #if defined(O_TMPFILE)
     const int fd = fn_Open_Descriptor_At(fd_Folder, ".", O_TMPFILE | O_WRONLY, 0600);
@@ -349,24 +353,37 @@ int fn_Try_Creation_Place(int fd_Folder, const std::string& c_Leaf) {
 }
 
 // True when a name made in the folder cannot be removed or renamed again:
-// an append-only or immutable folder.
-bool fn_Folder_Keeps_Names(int fd_Folder) {
-#if defined(__linux__) && defined(FS_IOC_GETFLAGS)
-    const int fd = fn_Open_Descriptor_At(fd_Folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK);
+// an append-only or immutable folder, named by c_Folder from fd_Base (an
+// empty name for fd_Base itself). The folder's attributes are read from its
+// status where the file system tells them there, else asked for.
+bool fn_Folder_Keeps_Names(int fd_Base, const char* c_Folder) {
+#if defined(__linux__)
+    const bool b_Self = *c_Folder == '\0';
+    constexpr std::uint64_t Keeping = STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE;
+    struct statx stx {};
+    if (::statx(fd_Base, c_Folder, b_Self ? AT_EMPTY_PATH : 0, 0, &stx) == 0 &&
+        (stx.stx_attributes_mask & Keeping) == Keeping) {
+        return (stx.stx_attributes & Keeping) != 0;
+    }
+#if defined(FS_IOC_GETFLAGS)
+    const int fd = fn_Open_Descriptor_At(fd_Base, b_Self ? "." : c_Folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
     if (fd < 0) return false;
     int i_Attributes = 0;
     const bool b_Known = ::ioctl(fd, FS_IOC_GETFLAGS, &i_Attributes) == 0;
     ::close(fd);
     return b_Known && (i_Attributes & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
-#else
-    (void)fd_Folder;
-    return false;
 #endif
+#endif
+    (void)fd_Base;
+    (void)c_Folder;
+    return false;
 }
 
-// EPERM when the open file carries seals (a memory file) that would refuse
-// its cut or the run's writes; 0 otherwise.
-int fn_Seal_Refusal(int fd) {
+// EPERM when the open file carries seals that would refuse its cut or the
+// run's writes; 0 otherwise. Only memory files take seals, and they lie on
+// file systems without a disk (device numbers of major 0).
+int fn_Seal_Refusal(int fd, const struct stat& st) {
+    if (major(st.st_dev) != 0) return 0;
 #if defined(F_GET_SEALS)
     const int i_Seals = ::fcntl(fd, F_GET_SEALS);
     if (i_Seals < 0) return 0;  // a file that takes no seals
@@ -381,49 +398,50 @@ int fn_Seal_Refusal(int fd) {
 #endif
 }
 
-// True when the old file can be replaced by a new file renamed over its
+// True when the old file may be replaced by a new file renamed over its
 // name: the name itself reaches the file (not a link, nor a descriptor
 // name), the file has no other name (which would keep the old content),
 // the run owns it (the new file is the run's), and its folder lets names be
-// made and removed. Fills in the folder and the name there.
+// removed. The name and the new file's name are then kept as paths from the
+// working folder (fd_Folder AT_FDCWD), as the name was given.
 bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
     if (st_Old.st_nlink != 1 || st_Old.st_uid != ::geteuid()) return false;
     struct stat st_Name {};
-    if (::lstat(O.c_Path.c_str(), &st_Name) != 0 || !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
+    if (O.c_Path.empty() || O.c_Path.back() == '/' || ::lstat(O.c_Path.c_str(), &st_Name) != 0 ||
+        !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
         return false;
     }
     const std::size_t i_Slash = O.c_Path.rfind('/');
     const std::string c_Folder = i_Slash == std::string::npos ? std::string(".")
                                  : i_Slash == 0                ? std::string("/")
                                                                : O.c_Path.substr(0, i_Slash);
-    std::string c_Leaf = i_Slash == std::string::npos ? O.c_Path : O.c_Path.substr(i_Slash + 1);
-    int fd_Folder = fn_Open_Descriptor(c_Folder.c_str(), O_PATH | O_DIRECTORY);
-    if (fd_Folder < 0) return false;
-    const bool b_Renamable = ::fstatat(fd_Folder, c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) == 0 &&
-                             fn_Same_Stat(st_Name, st_Old) && !fn_Folder_Keeps_Names(fd_Folder) &&
-                             ::faccessat(fd_Folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
-    if (!b_Renamable) {
-        Close_If_Open(fd_Folder);
-        return false;
-    }
-    O.fd_Folder = fd_Folder;
-    O.c_Leaf = std::move(c_Leaf);
+    if (fn_Folder_Keeps_Names(AT_FDCWD, c_Folder.c_str())) return false;
+    O.fd_Folder = AT_FDCWD;
+    O.c_Leaf = O.c_Path;
+    O.c_Temp_Leaf = i_Slash == std::string::npos ? std::string() : O.c_Path.substr(0, i_Slash + 1);
     return true;
 }
 
-// The new file beside the old one, under a passing name of the run's
-// process, with the old file's permission bits and group. False with the
-// error number when it cannot be made; true with no file (fd_New -1) when
-// it is made but cannot take the old file's bits or group, so that the old
-// file is cut in place instead.
+// The new file beside the old one, under a passing name of its own (the old
+// file's number, which no other output of the run shares), with the old
+// file's permission bits and group. False with the error number when the
+// file system has no room for it; true with no file (fd_New -1) when the
+// folder may not be written or the new file cannot take the old file's
+// bits or group, so that the old file is cut in place instead.
 bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error) {
     constexpr int Max_Tries = 100;
-    const std::string c_Stem = ".ketra-" + std::to_string(::getpid()) + "-";
+    const mode_t i_Mode = st_Old.st_mode & 07777;
+    char c_Stem[40];
+    std::snprintf(c_Stem, sizeof c_Stem, ".ketra-%llx-", static_cast<unsigned long long>(st_Old.st_ino));
+    const std::string c_Folder = std::move(O.c_Temp_Leaf);  // the folder part of the name, with its '/'
+    O.c_Temp_Leaf.clear();
     for (int i_Try = 0; i_Try < Max_Tries && O.fd_New < 0; ++i_Try) {
-        std::string c_Name = c_Stem + std::to_string(i_Try) + ".tmp";
-        O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, c_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        std::string c_Name = c_Folder + c_Stem + std::to_string(i_Try) + ".tmp";
+        O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, c_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, i_Mode);
         if (O.fd_New >= 0) {
             O.c_Temp_Leaf = std::move(c_Name);
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            return true;  // a folder that may not be written: the old file is cut in place
         } else if (errno != EEXIST) {
             i_Error = errno;
             return false;
@@ -434,17 +452,20 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
         return false;
     }
     // The group first: a change of group clears the set-user and set-group
-    // bits that the permission bits may then give back.
+    // bits that the permission bits then give back; the umask may have
+    // narrowed the bits of the new file.
     struct stat st_New {};
-    const bool b_Alike =
-        ::fstat(O.fd_New, &st_New) == 0 &&
-        (st_New.st_gid == st_Old.st_gid || ::fchown(O.fd_New, static_cast<uid_t>(-1), st_Old.st_gid) == 0) &&
-        ::fchmod(O.fd_New, st_Old.st_mode & 07777) == 0;
+    bool b_Alike = ::fstat(O.fd_New, &st_New) == 0;
+    const bool b_Regroup = b_Alike && st_New.st_gid != st_Old.st_gid;
+    if (b_Regroup) b_Alike = ::fchown(O.fd_New, static_cast<uid_t>(-1), st_Old.st_gid) == 0;
+    if (b_Alike && (b_Regroup || (st_New.st_mode & 07777) != i_Mode)) b_Alike = ::fchmod(O.fd_New, i_Mode) == 0;
     if (!b_Alike) {
         ::unlinkat(O.fd_Folder, O.c_Temp_Leaf.c_str(), 0);
         O.c_Temp_Leaf.clear();
         Close_If_Open(O.fd_New);
+        return true;
     }
+    O.Id_New = fn_Identity_Of(st_New, [](auto&) { return false; });
     return true;
 }
 
@@ -452,7 +473,7 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
 // reaches it.
 void Remove_Made_File(Output_File& O) {
     const std::string& c_Made = O.Step == Output_Step::Rename ? O.c_Temp_Leaf : O.c_Leaf;
-    if (O.fd_New < 0 || O.fd_Folder < 0 || c_Made.empty()) return;
+    if (O.fd_New < 0 || c_Made.empty()) return;
     struct stat st_Made {};
     struct stat st_Name {};
     if (::fstat(O.fd_New, &st_Made) == 0 && ::fstatat(O.fd_Folder, c_Made.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -481,11 +502,12 @@ bool fn_Open_Output_Unchanged(const std::string& c_Path, Output_File& O, File_Ki
     if (O.fd < 0) {
         int i_Open_Error = errno;
         if (i_Open_Error == ENOENT) {
-            i_Open_Error = fn_Find_Creation_Place(c_Path, O.fd_Folder, O.c_Leaf);
-            if (i_Open_Error == 0) i_Open_Error = fn_Try_Creation_Place(O.fd_Folder, O.c_Leaf);
+            long i_Name_Max = 0;
+            i_Open_Error = fn_Find_Creation_Place(c_Path, O.fd_Folder, O.c_Leaf, i_Name_Max);
+            if (i_Open_Error == 0) i_Open_Error = fn_Try_Creation_Place(O.fd_Folder, O.c_Leaf, i_Name_Max);
             if (i_Open_Error == 0) {
                 O.Step = Output_Step::Create;
-                O.b_Folder_Keeps_Names = fn_Folder_Keeps_Names(O.fd_Folder);
+                O.b_Folder_Keeps_Names = fn_Folder_Keeps_Names(O.fd_Folder, "");
                 O.b_Open = true;
                 return true;
             }
@@ -543,7 +565,7 @@ bool fn_Prepare_Output(Output_File& O, int& i_Error) {
     // A device has no content to replace.
     O.Step = Output_Step::Keep;
     if (S_ISREG(st.st_mode)) {
-        if (const int i_Seal_Error = fn_Seal_Refusal(O.fd); i_Seal_Error != 0) {
+        if (const int i_Seal_Error = fn_Seal_Refusal(O.fd, st); i_Seal_Error != 0) {
             i_Error = i_Seal_Error;
             return false;
         }
@@ -570,10 +592,14 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
         Abandon_Output(O);
         return -1;
     };
+    // An output that was there was opened without waiting; a file made by
+    // the preparation was not.
     int fd_Write = -1;
+    bool b_Waits = true;
     switch (O.Step) {
         case Output_Step::Keep:
             std::swap(fd_Write, O.fd);
+            b_Waits = false;
             break;
         case Output_Step::Create:
             std::swap(fd_Write, O.fd_New);
@@ -581,25 +607,26 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
         case Output_Step::Cut:
             if (::ftruncate(O.fd, 0) != 0) return fail(errno);
             std::swap(fd_Write, O.fd);
+            b_Waits = false;
             break;
         case Output_Step::Rename: {
             // Renamed over the old file only while the name still reaches it.
-            struct stat st_Old {};
             struct stat st_Name {};
-            if (::fstat(O.fd, &st_Old) != 0 ||
-                ::fstatat(O.fd_Folder, O.c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !fn_Same_Stat(st_Old, st_Name)) {
+            if (::fstatat(O.fd_Folder, O.c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) != 0 ||
+                static_cast<std::uint64_t>(st_Name.st_dev) != O.Id.i_Device ||
+                static_cast<std::uint64_t>(st_Name.st_ino) != O.Id.i_Inode) {
                 return fail(EBUSY);
             }
             if (::renameat(O.fd_Folder, O.c_Temp_Leaf.c_str(), O.fd_Folder, O.c_Leaf.c_str()) != 0) return fail(errno);
             O.c_Temp_Leaf.clear();
             std::swap(fd_Write, O.fd_New);
-            O.Id = fn_Open_File_Identity(fd_Write);
+            O.Id = O.Id_New;
             break;
         }
     }
-    const int i_Flags = ::fcntl(fd_Write, F_GETFL);
-    if (i_Flags >= 0 && (i_Flags & O_NONBLOCK) != 0) ::fcntl(fd_Write, F_SETFL, i_Flags & ~O_NONBLOCK);
+    // Writes wait for the file again (the flags that may be changed were
+    // all clear but this one).
+    if (!b_Waits) ::fcntl(fd_Write, F_SETFL, 0);
     const File_Identity Id = O.Id;
     Abandon_Output(O);  // the old file and the folder are closed; nothing is left to remove
     O.Id = Id;

@@ -6,6 +6,7 @@
 // replaced.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -55,12 +56,15 @@ bool fn_Output_Kind_Allowed(File_Kind Kind);
 // "a folder", "a FIFO (named pipe)", "a character device", ... for messages.
 std::string_view fn_File_Kind_Text(File_Kind Kind);
 
-// The host's standard stream (0 input, 1 output, 2 error) that holds the
-// regular file Id open, or -1. The host reads or writes such a file itself,
-// at a place of its own: no run file is written over it. A terminal or a
-// sink of data shared with a stream takes the lines of both and is no such
-// file.
-int fn_Host_Stream_That_Is(const File_Identity& Id);
+// The regular files of the host's standard streams (Missing for a stream
+// that is closed or no regular file), taken once for a run's comparisons.
+using Host_Stream_Files = std::array<File_Identity, 3>;
+Host_Stream_Files fn_Host_Stream_Files();
+// The host's standard stream (0 input, 1 output, 2 error) whose regular file
+// is the file Id, or -1. The host reads or writes such a file itself, at a
+// place of its own: no run file is written over it. A terminal or a sink of
+// data shared with a stream takes the lines of both and is no such file.
+int fn_Host_Stream_That_Is(const File_Identity& Id, const Host_Stream_Files& Streams);
 // "standard input", "standard output", "standard error" for messages.
 std::string_view fn_Host_Stream_Text(int i_Stream);
 
@@ -102,8 +106,8 @@ enum class Output_Step {
 struct Output_File {
     std::string c_Path;       // as named
     int fd = -1;              // the file as found, open for writing; -1 while it is to be made
-    int fd_Folder = -1;       // the folder it is made or renamed in (Create, Rename)
-    std::string c_Leaf;       // its name in that folder
+    int fd_Folder = -1;       // the folder it is made in (Create), or AT_FDCWD (Rename)
+    std::string c_Leaf;       // its name from there
     std::string c_Temp_Leaf;  // the name of the new file until it is renamed over the old
     int fd_New = -1;          // the file that the preparation made (Create, Rename)
     Output_Step Step = Output_Step::Keep;
@@ -111,6 +115,7 @@ struct Output_File {
     bool b_Prepared = false;
     bool b_Folder_Keeps_Names = false;  // a name made in the folder cannot be removed again
     File_Identity Id;                   // of the file as found, then of the file made
+    File_Identity Id_New;               // of the new file beside the old (Rename)
 };
 
 // False with the kind of a file that takes no output (error 0), or with the

@@ -12,7 +12,6 @@
 #include "base/platform.h"
 #include "base/plot_record.h"
 #include "base/report_line.h"
-#include "base/run_file_access.h"
 #include "base/run_files.h"
 #include "base/unit_factors.h"
 #include "section/mphi_results.h"
@@ -231,12 +230,6 @@ void Write_Mphi_Curve_Files() {
             F.Abandon();
             Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Is_Run_File,
                             {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), R.c_Kind, R.c_Path, c_Name});
-            return;
-        }
-        if (const int i_Stream = fn_Host_Stream_That_Is(Id); i_Stream >= 0) {
-            F.Abandon();
-            Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Is_Host_Stream,
-                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), fn_Host_Stream_Text(i_Stream), c_Name});
             return;
         }
         if (const int i_Other = fn_Earlier_MvsEI_Report_That_Is(Id, i_Line); i_Other > 0) {

@@ -227,7 +227,7 @@ void Abandon_Outputs() {
 // tell apart (a descriptor name such as /proc/self/fd/N, one folder reached
 // through a second mount, a file system that ignores case) is refused here,
 // before any output is changed.
-bool fn_Open_Outputs_Distinct() {
+bool fn_Open_Outputs_Distinct(const Host_Stream_Files& Streams) {
     const std::array<Output_Channel, 3> C = fn_Output_Channels();
     const File_Identity Input = Files.Input.Identity();
     for (std::size_t i = 0; i < C.size(); ++i) {
@@ -255,7 +255,7 @@ bool fn_Open_Outputs_Distinct() {
         // A regular file that the host holds as a standard stream is written
         // by the host at a place of its own (after a "> log" or "2>> err"):
         // a run file over it would cut the host's output or be cut by it.
-        if (const int i_Stream = fn_Host_Stream_That_Is(Id); i_Stream >= 0) {
+        if (const int i_Stream = fn_Host_Stream_That_Is(Id, Streams); i_Stream >= 0) {
             Abandon_Outputs();
             Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Is_Host_Stream,
                             {C[i].c_Kind, fn_Host_Stream_Text(i_Stream), C[i].c_Path});
@@ -396,7 +396,7 @@ void Start_Outputs() {
 // The input data file is opened; only when every output is open, none is
 // another file of the run and every one is prepared are the outputs' old
 // contents replaced. A refusal on the way leaves every file as it was.
-void Open_Input_And_Start_Outputs() {
+void Open_Input_And_Start_Outputs(const Host_Stream_Files& Streams) {
     const std::array<Run_File_Name, 4> N = fn_Run_File_Names();
     if (!Files.Input.Open(std::string(S.c_Input_File_Name.Trimmed()))) {
         Abandon_Outputs();
@@ -408,7 +408,7 @@ void Open_Input_And_Start_Outputs() {
         }
         return;
     }
-    if (!fn_Open_Outputs_Distinct() || !fn_Outputs_Prepared() || !fn_Made_Outputs_Free_Of_Report_Names()) return;
+    if (!fn_Open_Outputs_Distinct(Streams) || !fn_Outputs_Prepared() || !fn_Made_Outputs_Free_Of_Report_Names()) return;
     Start_Outputs();
 }
 
@@ -424,7 +424,7 @@ struct MvsEI_Name {
 // the kernel's interface is no file to write a report to: refused when the
 // name is read, before any report is written.
 bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>& Run_Files,
-                           const std::vector<MvsEI_Name>& Earlier) {
+                           const std::vector<MvsEI_Name>& Earlier, const Host_Stream_Files& Streams) {
     const std::string c_Line = fn_Format_Integer(N.i_Line, 0);
     const Named_File& M = N.File;
     for (const Named_File& F : Run_Files) {
@@ -438,7 +438,7 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
         return false;
     }
     // A file that the host holds as a standard stream is the host's to write.
-    if (const int i_Stream = fn_Host_Stream_That_Is(M.Id); i_Stream >= 0) {
+    if (const int i_Stream = fn_Host_Stream_That_Is(M.Id, Streams); i_Stream >= 0) {
         Raise_Run_Error(Message_Route::Both, Run_Message::MvsEI_Name_Is_Host_Stream,
                         {c_Line, fn_Host_Stream_Text(i_Stream), M.c_Path});
         return false;
@@ -474,7 +474,7 @@ bool fn_MvsEI_Name_Is_Free(const MvsEI_Name& N, const std::array<Named_File, 6>&
 
 // The names of the moment-against-curvature report files, one per line,
 // checked against the files of the run before any output is opened.
-void Read_MvsEI_Report_Names(const std::array<Named_File, 6>& Run_Files) {
+void Read_MvsEI_Report_Names(const std::array<Named_File, 6>& Run_Files, const Host_Stream_Files& Streams) {
     Text_In F;
     if (!F.Open(std::string(MvsEI_Names_File))) {
         if (F.Kind_Found() != File_Kind::Regular) {
@@ -512,7 +512,7 @@ void Read_MvsEI_Report_Names(const std::array<Named_File, 6>& Run_Files) {
         // section that needs it.
         if (c_Name.find_first_not_of(' ') != std::string_view::npos) {
             MvsEI_Name N{i_Line, fn_Named_File("", c_Name)};
-            if (!fn_MvsEI_Name_Is_Free(N, Run_Files, Names_Read)) return;
+            if (!fn_MvsEI_Name_Is_Free(N, Run_Files, Names_Read, Streams)) return;
             Names_Read.push_back(std::move(N));
         }
         ++S.Num_MvsEI_Report_Names;
@@ -568,14 +568,15 @@ void Run_File_Setup() {
     if (!fn_Run_Files_Distinct(Run_Files) || !fn_Outputs_Writable(Run_Files)) return;
     Open_Outputs_Unchanged();
     if (S.IERR > 0) return;
+    const Host_Stream_Files Streams = fn_Host_Stream_Files();
     // The list is read before any output is changed: a run refused for its
     // list leaves every file as it was.
-    Read_MvsEI_Report_Names(Run_Files);
+    Read_MvsEI_Report_Names(Run_Files, Streams);
     if (S.IERR > 0) {
         Abandon_Outputs();
         return;
     }
-    Open_Input_And_Start_Outputs();
+    Open_Input_And_Start_Outputs(Streams);
     if (S.IERR > 0) return;
     if (Files.Input.Size() == 0) {
         Raise_Run_Error(Message_Route::Message, Run_Message::Empty_Input_File);

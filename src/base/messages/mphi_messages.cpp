@@ -105,14 +105,6 @@ constexpr std::array Rows = {
                   "No curve was written to it.\n"
                   "Solution: Give every moment-against-curvature report file a file of its own.\n",
                   ""},
-    Message_Entry{M::MvsEI_File_Is_Host_Stream,
-                  "\n\n**** Runtime Error No. 8 ****\n\n"
-                  "The moment-against-curvature report file of section {}, axial thrust no. {}\n"
-                  "is the file of the host's {} stream:\n"
-                  "{}\n"
-                  "No curve was written to it.\n"
-                  "Solution: Give every moment-against-curvature report file a file of its own.\n",
-                  ""},
     Message_Entry{M::MvsEI_File_Is_Other_Report,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The moment-against-curvature report file of section {}, axial thrust no. {}\n"

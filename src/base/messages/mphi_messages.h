@@ -21,5 +21,4 @@ constexpr Message_Key MvsEI_File_Not_Opened{208, 23};     // {section} {level} {
 constexpr Message_Key MvsEI_File_Not_Written{208, 24};    // {section} {level} {name} {system error}
 constexpr Message_Key MvsEI_File_Is_Run_File{208, 25};    // {section} {level} {kind} {path} {name}: once open
 constexpr Message_Key MvsEI_File_Is_Other_Report{208, 26};  // {section} {level} {line} {name} {line} {name}
-constexpr Message_Key MvsEI_File_Is_Host_Stream{208, 27};   // {section} {level} {stream} {name}: once open
 }  // namespace Mphi_Message
