@@ -272,6 +272,22 @@ namespace {
 // system gives up an open (ELOOP).
 constexpr int Max_Links_Followed = 40;
 
+// A name cut at its last '/': the folder that holds it ("." for a name
+// without one, "/" for one at the root), the folder as written with its
+// '/' ("" without one), and the last part.
+struct Folder_And_Name {
+    std::string c_Folder;
+    std::string c_Prefix;
+    std::string c_Name;
+};
+
+Folder_And_Name fn_Folder_And_Name(const std::string& c_Path) {
+    const std::size_t i_Slash = c_Path.rfind('/');
+    if (i_Slash == std::string::npos) return {".", "", c_Path};
+    return {i_Slash == 0 ? std::string("/") : c_Path.substr(0, i_Slash), c_Path.substr(0, i_Slash + 1),
+            c_Path.substr(i_Slash + 1)};
+}
+
 // Where an open of c_Path that may create its file would make it, found as
 // the system finds it: the folder part resolved by the system itself, and a
 // last part that is a symbolic link followed from the link's own folder
@@ -294,11 +310,7 @@ int fn_Find_Creation_Place(const std::string& c_Path, int& fd_Folder, std::strin
         if (c_Name.empty()) return fail(ENOENT);
         if (c_Name.back() == '/') return fail(EISDIR);
         if (i_Links > Max_Links_Followed) return fail(ELOOP);
-        const std::size_t i_Slash = c_Name.rfind('/');
-        const std::string c_Folder = i_Slash == std::string::npos ? std::string(".")
-                                     : i_Slash == 0                ? std::string("/")
-                                                                   : c_Name.substr(0, i_Slash);
-        std::string c_Last = i_Slash == std::string::npos ? c_Name : c_Name.substr(i_Slash + 1);
+        auto [c_Folder, c_Prefix, c_Last] = fn_Folder_And_Name(c_Name);
         if (c_Last == "." || c_Last == "..") return fail(EISDIR);
         const int fd = fn_Open_Descriptor_At(fd_Base, c_Folder.c_str(), O_PATH | O_DIRECTORY);
         if (fd < 0) return fail(errno);
@@ -411,14 +423,11 @@ bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
         !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
         return false;
     }
-    const std::size_t i_Slash = O.c_Path.rfind('/');
-    const std::string c_Folder = i_Slash == std::string::npos ? std::string(".")
-                                 : i_Slash == 0                ? std::string("/")
-                                                               : O.c_Path.substr(0, i_Slash);
-    if (fn_Folder_Keeps_Names(AT_FDCWD, c_Folder.c_str())) return false;
+    Folder_And_Name F = fn_Folder_And_Name(O.c_Path);
+    if (fn_Folder_Keeps_Names(AT_FDCWD, F.c_Folder.c_str())) return false;
     O.fd_Folder = AT_FDCWD;
     O.c_Leaf = O.c_Path;
-    O.c_Temp_Leaf = i_Slash == std::string::npos ? std::string() : O.c_Path.substr(0, i_Slash + 1);
+    O.c_Temp_Leaf = std::move(F.c_Prefix);
     return true;
 }
 
