@@ -213,7 +213,7 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         Undo.push_back([p_Small] { ::umount(p_Small.c_str()); });
         for (const std::string c : {"out", "plt", "msg"}) D.Write("small/pile." + c, "earlier " + c + "\r\n");
         const int fd = ::open((p_Small / "pile.plt").c_str(), O_RDONLY | O_CLOEXEC);
-        Undo.insert(Undo.begin(), [fd] { ::close(fd); });
+        Undo.push_back([fd] { ::close(fd); });  // undone before the file system is taken away
         D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "small/pile.msg"));
     };
     constexpr int Sealed_Descriptor = 200;  // a number of its own, for a name that the row can spell
