@@ -626,6 +626,9 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
                 static_cast<std::uint64_t>(st_Name.st_ino) != O.Id.i_Inode) {
                 return fail(EBUSY);
             }
+            // The old file is let go first: some file systems refuse to
+            // rename over a file that is still open.
+            Close_If_Open(O.fd);
             if (::renameat(O.fd_Folder, O.c_Temp_Leaf.c_str(), O.fd_Folder, O.c_Leaf.c_str()) != 0) return fail(errno);
             O.c_Temp_Leaf.clear();
             std::swap(fd_Write, O.fd_New);
