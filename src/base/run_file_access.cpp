@@ -414,8 +414,8 @@ int fn_Seal_Refusal(int fd, const struct stat& st) {
 // name: the name itself reaches the file (not a link, nor a descriptor
 // name), the file has no other name (which would keep the old content),
 // the run owns it (the new file is the run's), and its folder lets names be
-// removed. The name and the new file's name are then kept as paths from the
-// working folder (fd_Folder AT_FDCWD), as the name was given.
+// removed. The name is then kept as a path from the working folder
+// (fd_Folder AT_FDCWD), as it was given.
 bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
     if (st_Old.st_nlink != 1 || st_Old.st_uid != ::geteuid()) return false;
     struct stat st_Name {};
@@ -423,11 +423,9 @@ bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
         !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
         return false;
     }
-    Folder_And_Name F = fn_Folder_And_Name(O.c_Path);
-    if (fn_Folder_Keeps_Names(AT_FDCWD, F.c_Folder.c_str())) return false;
+    if (fn_Folder_Keeps_Names(AT_FDCWD, fn_Folder_And_Name(O.c_Path).c_Folder.c_str())) return false;
     O.fd_Folder = AT_FDCWD;
     O.c_Leaf = O.c_Path;
-    O.c_Temp_Leaf = std::move(F.c_Prefix);
     return true;
 }
 
@@ -442,10 +440,9 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
     const mode_t i_Mode = st_Old.st_mode & 07777;
     char c_Stem[40];
     std::snprintf(c_Stem, sizeof c_Stem, ".ketra-%llx-", static_cast<unsigned long long>(st_Old.st_ino));
-    const std::string c_Folder = std::move(O.c_Temp_Leaf);  // the folder part of the name, with its '/'
-    O.c_Temp_Leaf.clear();
+    const std::string c_Prefix = fn_Folder_And_Name(O.c_Leaf).c_Prefix;  // beside the old file
     for (int i_Try = 0; i_Try < Max_Tries && O.fd_New < 0; ++i_Try) {
-        std::string c_Name = c_Folder + c_Stem + std::to_string(i_Try) + ".tmp";
+        std::string c_Name = c_Prefix + c_Stem + std::to_string(i_Try) + ".tmp";
         O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, c_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, i_Mode);
         if (O.fd_New >= 0) {
             O.c_Temp_Leaf = std::move(c_Name);

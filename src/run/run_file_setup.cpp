@@ -378,15 +378,14 @@ void Start_Outputs() {
                 continue;
             }
             const std::string c_Error = fn_System_Error_Text(C[i].p_File->Failure_Error());
-            const std::string c_Earlier = c_Started;
             for (const Output_Channel& O : C) {
                 if (!O.p_File->Is_Started()) O.p_File->Abandon();
             }
-            if (c_Earlier.empty()) {
+            if (c_Started.empty()) {
                 Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Replaced, {C[i].c_Kind, C[i].c_Path, c_Error});
             } else {
                 Raise_Run_Error(Message_Route::Both_Report_First, Run_Message::Run_File_Replaced_In_Part,
-                                {C[i].c_Kind, C[i].c_Path, c_Error, c_Earlier});
+                                {C[i].c_Kind, C[i].c_Path, c_Error, c_Started});
             }
             return;
         }
