@@ -855,32 +855,6 @@ TEST(Run_File_Safety, AHostWithoutStandardStreamsGetsNoRunFileOnThem) {
     }
 }
 
-// A moment-curvature report whose name is another name of the output report
-// once the report exists: one folder mounted a second time, where the
-// machine lets the test mount it (skipped elsewhere). Before the opens
-// neither file exists and the names differ; the report name is read once
-// the outputs are open, found to be the output report, and the run is
-// refused before any file is changed (the report that the open made is
-// removed again).
-TEST(Run_File_Safety, AMomentCurvatureReportThatIsTheReportOnceOpenIsRefused) {
-    Run_Folder D("mc_bind");
-    const Second_Mount Mount(D);
-    if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
-    Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "pile.plt", "pile.msg"));
-    D.Write("M_vs_EI_report_names.txt", "mc_1.txt\nb/x.out\n");
-    D.Write("pile.plt", "earlier plot\r\n");
-    testing::internal::CaptureStderr();
-    const int i_Status = D.Run();
-    const std::string c_Stderr = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(i_Status, 208);
-    EXPECT_TRUE(fn_Contains(c_Stderr, "Line 2 of the file M_vs_EI_report_names.txt names the output report file "
-                                      "under another name:\na/x.out\nb/x.out\n"))
-        << c_Stderr;
-    EXPECT_FALSE(D.Exists("a/x.out"));
-    EXPECT_FALSE(D.Exists("pile.msg"));
-    EXPECT_EQ(D.Read("pile.plt"), "earlier plot\r\n");
-}
-
 // A file system that fills up in the middle of the report: stood in for by a
 // limit on the size of the files the process writes, which holds for every
 // user, root included. The report is cut at the limit and the run fails.
@@ -970,26 +944,50 @@ TEST(Run_File_Safety, AStandardErrorWhoseReaderHasGoneEndsNoProcess) {
     }
 }
 
-// Two outputs that no name tells apart: one folder mounted a second time
-// elsewhere, where the machine lets the test mount it (skipped elsewhere).
-// The report and the plot file are then one file once open, and the run is
-// refused before any output is changed: the file made by the open is
-// removed, and the earlier runtime message file keeps what it holds.
-TEST(Run_File_Safety, OutputsThatMeetThroughASecondMountAreRefused) {
-    Run_Folder D("bind");
-    const Second_Mount Mount(D);
-    if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
-    Write_Example_Run(D, fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"));
-    D.Write("pile.msg", "earlier messages\r\n");
-    testing::internal::CaptureStderr();
-    const int i_Status = D.Run();
-    const std::string c_Stderr = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(i_Status, 207);
-    EXPECT_TRUE(fn_Contains(c_Stderr, "**** Runtime Error No. 7 ****\n\nThe output report file and the "
-                                      "plot output file are one file under two names:\na/x.out\nb/x.out\n"))
-        << c_Stderr;
-    EXPECT_EQ(D.Read("pile.msg"), "earlier messages\r\n");
-    EXPECT_FALSE(D.Exists("a/x.out"));
+// One folder mounted a second time, where the machine lets the test mount it
+// (skipped elsewhere): a/x and b/x are then one file that no comparison of
+// names tells apart, and neither exists before the run. Two outputs that
+// meet there, or a moment-curvature report name that meets an output there,
+// are refused before any file is changed: the file made for the first of
+// them is removed again, and the earlier file of the run keeps what it holds.
+TEST(Run_File_Safety, FilesThatMeetThroughASecondMountAreRefused) {
+    struct Case {
+        std::string_view c_Why;
+        std::string c_Names;
+        std::string c_List;      // "" for the example's own
+        std::string c_Earlier;   // an output of an earlier run, which keeps its content
+        int i_Status;
+        std::string c_Text;
+        std::vector<std::string> Absent;  // after the run
+    };
+    const Case cases[] = {
+        {"the report and the plot file", fn_Names("pile.inp", "a/x.out", "b/x.out", "pile.msg"), "", "pile.msg", 207,
+         "**** Runtime Error No. 7 ****\n\nThe output report file and the plot output file are one file under two "
+         "names:\na/x.out\nb/x.out\n",
+         {"a/x.out"}},
+        {"a moment-curvature report and the report", fn_Names("pile.inp", "a/x.out", "pile.plt", "pile.msg"),
+         "mc_1.txt\nb/x.out\n", "pile.plt", 208,
+         "Line 2 of the file M_vs_EI_report_names.txt names the output report file under another name:\na/x.out\n"
+         "b/x.out\n",
+         {"a/x.out", "pile.msg"}},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("bind");
+        const Second_Mount Mount(D);
+        if (!Mount.b_Mounted) GTEST_SKIP() << "a folder cannot be mounted a second time here";
+        Write_Example_Run(D, C.c_Names);
+        if (!C.c_List.empty()) D.Write("M_vs_EI_report_names.txt", C.c_List);
+        const std::string c_Earlier_Content = "earlier " + C.c_Earlier + "\r\n";
+        D.Write(C.c_Earlier, c_Earlier_Content);
+        testing::internal::CaptureStderr();
+        const int i_Status = D.Run();
+        const std::string c_Stderr = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(i_Status, C.i_Status);
+        EXPECT_TRUE(fn_Contains(c_Stderr, C.c_Text)) << c_Stderr;
+        EXPECT_EQ(D.Read(C.c_Earlier), c_Earlier_Content);
+        for (const std::string& c_Name : C.Absent) EXPECT_FALSE(D.Exists(c_Name)) << c_Name;
+    }
 }
 
 // A file of the kernel's interface and a character device of the machine
