@@ -7,13 +7,20 @@
 // the run ended.
 #include "run/kgo.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 constexpr int Interface_Version = 8006;
@@ -39,25 +46,100 @@ void Print_Usage(std::FILE* out) {
         out);
 }
 
-// Line i_Line of NAMES.DAT for the closing line. Only a regular file of a
-// sensible size is read: a FIFO or a device in its place would hold the
-// driver, as the engine refuses to be held.
-std::string fn_Names_Line(int i_Line) {
+// Line i_Line of NAMES.DAT, trimmed as the engine trims it (none when the
+// file or the line is missing). Only a regular file of a sensible size is
+// read: a FIFO or a device in its place would hold the driver, as the engine
+// refuses to be held.
+std::optional<std::string> fn_Names_Line(int i_Line) {
     constexpr std::uintmax_t Max_Names_File_Bytes = 64 * 1024;  // four paths of at most 256 characters
     std::error_code ec;
     if (!std::filesystem::is_regular_file("NAMES.DAT", ec) ||
         std::filesystem::file_size("NAMES.DAT", ec) > Max_Names_File_Bytes || ec) {
-        return "(not named)";
+        return std::nullopt;
     }
     std::ifstream in("NAMES.DAT");
     std::string c_Line;
     for (int k = 1; k <= i_Line && std::getline(in, c_Line); ++k) {
         if (k == i_Line) {
-            while (!c_Line.empty() && (c_Line.back() == '\r' || c_Line.back() == ' ')) c_Line.pop_back();
+            while (!c_Line.empty() && (c_Line.back() == '\r' || c_Line.back() == ' ' || c_Line.back() == '\t')) {
+                c_Line.pop_back();
+            }
             return c_Line;
         }
     }
-    return "(not named)";
+    return std::nullopt;
+}
+
+// What an output file of the run is at one moment: enough to tell afterwards
+// whether the run replaced, wrote, cut or removed it. The times of a file
+// system may be coarser than the run, so the content of a regular file is
+// compared as well.
+struct File_Snapshot {
+    bool b_Exists = false;
+    bool b_Regular = false;
+    bool b_Device = false;
+    dev_t i_Device = 0;
+    ino_t i_Inode = 0;
+    off_t i_Size = 0;
+    timespec t_Modified{};
+    timespec t_Changed{};
+    std::uint64_t i_Content_Hash = 0;
+};
+
+// FNV-1a of the bytes of the open file fd, read in blocks.
+std::uint64_t fn_Content_Hash(int fd) {
+    std::uint64_t i_Hash = 14695981039346656037ULL;
+    std::array<unsigned char, 64 * 1024> c_Block{};
+    for (;;) {
+        const ssize_t n = ::read(fd, c_Block.data(), c_Block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return i_Hash;
+        for (ssize_t k = 0; k < n; ++k) i_Hash = (i_Hash ^ c_Block[k]) * 1099511628211ULL;
+    }
+}
+
+// The snapshot of the file of this name, as the name is (a link is followed).
+// Only a regular file is read; it is opened without waiting, so that a FIFO
+// put in its place cannot hold the driver.
+File_Snapshot fn_Snapshot(const std::string& c_Name) {
+    File_Snapshot S;
+    struct stat st {};
+    if (::stat(c_Name.c_str(), &st) != 0) return S;
+    if (S_ISREG(st.st_mode)) {
+        const int fd = ::open(c_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st_Open {};
+            if (::fstat(fd, &st_Open) == 0 && S_ISREG(st_Open.st_mode)) {
+                st = st_Open;
+                S.i_Content_Hash = fn_Content_Hash(fd);
+            }
+            ::close(fd);
+        }
+    }
+    S.b_Exists = true;
+    S.b_Regular = S_ISREG(st.st_mode);
+    S.b_Device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+    S.i_Device = st.st_dev;
+    S.i_Inode = st.st_ino;
+    S.i_Size = st.st_size;
+    S.t_Modified = st.st_mtim;
+    S.t_Changed = st.st_ctim;
+    return S;
+}
+
+// True when the file differs between the two snapshots. A device (the null
+// device, a terminal) is never counted as a file the run changed.
+bool fn_Changed(const File_Snapshot& Before, const File_Snapshot& After) {
+    if (Before.b_Device || After.b_Device) return false;
+    if (Before.b_Exists != After.b_Exists) return true;
+    if (!After.b_Exists) return false;
+    auto same_time = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    if (Before.b_Regular != After.b_Regular || Before.i_Device != After.i_Device || Before.i_Inode != After.i_Inode ||
+        Before.i_Size != After.i_Size || !same_time(Before.t_Modified, After.t_Modified) ||
+        !same_time(Before.t_Changed, After.t_Changed)) {
+        return true;
+    }
+    return After.b_Regular && Before.i_Content_Hash != After.i_Content_Hash;
 }
 
 std::string fn_Status_Meaning(int i_Status) {
@@ -107,36 +189,52 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ketra: folder %s holds no NAMES.DAT\n", c_Dir.c_str());
     }
 
-    // The runtime message file as it stands before the run: a run refused
-    // before its files are opened leaves it as it was (or absent) and gives
-    // its message on the standard error stream only.
-    const std::filesystem::path p_Messages_Before = fn_Names_Line(4);
-    const bool b_Messages_Existed = std::filesystem::exists(p_Messages_Before, ec);
-    const auto t_Messages_Before = b_Messages_Existed ? std::filesystem::last_write_time(p_Messages_Before, ec)
-                                                      : std::filesystem::file_time_type{};
+    // The three output files as they stand before the run: afterwards the
+    // driver says which of them the run changed. A run refused at set-up
+    // gives its message on the standard error stream only and changes none.
+    const std::array<std::optional<std::string>, 3> c_Outputs = {fn_Names_Line(2), fn_Names_Line(3), fn_Names_Line(4)};
+    std::array<File_Snapshot, 3> Before;
+    for (std::size_t k = 0; k < c_Outputs.size(); ++k) {
+        if (c_Outputs[k]) Before[k] = fn_Snapshot(*c_Outputs[k]);
+    }
 
     const int i_Status = KGO(Interface_Version, i_Decimal_Mode);
 
     const std::filesystem::path p_Dir = std::filesystem::current_path(ec);
-    auto where = [&p_Dir](const std::string& c_Name) {
-        const std::filesystem::path p(c_Name);
+    auto where = [&p_Dir](const std::optional<std::string>& c_Name) {
+        const std::filesystem::path p(c_Name.value_or("(not named)"));
         return (p.is_absolute() ? p : p_Dir / p).lexically_normal().string();
     };
     std::printf("ketra: status %d: %s; report: %s; plot: %s\n", i_Status, fn_Status_Meaning(i_Status).c_str(),
-                where(fn_Names_Line(2)).c_str(), where(fn_Names_Line(3)).c_str());
+                where(c_Outputs[0]).c_str(), where(c_Outputs[1]).c_str());
     const bool b_Success = i_Status <= 0;
     if (!b_Success) {
-        const bool b_Messages_Written =
-            std::filesystem::exists(p_Messages_Before, ec) &&
-            (!b_Messages_Existed || std::filesystem::last_write_time(p_Messages_Before, ec) != t_Messages_Before);
-        if (b_Messages_Written) {
-            std::fprintf(stderr, "ketra: the analysis failed (status %d); see the runtime message file %s\n",
-                         i_Status, where(fn_Names_Line(4)).c_str());
-        } else {
+        constexpr std::array<const char*, 3> c_Kinds = {"the output report file", "the plot output file",
+                                                        "the runtime message file"};
+        std::vector<std::string> c_Changed;
+        std::array<bool, 3> b_Readable{};  // changed, and a regular file to read now
+        for (std::size_t k = 0; k < c_Outputs.size(); ++k) {
+            if (!c_Outputs[k]) continue;
+            const File_Snapshot After = fn_Snapshot(*c_Outputs[k]);
+            if (!fn_Changed(Before[k], After)) continue;
+            c_Changed.push_back(std::string(c_Kinds[k]) + " " + where(c_Outputs[k]));
+            b_Readable[k] = After.b_Regular;
+        }
+        if (c_Changed.empty()) {
             std::fprintf(stderr,
-                         "ketra: the analysis failed (status %d) before its files were opened; the message is "
-                         "above, and no file of the folder was written\n",
+                         "ketra: the analysis failed (status %d) before any of its files was changed; the message "
+                         "is above, and no file of the folder was written\n",
                          i_Status);
+        } else {
+            std::string c_List = c_Changed.front();
+            for (std::size_t k = 1; k < c_Changed.size(); ++k) {
+                c_List += (k + 1 == c_Changed.size() ? " and " : ", ") + c_Changed[k];
+            }
+            const std::string c_See = b_Readable[2]   ? "see " + std::string(c_Kinds[2]) + " " + where(c_Outputs[2])
+                                      : b_Readable[0] ? "see " + std::string(c_Kinds[0]) + " " + where(c_Outputs[0])
+                                                      : std::string("the message is above");
+            std::fprintf(stderr, "ketra: the analysis failed (status %d); it changed %s; %s\n", i_Status,
+                         c_List.c_str(), c_See.c_str());
         }
     }
     return b_Success ? 0 : 1;

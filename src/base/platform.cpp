@@ -191,42 +191,55 @@ bool fn_Zero_Fill_Pages(void* p, std::size_t n) {
 
 namespace {
 
-// While it lives, SIGPIPE is blocked in the calling thread: a write to a
-// pipe or socket whose reader has gone then fails with EPIPE and leaves the
-// signal pending instead of ending the process. A SIGPIPE that the writes
-// raised is taken back before the thread's mask is restored; one that was
-// pending before is left to the host. The signal dispositions of the process
-// are not touched.
-class Broken_Pipe_Guard {
+// While it lives, SIGPIPE and SIGXFSZ are blocked in the calling thread: a
+// write to a pipe or socket whose reader has gone then fails with EPIPE, and
+// a write past the host's limit of file size (ulimit -f) fails with EFBIG,
+// leaving the signal pending instead of ending the process, so that the run
+// stops with its error. A signal that the writes raised is taken back before
+// the thread's mask is restored; one that was pending before is left to the
+// host. The signal dispositions of the process are not touched.
+class Write_Signal_Guard {
 public:
-    Broken_Pipe_Guard() {
-        sigemptyset(&Pipe_Signal_);
-        sigaddset(&Pipe_Signal_, SIGPIPE);
+    Write_Signal_Guard() {
+        sigemptyset(&Signals_);
+        sigaddset(&Signals_, SIGPIPE);
+        sigaddset(&Signals_, SIGXFSZ);
         sigset_t Pending;
         sigemptyset(&Pending);
-        b_Was_Pending_ = ::sigpending(&Pending) == 0 && sigismember(&Pending, SIGPIPE) == 1;
-        b_Blocked_ = ::pthread_sigmask(SIG_BLOCK, &Pipe_Signal_, &Old_Mask_) == 0;
+        if (::sigpending(&Pending) == 0) {
+            b_Was_Pending_[0] = sigismember(&Pending, SIGPIPE) == 1;
+            b_Was_Pending_[1] = sigismember(&Pending, SIGXFSZ) == 1;
+        }
+        b_Blocked_ = ::pthread_sigmask(SIG_BLOCK, &Signals_, &Old_Mask_) == 0;
     }
-    Broken_Pipe_Guard(const Broken_Pipe_Guard&) = delete;
-    Broken_Pipe_Guard& operator=(const Broken_Pipe_Guard&) = delete;
-    ~Broken_Pipe_Guard() {
+    Write_Signal_Guard(const Write_Signal_Guard&) = delete;
+    Write_Signal_Guard& operator=(const Write_Signal_Guard&) = delete;
+    ~Write_Signal_Guard() {
         if (!b_Blocked_) return;
-        if (!b_Was_Pending_) {
-            sigset_t Pending;
-            sigemptyset(&Pending);
-            if (::sigpending(&Pending) == 0 && sigismember(&Pending, SIGPIPE) == 1) {
-                const timespec No_Wait{0, 0};
-                while (::sigtimedwait(&Pipe_Signal_, nullptr, &No_Wait) < 0 && errno == EINTR) {
-                }
-            }
+        sigset_t Pending;
+        sigemptyset(&Pending);
+        if (::sigpending(&Pending) == 0) {
+            Take_Back(Pending, SIGPIPE, b_Was_Pending_[0]);
+            Take_Back(Pending, SIGXFSZ, b_Was_Pending_[1]);
         }
         ::pthread_sigmask(SIG_SETMASK, &Old_Mask_, nullptr);
     }
 
 private:
-    sigset_t Pipe_Signal_;
+    // Takes a pending signal back when the writes raised it.
+    static void Take_Back(const sigset_t& Pending, int i_Signal, bool b_Was_Pending) {
+        if (b_Was_Pending || sigismember(&Pending, i_Signal) != 1) return;
+        sigset_t One;
+        sigemptyset(&One);
+        sigaddset(&One, i_Signal);
+        const timespec No_Wait{0, 0};
+        while (::sigtimedwait(&One, nullptr, &No_Wait) < 0 && errno == EINTR) {
+        }
+    }
+
+    sigset_t Signals_;
     sigset_t Old_Mask_;
-    bool b_Was_Pending_ = false;
+    std::array<bool, 2> b_Was_Pending_ = {false, false};  // SIGPIPE, SIGXFSZ
     bool b_Blocked_ = false;
 };
 
@@ -234,7 +247,7 @@ private:
 
 bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error) {
     i_Error = 0;
-    const Broken_Pipe_Guard Guard;
+    const Write_Signal_Guard Guard;
     const char* p = c_Bytes.data();
     std::size_t n = c_Bytes.size();
     while (n > 0) {

@@ -63,9 +63,11 @@ bool fn_Zero_Fill_Pages(void* p, std::size_t n);
 
 // Writes all the bytes to the descriptor (a short write goes on from where
 // it stopped). False and the error number when a write fails. A pipe or
-// socket whose reader has gone fails with EPIPE and raises no signal: the
-// signal is held back from the thread during the writes and the one they
-// raised taken back, and the thread's signal mask is then as it was.
+// socket whose reader has gone fails with EPIPE, and a file that would grow
+// past the host's limit of file size with EFBIG, and neither raises a
+// signal: the signals are held back from the thread during the writes and
+// the ones they raised taken back, and the thread's signal mask is then as
+// it was.
 bool fn_Write_Bytes(int fd, std::string_view c_Bytes, int& i_Error);
 // Writes the text to the process's standard error stream, as the writes
 // above (a standard error that is a pipe whose reader has gone loses the

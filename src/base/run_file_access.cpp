@@ -3,12 +3,15 @@
 // has them).
 #include "base/run_file_access.h"
 
+#include "base/platform.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -54,6 +57,17 @@ int fn_Open_Descriptor(const char* c_Path, int i_Flags, mode_t i_Mode = 0) {
 void Close_If_Open(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+// Takes the run's lock on an open file without waiting: 0, or
+// Error_Output_In_Use when another run holds it. A file system that keeps no
+// locks (or a lock that the system cannot give) leaves the file unlocked.
+int fn_Lock_Output_File(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? Error_Output_In_Use : 0;
+    }
+    return 0;
 }
 
 // Character devices that take an output as a file would: the sinks of data
@@ -230,6 +244,12 @@ int fn_Host_Stream_That_Is(const File_Identity& Id, const Host_Stream_Files& Str
 std::string_view fn_Host_Stream_Text(int i_Stream) {
     constexpr std::array<std::string_view, 3> Texts = {"standard input", "standard output", "standard error"};
     return i_Stream >= 0 && i_Stream < 3 ? Texts[static_cast<std::size_t>(i_Stream)] : "standard stream";
+}
+
+std::string fn_Output_Error_Text(int i_Error) {
+    if (i_Error == Error_Output_In_Use) return "Another run is writing this file";
+    if (i_Error == Error_Output_Moved) return "Its name reaches another file than the one opened";
+    return fn_System_Error_Text(i_Error);
 }
 
 std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error) {
@@ -410,19 +430,56 @@ int fn_Seal_Refusal(int fd, const struct stat& st) {
 #endif
 }
 
+// How the output's name reaches the old file, once its lock is taken.
+struct Name_Reach {
+    int i_Error = 0;          // Error_Output_Moved: the name reaches another file, or none
+    bool b_Own_Name = false;  // the name itself is the file (not a link, nor a descriptor name)
+    bool b_Mount_Root = false;  // the file is mounted over its name
+    unsigned i_Links = 0;
+    unsigned i_Owner = 0;
+};
+
+// Asks the name once more: a run that replaced the file since it was opened
+// has put another file under the name, and the file opened is no output any
+// more. The name is looked at itself first (for the replacement, which
+// renames over that name alone), then through its links.
+Name_Reach fn_Name_Reach(const Output_File& O, const struct stat& st_Old) {
+    Name_Reach R;
+    struct statx sx {};
+    if (O.c_Path.empty() || O.c_Path.back() == '/' ||
+        ::statx(AT_FDCWD, O.c_Path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_NLINK | STATX_UID,
+                &sx) != 0) {
+        // A name that no longer reaches a file; any other refusal of the
+        // look-up (the name's folders are not ours to read) leaves the open
+        // file as the output, cut in place.
+        if (errno == ENOENT || errno == ENOTDIR) R.i_Error = Error_Output_Moved;
+        return R;
+    }
+    const bool b_Same = makedev(sx.stx_dev_major, sx.stx_dev_minor) == st_Old.st_dev && sx.stx_ino == st_Old.st_ino;
+    if (S_ISREG(sx.stx_mode) && b_Same) {
+        R.b_Own_Name = true;
+        R.b_Mount_Root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                         (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+        R.i_Links = sx.stx_nlink;
+        R.i_Owner = sx.stx_uid;
+        return R;
+    }
+    struct stat st_Name {};
+    if (!S_ISLNK(sx.stx_mode) || ::stat(O.c_Path.c_str(), &st_Name) != 0 || !fn_Same_Stat(st_Name, st_Old)) {
+        R.i_Error = Error_Output_Moved;
+    }
+    return R;
+}
+
 // True when the old file may be replaced by a new file renamed over its
 // name: the name itself reaches the file (not a link, nor a descriptor
-// name), the file has no other name (which would keep the old content),
-// the run owns it (the new file is the run's), and its folder lets names be
+// name), the file has no other name (which would keep the old content), the
+// run owns it (the new file is the run's), no file is mounted over the name
+// (a rename over a mount point is refused) and its folder lets names be
 // removed. The name is then kept as a path from the working folder
 // (fd_Folder AT_FDCWD), as it was given.
-bool fn_Renamable(Output_File& O, const struct stat& st_Old) {
-    if (st_Old.st_nlink != 1 || st_Old.st_uid != ::geteuid()) return false;
-    struct stat st_Name {};
-    if (O.c_Path.empty() || O.c_Path.back() == '/' || ::lstat(O.c_Path.c_str(), &st_Name) != 0 ||
-        !S_ISREG(st_Name.st_mode) || !fn_Same_Stat(st_Name, st_Old)) {
-        return false;
-    }
+bool fn_Renamable(Output_File& O, const Name_Reach& R) {
+    if (!R.b_Own_Name || R.b_Mount_Root || R.i_Links != 1 || R.i_Owner != ::geteuid()) return false;
     if (fn_Folder_Keeps_Names(AT_FDCWD, fn_Folder_And_Name(O.c_Path).c_Folder.c_str())) return false;
     O.fd_Folder = AT_FDCWD;
     O.c_Leaf = O.c_Path;
@@ -446,8 +503,11 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
         O.fd_New = fn_Open_Descriptor_At(O.fd_Folder, c_Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, i_Mode);
         if (O.fd_New >= 0) {
             O.c_Temp_Leaf = std::move(c_Name);
-        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
-            return true;  // a folder that may not be written: the old file is cut in place
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC || errno == EDQUOT) {
+            // A folder that may not be written, or a file system without
+            // room for one more file: the old file is cut in place, which
+            // needs no new file.
+            return true;
         } else if (errno != EEXIST) {
             i_Error = errno;
             return false;
@@ -472,6 +532,9 @@ bool fn_Make_Replacement(Output_File& O, const struct stat& st_Old, int& i_Error
         return true;
     }
     O.Id_New = fn_Identity_Of(st_New, [](auto&) { return false; });
+    // Locked before it is renamed over the old file, whose lock is held
+    // until then: no other run takes the name's file in between.
+    (void)fn_Lock_Output_File(O.fd_New);
     return true;
 }
 
@@ -559,6 +622,7 @@ bool fn_Prepare_Output(Output_File& O, int& i_Error) {
             i_Error = errno;
             return false;
         }
+        (void)fn_Lock_Output_File(O.fd_New);
         O.Id = fn_Open_File_Identity(O.fd_New);
         O.b_Prepared = true;
         return true;
@@ -575,9 +639,20 @@ bool fn_Prepare_Output(Output_File& O, int& i_Error) {
             i_Error = i_Seal_Error;
             return false;
         }
+        // The lock first, then the name: once the lock is held, no other
+        // run puts a file under the name until this run lets it go.
+        if (const int i_Lock_Error = fn_Lock_Output_File(O.fd); i_Lock_Error != 0) {
+            i_Error = i_Lock_Error;
+            return false;
+        }
+        const Name_Reach R = fn_Name_Reach(O, st);
+        if (R.i_Error != 0) {
+            i_Error = R.i_Error;
+            return false;
+        }
         if (st.st_size > 0) {
             O.Step = Output_Step::Cut;
-            if (fn_Renamable(O, st)) {
+            if (fn_Renamable(O, R)) {
                 if (!fn_Make_Replacement(O, st, i_Error)) return false;
                 if (O.fd_New >= 0) O.Step = Output_Step::Rename;
             }
@@ -621,12 +696,24 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
             if (::fstatat(O.fd_Folder, O.c_Leaf.c_str(), &st_Name, AT_SYMLINK_NOFOLLOW) != 0 ||
                 static_cast<std::uint64_t>(st_Name.st_dev) != O.Id.i_Device ||
                 static_cast<std::uint64_t>(st_Name.st_ino) != O.Id.i_Inode) {
-                return fail(EBUSY);
+                return fail(Error_Output_Moved);
             }
-            // The old file is let go first: some file systems refuse to
-            // rename over a file that is still open.
-            Close_If_Open(O.fd);
-            if (::renameat(O.fd_Folder, O.c_Temp_Leaf.c_str(), O.fd_Folder, O.c_Leaf.c_str()) != 0) return fail(errno);
+            // The old file stays open, and locked, until the new one has its
+            // name. A rename that the system refuses (a file mounted over the
+            // name, a file system that refuses to rename over a file another
+            // client holds open) leaves the old file where it was: it is cut
+            // in place instead, as a file that cannot be renamed over is, and
+            // the new file is removed.
+            if (::renameat(O.fd_Folder, O.c_Temp_Leaf.c_str(), O.fd_Folder, O.c_Leaf.c_str()) != 0) {
+                const int i_Rename_Error = errno;
+                if (::ftruncate(O.fd, 0) != 0) return fail(i_Rename_Error);
+                Remove_Made_File(O);
+                Close_If_Open(O.fd_New);
+                O.c_Temp_Leaf.clear();
+                std::swap(fd_Write, O.fd);
+                b_Waits = false;
+                break;
+            }
             O.c_Temp_Leaf.clear();
             std::swap(fd_Write, O.fd_New);
             O.Id = O.Id_New;

@@ -74,12 +74,23 @@ std::string_view fn_Host_Stream_Text(int i_Stream);
 // (Regular when the file could not be opened at all) and the error number.
 std::FILE* fn_Open_Regular_For_Reading(const std::string& c_Path, File_Kind& Kind_Found, int& i_Error);
 
+// The refusals of an output that are the engine's own, numbered beyond the
+// system's error numbers: the output is held by another run (its lock is
+// taken), or its name no longer reaches the file that was opened (another
+// run or process put a file there since).
+constexpr int Error_Output_In_Use = 0x10000;
+constexpr int Error_Output_Moved = 0x10001;
+// The text of an error of an output: the system's text, or the engine's own
+// for the refusals above.
+std::string fn_Output_Error_Text(int i_Error);
+
 // How an output is made the run's once every output of the run is accepted.
 enum class Output_Step {
     Keep,    // a device or an empty file: written as it is
     Create,  // not there yet: made at the name an open of it would make
     Rename,  // a file of its own name: a new file is made beside it and renamed over it
-    Cut      // any other regular file (more names, a link, not the run's owner): cut in place
+    Cut      // any other regular file (more names, a link, not the run's owner, a mount
+             // point, no room for a new file): cut in place
 };
 
 // An output between its opening and its start. Every descriptor that the
@@ -101,15 +112,25 @@ enum class Output_Step {
 // that would refuse the cut or the writes. A failure removes what it made,
 // and fn_Abandon_Output removes what any earlier preparation made. Only then
 // does fn_Start_Output put the new file in place (a rename over the old
-// name, or the cut of a file that cannot be renamed over), which fails only
-// where the system refuses a step that every test before allowed.
+// name, or the cut of a file that cannot be renamed over). A rename that the
+// system refuses falls back to the cut of the old file in place, so that the
+// start fails only where the system refuses both.
+//
+// Two runs never write one file at once: the preparation takes an advisory
+// lock (flock) on the old file, on the file it makes and on the new file
+// beside the old one, held until the file is closed, and the old file keeps
+// its lock until the new one is renamed over it. A file whose lock another
+// run holds is refused (Error_Output_In_Use), and so is an old file whose
+// name reaches another file once the lock is taken (Error_Output_Moved): a
+// run that replaced it has let it go. A file system that keeps no locks
+// leaves the files unlocked.
 struct Output_File {
     std::string c_Path;       // as named
     int fd = -1;              // the file as found, open for writing; -1 while it is to be made
     int fd_Folder = -1;       // the folder it is made in (Create), or AT_FDCWD (Rename)
     std::string c_Leaf;       // its name from there
     std::string c_Temp_Leaf;  // the name of the new file until it is renamed over the old
-    int fd_New = -1;          // the file that the preparation made (Create, Rename)
+    int fd_New = -1;          // the file that the preparation made (Create, Rename), locked
     Output_Step Step = Output_Step::Keep;
     bool b_Open = false;      // opened unchanged (or started), not yet closed or abandoned
     bool b_Prepared = false;

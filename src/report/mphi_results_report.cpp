@@ -216,11 +216,13 @@ void Write_Mphi_Curve_Files() {
     for (int j = 1; j <= N; ++j) {
         const int i_Line = S.i_MvsEI_Name_Base + j;
         const std::string c_Name(S.c_MvsEI_Report_Name(i_Line).Trimmed());
+        Text_Out F;
         auto refuse_unopened = [&] {
             Raise_Run_Error(Message_Route::Both_Report_First, Mphi_Message::MvsEI_File_Not_Opened,
-                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name});
+                            {fn_Format_Integer(s, 0), fn_Format_Integer(j, 0), c_Name,
+                             F.Failure_Error() != 0 ? fn_Output_Error_Text(F.Failure_Error())
+                                                    : "It is " + std::string(fn_File_Kind_Text(F.Kind_Found()))});
         };
-        Text_Out F;
         if (!F.Open_Unchanged(c_Name, '.')) return refuse_unopened();
         // What the name reaches once open (a descriptor name such as
         // /proc/self/fd/N reaches a file only now) is compared with the files

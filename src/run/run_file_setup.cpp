@@ -316,8 +316,16 @@ void Refuse_Unprepared_Output(std::size_t i_Failed) {
         }
     }
     Abandon_Outputs();
+    // Another run holds the file, put another file under its name since it
+    // was opened, or made the missing file in between: the run is refused
+    // as one that meets another, not for want of room.
+    if (i_Error == Error_Output_In_Use || i_Error == Error_Output_Moved || i_Error == EEXIST) {
+        Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_In_Use,
+                        {F.c_Kind, F.c_Path, fn_Output_Error_Text(i_Error)});
+        return;
+    }
     Raise_Run_Error(Message_Route::Both, Run_Message::Run_File_Not_Replaced,
-                    {F.c_Kind, F.c_Path, fn_System_Error_Text(i_Error)});
+                    {F.c_Kind, F.c_Path, fn_Output_Error_Text(i_Error)});
 }
 
 // Every output is prepared before any is started: what can fail (a new
@@ -377,7 +385,7 @@ void Start_Outputs() {
                 c_Started += C[i].c_Kind;
                 continue;
             }
-            const std::string c_Error = fn_System_Error_Text(C[i].p_File->Failure_Error());
+            const std::string c_Error = fn_Output_Error_Text(C[i].p_File->Failure_Error());
             for (const Output_Channel& O : C) {
                 if (!O.p_File->Is_Started()) O.p_File->Abandon();
             }

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +75,26 @@ TEST(Run_File_Access, AnOutputIsReplacedByANewFileOnlyWhereItsNameAloneReachesAF
         {"an old file in an append-only folder",
          [&old](const Run_Folder& D) { return old(D) && ketra_test::fn_Set_Append_Only(D.Path(), true); },
          Output_Step::Cut, false},
+        {"an old file with a file mounted over its name",
+         [&old](const Run_Folder& D) {
+             D.Write("host.txt", "old content\r\n");  // the file bound over the old one
+             return old(D) && ::mount((D.Path() / "host.txt").c_str(), (D.Path() / "out.txt").c_str(), nullptr,
+                                      MS_BIND, nullptr) == 0;
+         },
+         Output_Step::Cut, false},
+        {"an old file on a file system without a free file number",
+         [](const Run_Folder& D) {
+             // The folder itself becomes a small file system, filled with
+             // empty files until it has no file number left.
+             if (::mount("tmpfs", D.Path().c_str(), "tmpfs", 0, "size=64k,nr_inodes=16") != 0) return false;
+             D.Write("out.txt", "old content\r\n");
+             for (int i = 0;; ++i) {
+                 const int fd = ::open((D.Path() / ("f" + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+                 if (fd < 0) return errno == ENOSPC;
+                 ::close(fd);
+             }
+         },
+         Output_Step::Cut, false},
         {"an old file of another group, which the new file keeps",
          [&old, b_Root](const Run_Folder& D) {
              return b_Root && old(D) && ::chown((D.Path() / "out.txt").c_str(), static_cast<uid_t>(-1), 1) == 0;
@@ -85,6 +107,8 @@ TEST(Run_File_Access, AnOutputIsReplacedByANewFileOnlyWhereItsNameAloneReachesAF
             Run_Folder D("access_replace");
             if (!C.Prepare(D)) {
                 std::printf("[ SKIPPED ROW ] %s: not allowed here\n", std::string(C.c_Why).c_str());
+                ::umount2((D.Path() / "out.txt").c_str(), MNT_DETACH);
+                ::umount2(D.Path().c_str(), MNT_DETACH);
                 break;
             }
             const fs::path p_Out = D.Path() / "out.txt";
@@ -126,8 +150,66 @@ TEST(Run_File_Access, AnOutputIsReplacedByANewFileOnlyWhereItsNameAloneReachesAF
                 }
             }
             ketra_test::fn_Set_Append_Only(D.Path(), false);
+            // What a row mounted is taken away before the folder is removed.
+            ::umount2((D.Path() / "out.txt").c_str(), MNT_DETACH);
+            ::umount2(D.Path().c_str(), MNT_DETACH);
         }
     }
+}
+
+// Two runs never write one file at once: an old output whose lock another
+// run holds is refused, and so is one whose name reaches another file once
+// the lock is taken (a run that replaced it since it was opened has let it
+// go). The refused output is left as it was, and nothing is made beside it.
+TEST(Run_File_Access, AnOutputThatAnotherRunHoldsOrReplacedIsRefused) {
+    struct Case {
+        std::string_view c_Why;
+        std::function<int(const Run_Folder&)> Meanwhile;  // after the open; a descriptor to close at the end, or -1
+        int i_Error;
+        std::string c_Left;  // what out.txt holds afterwards
+    };
+    const Case cases[] = {
+        {"another run holds the file",
+         [](const Run_Folder& D) {
+             const int fd = ::open((D.Path() / "out.txt").c_str(), O_RDONLY | O_CLOEXEC);
+             EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+             return fd;
+         },
+         Error_Output_In_Use, "old content\r\n"},
+        {"another run put its new file under the name",
+         [](const Run_Folder& D) {
+             D.Write("other.txt", "the other run's report\r\n");
+             fs::rename(D.Path() / "other.txt", D.Path() / "out.txt");
+             return -1;
+         },
+         Error_Output_Moved, "the other run's report\r\n"},
+        {"the name was removed",
+         [](const Run_Folder& D) {
+             fs::remove(D.Path() / "out.txt");
+             return -1;
+         },
+         Error_Output_Moved, ""},
+    };
+    for (const Case& C : cases) {
+        SCOPED_TRACE(C.c_Why);
+        Run_Folder D("access_held");
+        D.Write("out.txt", "old content\r\n");
+        Output_File O;
+        File_Kind Kind = File_Kind::Regular;
+        int i_Error = 0;
+        ASSERT_TRUE(fn_Open_Output_Unchanged((D.Path() / "out.txt").string(), O, Kind, i_Error));
+        const int fd_Held = C.Meanwhile(D);
+        const std::vector<std::string> Names_Before = fn_Names_In(D.Path());
+        EXPECT_FALSE(fn_Prepare_Output(O, i_Error));
+        EXPECT_EQ(i_Error, C.i_Error);
+        Abandon_Output(O);
+        EXPECT_EQ(fn_Names_In(D.Path()), Names_Before);
+        EXPECT_EQ(D.Read("out.txt"), C.c_Left);
+        if (fd_Held >= 0) ::close(fd_Held);
+    }
+    EXPECT_EQ(fn_Output_Error_Text(Error_Output_In_Use), "Another run is writing this file");
+    EXPECT_EQ(fn_Output_Error_Text(Error_Output_Moved), "Its name reaches another file than the one opened");
+    EXPECT_EQ(fn_Output_Error_Text(ENOSPC), "No space left on device");
 }
 
 // A missing output is tried where an open of its name would make it, as the

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -200,21 +201,11 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
     // so here, and what they leave to undo is undone after the row.
     std::string c_Not_Here;
     std::vector<std::function<void()>> Undo;
-    auto small_file_system = [&c_Not_Here, &Undo](const Run_Folder& D) {
-        // A file system with room for one file more than the outputs of the
-        // earlier run it holds, the plot held open by another reader (as by
-        // "tail -f"), so that its old file is not freed when it is renamed.
-        const fs::path p_Small = D.Path() / "small";
-        fs::create_directory(p_Small);
-        if (::mount("tmpfs", p_Small.c_str(), "tmpfs", 0, "size=256k,nr_inodes=5") != 0) {
-            c_Not_Here = "a small file system cannot be mounted here";
-            return;
-        }
-        Undo.push_back([p_Small] { ::umount(p_Small.c_str()); });
-        for (const std::string c : {"out", "plt", "msg"}) D.Write("small/pile." + c, "earlier " + c + "\r\n");
-        const int fd = ::open((p_Small / "pile.plt").c_str(), O_RDONLY | O_CLOEXEC);
-        Undo.push_back([fd] { ::close(fd); });  // undone before the file system is taken away
-        D.Write("NAMES.DAT", fn_Names("pile.inp", "small/pile.out", "small/pile.plt", "small/pile.msg"));
+    auto held_by_another_run = [&Undo](const Run_Folder& D) {
+        // Another run writes the plot: it holds the file's lock.
+        const int fd = ::open((D.Path() / "pile.plt").c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        Undo.push_back([fd] { ::close(fd); });
     };
     constexpr int Sealed_Descriptor = 200;  // a number of its own, for a name that the row can spell
     auto sealed_plot = [&c_Not_Here, &Undo](const Run_Folder& D) {
@@ -491,12 +482,12 @@ TEST(Run_File_Safety, DamagedRunFoldersStopWithoutDestroyingAFile) {
         {"moment-curvature report a folder", then(make("mc_dir", folder), list("mc_dir\n")), 208,
          "Line 1 of the file M_vs_EI_report_names.txt names a folder, not a regular file:\nmc_dir\n",
          Seen_In::Stderr, true},
-        // No output is replaced until every output can be: a new file that
-        // cannot be made for the second output, or a cut that the system
-        // refuses, leaves the first as it was.
-        {"outputs on a file system with room for one more file, the plot held open", small_file_system, 207,
-         "The plot output file could not be replaced:\nsmall/pile.plt\nNo space left on device.\nNo file of the "
-         "run was changed.",
+        // No output is replaced until every output can be: a file that
+        // another run writes, or a cut that the system refuses, leaves the
+        // first as it was.
+        {"plot held by another run", held_by_another_run, 207,
+         "The plot output file is being written by another run, or another process changed it\nsince this run "
+         "opened it:\npile.plt\nAnother run is writing this file.\nNo file of the run was changed.",
          Seen_In::Stderr, true},
         {"plot a sealed memory file named by its descriptor", sealed_plot, 207,
          "The plot output file could not be replaced:\n/proc/self/fd/200\nOperation not permitted.\n",

@@ -85,7 +85,9 @@ constexpr std::array Rows = {
                   "The moment-against-curvature report file of section {}, axial thrust no. {}\n"
                   "could not be created:\n"
                   "{}\n"
-                  "Solution: Check that its folder exists and may be written to.\n",
+                  "{}.\n"
+                  "Solution: Check that its folder exists and may be written to, that the disk has room\n"
+                  "for a new file, and that no other run writes it.\n",
                   ""},
     Message_Entry{M::MvsEI_File_Not_Written,
                   "\n\n**** Runtime Error No. 8 ****\n\n"

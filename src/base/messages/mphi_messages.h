@@ -17,7 +17,7 @@ constexpr Message_Key No_Bending_Capacity{253, 23};       // {section} {level} {
 constexpr Message_Key MvsEI_Name_Missing{208, 20};        // {section} {level} {index} {names read}
 constexpr Message_Key MvsEI_Name_Blank{208, 21};          // {section} {level} {index}
 constexpr Message_Key MvsEI_Name_Is_Run_File{208, 22};    // {index} {kind of run file} {name}
-constexpr Message_Key MvsEI_File_Not_Opened{208, 23};     // {section} {level} {name}
+constexpr Message_Key MvsEI_File_Not_Opened{208, 23};     // {section} {level} {name} {reason}
 constexpr Message_Key MvsEI_File_Not_Written{208, 24};    // {section} {level} {name} {system error}
 constexpr Message_Key MvsEI_File_Is_Run_File{208, 25};    // {section} {level} {kind} {path} {name}: once open
 constexpr Message_Key MvsEI_File_Is_Other_Report{208, 26};  // {section} {level} {line} {name} {line} {name}

@@ -92,6 +92,11 @@ constexpr std::array Run_Message_Rows = {
                   "\n\n**** Runtime Error No. 7 ****\n\nThe {} could not be replaced:\n{}\n{}.\n"
                   "The system refused a step that every test before allowed, after the {} had\n"
                   "been emptied for this run. No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_File_In_Use,
+                  "\n\n**** Runtime Error No. 7 ****\n\nThe {} is being written by another run, or another process changed it\n"
+                  "since this run opened it:\n{}\n{}.\n"
+                  "No file of the run was changed. Run the analysis again once the other run has ended.\n"
+                  "No analysis was performed.", ""},
     Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"

@@ -33,6 +33,7 @@ constexpr Message_Key Output_File_Not_Writable{207, 6};  // {file kind} {path} {
 constexpr Message_Key Run_File_Is_Host_Stream{207, 7};  // {file kind} {stream} {path}: a file the host writes itself
 constexpr Message_Key Run_File_Not_Replaced{207, 8};    // {file kind} {path} {system error}: nothing changed
 constexpr Message_Key Run_File_Replaced_In_Part{207, 9};  // {file kind} {path} {system error} {kinds}: earlier started
+constexpr Message_Key Run_File_In_Use{207, 10};         // {file kind} {path} {reason}: another run writes it; nothing changed
 constexpr Message_Key MvsEI_Names_Not_Opened{208};
 constexpr Message_Key MvsEI_Names_Too_Many{208, 1};    // {capacity}
 constexpr Message_Key MvsEI_Name_Too_Long{208, 2};     // {line number}
