@@ -1,6 +1,7 @@
 // The command-line driver: it runs one analysis in the folder it is given,
 // prints the status with the paths of the report and plot files, and exits
 // with 0 for success or warnings and 1 for an error.
+#include "support/run_driver.h"
 #include "support/run_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+using ketra_test::Driver_Result;
+using ketra_test::fn_Run_Driver;
 using ketra_test::Run_Folder;
 
 namespace {
-
-struct Driver_Result {
-    int i_Exit;
-    std::string c_Output;
-};
-
-// c_Environment: assignments of the shell put before the command.
-Driver_Result fn_Run_Driver(const std::string& c_Arguments, const std::string& c_Environment = "") {
-    const std::string c_Command = c_Environment + " " + KETRA_CLI_PATH + " " + c_Arguments + " 2>&1";
-    Driver_Result R{-1, {}};
-    FILE* p = ::popen(c_Command.c_str(), "r");
-    if (p == nullptr) return R;
-    std::array<char, 512> c_Buffer{};
-    while (std::fgets(c_Buffer.data(), static_cast<int>(c_Buffer.size()), p) != nullptr) R.c_Output += c_Buffer.data();
-    const int i_Wait = ::pclose(p);
-    R.i_Exit = WIFEXITED(i_Wait) ? WEXITSTATUS(i_Wait) : -1;
-    return R;
-}
 
 TEST(Ketra_Driver, ExitCodeAndReportPaths) {
     Run_Folder D("driver");
@@ -119,7 +104,6 @@ TEST(Ketra_Driver, WordsAfterAFailedRunSayWhatChanged) {
     const std::size_t i_Last_End = c_Input.rfind("\nEND");
     ASSERT_NE(i_Last_End, std::string::npos);
     const std::string c_Without_End = c_Input.substr(0, i_Last_End + 1);
-    const std::string c_Asan = "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" ";
 
     struct Row {
         const char* c_Tag;
@@ -128,7 +112,6 @@ TEST(Ketra_Driver, WordsAfterAFailedRunSayWhatChanged) {
         const char* c_Messages;      // line 4 of NAMES.DAT
         std::string c_Environment;
         std::string c_Closing;       // the closing line, {D} standing for the folder
-        bool b_Closing_Is_Whole;     // else the closing line begins so
         std::vector<const char*> c_Unchanged;
     };
     const std::string c_Changed_All =
@@ -138,24 +121,21 @@ TEST(Ketra_Driver, WordsAfterAFailedRunSayWhatChanged) {
         {"refused_at_set_up", "a.txt\n./a.txt\n", false, "pipe_in_soft_clay_messages.txt", "",
          "ketra: the analysis failed (status 208) before any of its files was changed; the message is above, and no "
          "file of the folder was written",
-         true,
          {"pipe_in_soft_clay_report.txt", "pipe_in_soft_clay_plot.txt", "pipe_in_soft_clay_messages.txt"}},
         {"error_after_start", nullptr, true, "pipe_in_soft_clay_messages.txt", "",
          "ketra: the analysis failed (status 191)" + c_Changed_All +
              "; see the runtime message file {D}/pipe_in_soft_clay_messages.txt",
-         true,
          {}},
         {"messages_to_null_device", nullptr, true, "/dev/null", "",
          "ketra: the analysis failed (status 191); it changed the output report file "
          "{D}/pipe_in_soft_clay_report.txt and the plot output file {D}/pipe_in_soft_clay_plot.txt; see the output "
          "report file {D}/pipe_in_soft_clay_report.txt",
-         true,
          {"pipe_in_soft_clay_messages.txt"}},
         {"refused_after_report_emptied", nullptr, false, "pipe_in_soft_clay_messages.txt",
-         c_Asan + "LD_PRELOAD=" KETRA_REFUSE_CALLS_PATH " KETRA_REFUSE=renameat=2,ftruncate=1",
-         "ketra: the analysis failed (status 207); it changed the output report file {D}/pipe_in_soft_clay_report.txt",
-         false,
-         {}},
+         ketra_test::fn_Refusing_Environment("renameat=2,ftruncate=1"),
+         "ketra: the analysis failed (status 207); it changed the output report file {D}/pipe_in_soft_clay_report.txt; "
+         "see the output report file {D}/pipe_in_soft_clay_report.txt",
+         {"pipe_in_soft_clay_plot.txt", "pipe_in_soft_clay_messages.txt"}},
     };
     for (const Row& W : Rows) {
         SCOPED_TRACE(W.c_Tag);
@@ -183,12 +163,7 @@ TEST(Ketra_Driver, WordsAfterAFailedRunSayWhatChanged) {
         for (std::size_t i; (i = c_Expected.find("{D}")) != std::string::npos;) {
             c_Expected.replace(i, 3, D.Path().string());
         }
-        if (W.b_Closing_Is_Whole) {
-            EXPECT_EQ(c_Closing, c_Expected);
-        } else {
-            EXPECT_EQ(c_Closing.substr(0, c_Expected.size()), c_Expected) << c_Closing;
-            EXPECT_EQ(c_Closing.find("no file of the folder was written"), std::string::npos) << c_Closing;
-        }
+        EXPECT_EQ(c_Closing, c_Expected);
         for (const char* c_Old : W.c_Unchanged) {
             EXPECT_EQ(D.Read(c_Old), std::string("old ") + c_Old + "\r\n") << c_Old;
         }
