@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -471,15 +472,34 @@ Name_Reach fn_Name_Reach(const Output_File& O, const struct stat& st_Old) {
     return R;
 }
 
+// True when the open file carries extended attributes beyond the security
+// labels that the system gives every new file itself: an access control
+// list or attributes of the user, which a new file renamed over the old one
+// would not have.
+bool fn_Carries_Attributes(int fd) {
+    std::array<char, 1024> c_Names{};
+    const ssize_t n = ::flistxattr(fd, c_Names.data(), c_Names.size());
+    if (n < 0) return errno == ERANGE;  // more names than labels ever take
+    constexpr std::string_view Labels = "security.";
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n);) {
+        const std::string_view c_Name(c_Names.data() + i);
+        if (!c_Name.starts_with(Labels)) return true;
+        i += c_Name.size() + 1;
+    }
+    return false;
+}
+
 // True when the old file may be replaced by a new file renamed over its
 // name: the name itself reaches the file (not a link, nor a descriptor
 // name), the file has no other name (which would keep the old content), the
 // run owns it (the new file is the run's), no file is mounted over the name
-// (a rename over a mount point is refused) and its folder lets names be
-// removed. The name is then kept as a path from the working folder
-// (fd_Folder AT_FDCWD), as it was given.
+// (a rename over a mount point is refused), it carries no access control
+// list or attributes of the user (which the new file would drop) and its
+// folder lets names be removed. The name is then kept as a path from the
+// working folder (fd_Folder AT_FDCWD), as it was given.
 bool fn_Renamable(Output_File& O, const Name_Reach& R) {
     if (!R.b_Own_Name || R.b_Mount_Root || R.i_Links != 1 || R.i_Owner != ::geteuid()) return false;
+    if (fn_Carries_Attributes(O.fd)) return false;
     if (fn_Folder_Keeps_Names(AT_FDCWD, fn_Folder_And_Name(O.c_Path).c_Folder.c_str())) return false;
     O.fd_Folder = AT_FDCWD;
     O.c_Leaf = O.c_Path;

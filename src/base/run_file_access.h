@@ -90,7 +90,7 @@ enum class Output_Step {
     Create,  // not there yet: made at the name an open of it would make
     Rename,  // a file of its own name: a new file is made beside it and renamed over it
     Cut      // any other regular file (more names, a link, not the run's owner, a mount
-             // point, no room for a new file): cut in place
+             // point, an access control list, no room for a new file): cut in place
 };
 
 // An output between its opening and its start. Every descriptor that the

@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,6 +81,11 @@ TEST(Run_File_Access, AnOutputIsReplacedByANewFileOnlyWhereItsNameAloneReachesAF
              D.Write("host.txt", "old content\r\n");  // the file bound over the old one
              return old(D) && ::mount((D.Path() / "host.txt").c_str(), (D.Path() / "out.txt").c_str(), nullptr,
                                       MS_BIND, nullptr) == 0;
+         },
+         Output_Step::Cut, false},
+        {"an old file with an attribute of the user",
+         [&old](const Run_Folder& D) {
+             return old(D) && ::setxattr((D.Path() / "out.txt").c_str(), "user.checked_by", "jd", 2, 0) == 0;
          },
          Output_Step::Cut, false},
         {"an old file on a file system without a free file number",
