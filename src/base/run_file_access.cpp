@@ -773,3 +773,23 @@ bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
     Abandon_Output(O);
     return true;
 }
+
+int fn_Wait_For_Run_Lock(const std::string& c_Path) {
+    // Opened without waiting for a writer (a FIFO in its place is refused
+    // when the names are read).
+    int fd = fn_Open_Descriptor(c_Path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close_If_Open(fd);
+        return -1;
+    }
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        Close_If_Open(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void Release_Run_Lock(int& fd) { Close_If_Open(fd); }

@@ -161,6 +161,17 @@ bool fn_Preparation_Leaves_Name(const Output_File& O);
 // while every other file is still as it was.
 bool fn_Start_Cuts_In_Place(const Output_File& O);
 
+// Waits until no other run holds the run lock of the folder's list of run
+// files (NAMES.DAT, named by c_Path), then takes it: the descriptor to keep
+// for the run's length, closed by Release_Run_Lock. Two runs of one folder
+// so run one after the other. -1 (no lock, nothing waited for) when the file
+// is not a regular file that can be opened, or the file system keeps no
+// locks. Only this lock is waited for: the locks of the outputs are taken
+// without waiting, so that runs of folders that share an output never hold
+// each other for ever.
+int fn_Wait_For_Run_Lock(const std::string& c_Path);
+void Release_Run_Lock(int& fd);
+
 // True when an output can be opened at c_Path, found by trying as
 // fn_Open_Output_Unchanged does, leaving every file as it was (an existing
 // file is opened for writing and closed again, a missing one is tried

@@ -84,6 +84,7 @@ int Run_End_Block() {
     // success (its block goes to the standard error stream).
     if (!b_Closed) fn_Run_Files_Written(false);
     Forget_Run_File_Identities();
+    Release_Run_Lock(Files.fd_Run_Lock);  // a run of the folder that waits may start
 
     if (S.IERR > 0) return S.IERR;
     if (i_Distinct_Warnings == 1) {

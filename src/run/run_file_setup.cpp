@@ -569,6 +569,9 @@ void Report_Failed_Output(const Output_Channel& C) {
 }  // namespace
 
 void Run_File_Setup() {
+    // A run of the same folder that is still going is waited for: its
+    // outputs are this run's, and it may be writing them.
+    Files.fd_Run_Lock = fn_Wait_For_Run_Lock(std::string(Names_File));
     Read_Names_File();
     if (S.IERR > 0) return;
     const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();

@@ -162,6 +162,7 @@ void Run_Start_Up(int i_Decimal_Mode, double rd_Start_Time) {
     for (Text_Out* F : {&Files.Report, &Files.Plot, &Files.Message}) F->Clear_Failure();
     Files.b_Failure_Reported = false;
     Forget_Run_File_Identities();
+    Release_Run_Lock(Files.fd_Run_Lock);
 
     Clear_Analysis_State();
     S.rd_Run_Start_Time = rd_Start_Time;

@@ -210,57 +210,69 @@ TEST(Run_File_Replacement, ARenameThatTheSystemRefusesFallsBackToACut) {
     }
 }
 
-// Two runs started together in one folder whose outputs are there already:
-// the one that meets the other's outputs is refused before it changes a
-// file, and a run that ends normally leaves every output whole.
-TEST(Run_File_Replacement, TwoRunsAtOnceInOneFolderLeaveWholeOutputs) {
+// Two runs started together whose outputs are there already. In one folder
+// the second waits for the first, and both end normally. In two folders
+// whose NAMES.DAT name the same outputs, the run that meets the other's
+// outputs is refused before it changes a file. Either way a run that ends
+// normally leaves every output whole.
+TEST(Run_File_Replacement, TwoRunsAtOnceLeaveWholeOutputs) {
     ASSERT_FALSE(fn_Reference_Outputs().empty());
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int Rounds = 30;
 #else
     constexpr int Rounds = 150;
 #endif
-    Run_Folder D("replacement_together");
-    Write_Example_Run(D);
-    Write_Old_Outputs(D, "", "");
-    int i_Refused = 0;
-    int i_Both_Ended = 0;
-    for (int k = 0; k < Rounds; ++k) {
-        SCOPED_TRACE("round " + std::to_string(k));
-        std::map<std::string, std::string> Before;
-        for (const std::string_view c : Output_Names) Before[std::string(c)] = D.Read(c);
-        std::FILE* p_A = ketra_test::fn_Start_Driver(D.Path().string());
-        std::FILE* p_B = ketra_test::fn_Start_Driver(D.Path().string());
-        const std::array<ketra_test::Driver_Result, 2> R = {ketra_test::fn_Finish_Driver(p_A),
-                                                            ketra_test::fn_Finish_Driver(p_B)};
-        bool b_Any_Ended = false;
-        for (const ketra_test::Driver_Result& r : R) {
-            if (r.i_Exit == 0) {
-                b_Any_Ended = true;
-                continue;
+    for (const bool b_Two_Folders : {false, true}) {
+        SCOPED_TRACE(b_Two_Folders ? "two folders that share their outputs" : "one folder");
+        Run_Folder D("replacement_together");
+        Run_Folder E("replacement_together_other");
+        Write_Example_Run(D);
+        Write_Old_Outputs(D, "", "");
+        // The second folder names the first folder's outputs.
+        Write_Example_Run(E, D.Path().string() + "/", D.Path().string() + "/");
+        const Run_Folder& Second = b_Two_Folders ? E : D;
+        int i_Refused = 0;
+        int i_Both_Ended = 0;
+        for (int k = 0; k < Rounds; ++k) {
+            SCOPED_TRACE("round " + std::to_string(k));
+            std::map<std::string, std::string> Before;
+            for (const std::string_view c : Output_Names) Before[std::string(c)] = D.Read(c);
+            std::FILE* p_A = ketra_test::fn_Start_Driver(D.Path().string());
+            std::FILE* p_B = ketra_test::fn_Start_Driver(Second.Path().string());
+            const std::array<ketra_test::Driver_Result, 2> R = {ketra_test::fn_Finish_Driver(p_A),
+                                                                ketra_test::fn_Finish_Driver(p_B)};
+            bool b_Any_Ended = false;
+            for (const ketra_test::Driver_Result& r : R) {
+                if (r.i_Exit == 0) {
+                    b_Any_Ended = true;
+                    continue;
+                }
+                // The only other way a run may end here: refused, having
+                // changed nothing, and only where the folders differ.
+                EXPECT_TRUE(b_Two_Folders) << r.c_Output;
+                EXPECT_EQ(r.i_Exit, 1) << r.c_Output;
+                EXPECT_TRUE(fn_Contains(r.c_Output, "is being written by another run, or another process changed it"))
+                    << r.c_Output;
+                EXPECT_TRUE(fn_Contains(r.c_Output, "No file of the run was changed.")) << r.c_Output;
+                ++i_Refused;
             }
-            // The only way a run may end here: refused, having changed nothing.
-            EXPECT_EQ(r.i_Exit, 1) << r.c_Output;
-            EXPECT_TRUE(fn_Contains(r.c_Output, "is being written by another run, or another process changed it")) << r.c_Output;
-            EXPECT_TRUE(fn_Contains(r.c_Output, "No file of the run was changed.")) << r.c_Output;
-            ++i_Refused;
-        }
-        if (R[0].i_Exit == 0 && R[1].i_Exit == 0) ++i_Both_Ended;
-        for (const std::string_view c : Output_Names) {
-            if (b_Any_Ended) {
-                EXPECT_TRUE(fn_Whole_Output(D.Path() / c, c));
-            } else {
-                EXPECT_EQ(D.Read(c), Before[std::string(c)]) << c;
+            if (R[0].i_Exit == 0 && R[1].i_Exit == 0) ++i_Both_Ended;
+            for (const std::string_view c : Output_Names) {
+                if (b_Any_Ended) {
+                    EXPECT_TRUE(fn_Whole_Output(D.Path() / c, c));
+                } else {
+                    EXPECT_EQ(D.Read(c), Before[std::string(c)]) << c;
+                }
             }
+            if (HasFailure()) break;
         }
-        if (HasFailure()) break;
+        // Nothing is left beside the outputs.
+        for (const auto& F : fs::directory_iterator(D.Path())) {
+            EXPECT_FALSE(F.path().filename().string().starts_with(".ketra-")) << F.path();
+        }
+        std::printf("two runs at once (%s): %d rounds, %d refused runs, %d rounds where both ended normally\n",
+                    b_Two_Folders ? "two folders" : "one folder", Rounds, i_Refused, i_Both_Ended);
     }
-    // Nothing is left beside the outputs.
-    for (const auto& E : fs::directory_iterator(D.Path())) {
-        EXPECT_FALSE(E.path().filename().string().starts_with(".ketra-")) << E.path();
-    }
-    std::printf("two runs at once: %d rounds, %d refused runs, %d rounds where both ended normally\n", Rounds, i_Refused,
-                i_Both_Ended);
 }
 
 // What a run in a child process under a limit of file size reports to its
