@@ -670,9 +670,9 @@ std::vector<int> fn_Next_Free_Descriptors(int n) {
 // file only while N is open, so that a check of the name before the opens
 // and the open itself could reach two files. Every position of NAMES.DAT and
 // of the list is tried with the descriptors that the run's own files take
-// in turn (NAMES.DAT, then the report, the plot file and the runtime message
-// file, then the list and, once it is closed, the input data file, each at
-// the lowest free number), and with a descriptor that the host holds open on
+// in turn (NAMES.DAT, held to the run's end, then the report, the plot file
+// and the runtime message file, then the list and, once it is closed, the
+// input data file, each at the lowest free number), and with a descriptor that the host holds open on
 // a file of the run. A name that reaches no file is refused as one that
 // cannot be opened; one that reaches a file of the run, by name or once
 // open, as that file under another name. Each is refused before anything is
@@ -760,8 +760,10 @@ TEST(Run_File_Safety, DescriptorNamesAreJudgedByTheFileTheyReach) {
             fd_Held = ::open((D.Path() / C.c_Held).c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(fd_Held, 3);
         }
-        const std::vector<int> Free = fn_Next_Free_Descriptors(5);
-        const int fd = C.i_Free < 0 ? fd_Held : Free[static_cast<std::size_t>(C.i_Free)];
+        // The lowest free descriptor is the run's lock on NAMES.DAT, held
+        // to the end of the run; the files take the ones after it.
+        const std::vector<int> Free = fn_Next_Free_Descriptors(6);
+        const int fd = C.i_Free < 0 ? fd_Held : Free[static_cast<std::size_t>(C.i_Free) + 1];
         const std::string c_Prefix = C.Spelled == Proc_Self ? "/proc/self/fd/"
                                      : C.Spelled == Dev_Fd  ? "/dev/fd/"
                                                             : "/proc/" + c_Pid + "/fd/";
