@@ -697,18 +697,22 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
     // the preparation was not.
     int fd_Write = -1;
     bool b_Waits = true;
+    // The old file is written as it was found (cut first where it is to be
+    // cut), through the descriptor opened without waiting.
+    auto take_old_file = [&fd_Write, &b_Waits, &O] {
+        std::swap(fd_Write, O.fd);
+        b_Waits = false;
+    };
     switch (O.Step) {
         case Output_Step::Keep:
-            std::swap(fd_Write, O.fd);
-            b_Waits = false;
+            take_old_file();
             break;
         case Output_Step::Create:
             std::swap(fd_Write, O.fd_New);
             break;
         case Output_Step::Cut:
             if (::ftruncate(O.fd, 0) != 0) return fail(errno);
-            std::swap(fd_Write, O.fd);
-            b_Waits = false;
+            take_old_file();
             break;
         case Output_Step::Rename: {
             // Renamed over the old file only while the name still reaches it.
@@ -730,8 +734,7 @@ int fn_Start_Output(Output_File& O, int& i_Error) {
                 Remove_Made_File(O);
                 Close_If_Open(O.fd_New);
                 O.c_Temp_Leaf.clear();
-                std::swap(fd_Write, O.fd);
-                b_Waits = false;
+                take_old_file();
                 break;
             }
             O.c_Temp_Leaf.clear();

@@ -165,9 +165,9 @@ bool fn_Start_Cuts_In_Place(const Output_File& O);
 // files (NAMES.DAT, named by c_Path), then takes it: the descriptor to keep
 // for the run's length, closed by Release_Run_Lock. Two runs of one folder
 // so run one after the other. -1 (no lock, nothing waited for) when the file
-// cannot be opened or the file system keeps no locks. Only this lock is waited for: the locks of the outputs are taken
-// without waiting, so that runs of folders that share an output never hold
-// each other for ever.
+// cannot be opened or the file system keeps no locks. Only this lock is
+// waited for: the locks of the outputs are taken without waiting, so that
+// runs of folders that share an output never hold each other for ever.
 int fn_Wait_For_Run_Lock(const std::string& c_Path);
 void Release_Run_Lock(int& fd);
 
