@@ -46,28 +46,30 @@ void Print_Usage(std::FILE* out) {
         out);
 }
 
-// Line i_Line of NAMES.DAT, trimmed as the engine trims it (none when the
-// file or the line is missing). Only a regular file of a sensible size is
-// read: a FIFO or a device in its place would hold the driver, as the engine
-// refuses to be held.
-std::optional<std::string> fn_Names_Line(int i_Line) {
+// Lines 2 to 4 of NAMES.DAT, the names of the output report file, the plot
+// output file and the runtime message file, trimmed as the engine trims
+// them (none for a file or a line that is missing). Only a regular file of a
+// sensible size is read: a FIFO or a device in its place would hold the
+// driver, as the engine refuses to be held.
+using Output_Names = std::array<std::optional<std::string>, 3>;
+Output_Names fn_Output_Names() {
     constexpr std::uintmax_t Max_Names_File_Bytes = 64 * 1024;  // four paths of at most 256 characters
+    Output_Names c_Names;
     std::error_code ec;
     if (!std::filesystem::is_regular_file("NAMES.DAT", ec) ||
         std::filesystem::file_size("NAMES.DAT", ec) > Max_Names_File_Bytes || ec) {
-        return std::nullopt;
+        return c_Names;
     }
     std::ifstream in("NAMES.DAT");
     std::string c_Line;
-    for (int k = 1; k <= i_Line && std::getline(in, c_Line); ++k) {
-        if (k == i_Line) {
-            while (!c_Line.empty() && (c_Line.back() == '\r' || c_Line.back() == ' ' || c_Line.back() == '\t')) {
-                c_Line.pop_back();
-            }
-            return c_Line;
+    for (int k = 1; k <= 4 && std::getline(in, c_Line); ++k) {
+        if (k == 1) continue;  // the input data file
+        while (!c_Line.empty() && (c_Line.back() == '\r' || c_Line.back() == ' ' || c_Line.back() == '\t')) {
+            c_Line.pop_back();
         }
+        c_Names[static_cast<std::size_t>(k - 2)] = c_Line;
     }
-    return std::nullopt;
+    return c_Names;
 }
 
 // What an output file of the run is at one moment: enough to tell afterwards
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
     // The three output files as they stand before the run: afterwards the
     // driver says which of them the run changed. A run refused at set-up
     // gives its message on the standard error stream only and changes none.
-    const std::array<std::optional<std::string>, 3> c_Outputs = {fn_Names_Line(2), fn_Names_Line(3), fn_Names_Line(4)};
+    const Output_Names c_Outputs = fn_Output_Names();
     std::array<File_Snapshot, 3> Before;
     for (std::size_t k = 0; k < c_Outputs.size(); ++k) {
         if (c_Outputs[k]) Before[k] = fn_Snapshot(*c_Outputs[k]);

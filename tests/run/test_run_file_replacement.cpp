@@ -6,6 +6,7 @@
 // leave a run that reports success with outputs that are not whole; a limit
 // of file size stops the run with its error and leaves the process living;
 // a report of the list that cannot be made says why.
+#include "support/reader_harness.h"
 #include "support/run_driver.h"
 #include "support/run_folder.h"
 
@@ -26,14 +27,11 @@
 #include <unistd.h>
 #include <vector>
 
+using ketra_test::fn_Contains;
 using ketra_test::Run_Folder;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool fn_Contains(const std::string& c_Text, std::string_view c_Part) {
-    return c_Text.find(c_Part) != std::string::npos;
-}
 
 const fs::path& fn_Example_Folder() {
     static const fs::path p = fs::path(KETRA_EXAMPLES_DIR) / "pipe_in_soft_clay";
