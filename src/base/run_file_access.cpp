@@ -777,17 +777,4 @@ bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
     return true;
 }
 
-int fn_Wait_For_Run_Lock(const std::string& c_Path) {
-    // Opened without waiting for a writer: a FIFO or a device in its place
-    // is locked as any file is, and refused when the names are read.
-    int fd = fn_Open_Descriptor(c_Path.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return -1;
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
-        Close_If_Open(fd);
-        return -1;
-    }
-    return fd;
-}
-
-void Release_Run_Lock(int& fd) { Close_If_Open(fd); }
+int fn_Open_Engine_Descriptor(const char* c_Path, int i_Flags) { return fn_Open_Descriptor(c_Path, i_Flags); }

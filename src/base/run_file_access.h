@@ -161,15 +161,10 @@ bool fn_Preparation_Leaves_Name(const Output_File& O);
 // while every other file is still as it was.
 bool fn_Start_Cuts_In_Place(const Output_File& O);
 
-// Waits until no other run holds the run lock of the folder's list of run
-// files (NAMES.DAT, named by c_Path), then takes it: the descriptor to keep
-// for the run's length, closed by Release_Run_Lock. Two runs of one folder
-// so run one after the other. -1 (no lock, nothing waited for) when the file
-// cannot be opened or the file system keeps no locks. Only this lock is
-// waited for: the locks of the outputs are taken without waiting, so that
-// runs of folders that share an output never hold each other for ever.
-int fn_Wait_For_Run_Lock(const std::string& c_Path);
-void Release_Run_Lock(int& fd);
+// Opens a file with the flags (close-on-exec and no controlling terminal
+// added) at a descriptor above the host's standard streams, as every file
+// of the engine is: -1 with errno set when it cannot be opened.
+int fn_Open_Engine_Descriptor(const char* c_Path, int i_Flags);
 
 // True when an output can be opened at c_Path, found by trying as
 // fn_Open_Output_Unchanged does, leaving every file as it was (an existing

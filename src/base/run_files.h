@@ -32,7 +32,8 @@ struct Run_File_Set {
     std::vector<Written_Report> MvsEI_Reports;
     bool b_Failure_Reported = false;  // a failed output file has been reported in this run
     // NAMES.DAT, held open and locked from the set-up of the run to its end
-    // (fn_Wait_For_Run_Lock), -1 when not locked.
+    // (fn_Look_At_Run_Lock), -1 when not locked (the host holds the lock, or
+    // the file system gives none).
     int fd_Run_Lock = -1;
 };
 

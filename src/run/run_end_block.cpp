@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "base/platform.h"
 #include "base/run_files.h"
+#include "base/run_lock.h"
 #include "base/warning_log.h"
 #include "run/run_road.h"
 

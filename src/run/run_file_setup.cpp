@@ -22,6 +22,7 @@
 #include "base/run_file_access.h"
 #include "base/run_errors.h"
 #include "base/run_files.h"
+#include "base/run_lock.h"
 #include "run/run_road.h"
 
 #include <algorithm>
@@ -566,12 +567,48 @@ void Report_Failed_Output(const Output_Channel& C) {
     }
     if (S.IERR == 0) Log_Runtime_Error(Run_Message::Run_File_Not_Written.i_Stop_Code - 200);
 }
+
+// Takes the run lock of the folder. A run of the same folder that is still
+// going is waited for (its outputs are this run's, and it may be writing
+// them), once the run has said so on the standard error stream; a lock that
+// the host holds lets the run go on at once; a holder that cannot be told
+// apart from the host refuses the run.
+void Take_Run_Lock() {
+    int fd = fn_Open_Run_Lock(std::string(Names_File));
+    if (fd < 0) return;
+    for (int i_Look = 1;; ++i_Look) {
+        const Run_Lock_Look L = fn_Look_At_Run_Lock(fd);
+        switch (L.Holder) {
+            case Run_Lock_Holder::None:
+                if (L.b_Locked) {
+                    Files.fd_Run_Lock = fd;
+                } else {
+                    Release_Run_Lock(fd);
+                }
+                return;
+            case Run_Lock_Holder::Host: Release_Run_Lock(fd); return;
+            case Run_Lock_Holder::Unknown:
+                Release_Run_Lock(fd);
+                Raise_Run_Error(Message_Route::Both, Run_Message::Run_Lock_Holder_Unknown,
+                                {fn_Run_Lock_Doubt_Text(L.Doubt)});
+                return;
+            case Run_Lock_Holder::Other:
+                if (i_Look == 1) {
+                    const std::string c_Process =
+                        L.i_Process > 0 ? " (process " + std::to_string(L.i_Process) + ")" : std::string();
+                    Write_To_Standard_Error("Waiting for another run of this folder" + c_Process +
+                                            " to end: it holds the lock of NAMES.DAT.\n");
+                }
+                Pause_After_Look(i_Look);
+                break;
+        }
+    }
+}
 }  // namespace
 
 void Run_File_Setup() {
-    // A run of the same folder that is still going is waited for: its
-    // outputs are this run's, and it may be writing them.
-    Files.fd_Run_Lock = fn_Wait_For_Run_Lock(std::string(Names_File));
+    Take_Run_Lock();
+    if (S.IERR > 0) return;
     Read_Names_File();
     if (S.IERR > 0) return;
     const std::array<Named_File, 6> Run_Files = fn_Files_Of_The_Run();

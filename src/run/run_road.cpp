@@ -18,6 +18,7 @@
 #include "base/plot_record.h"
 #include "base/report_line.h"
 #include "base/run_files.h"
+#include "base/run_lock.h"
 #include "input/input_defaults.h"
 #include "input/input_reader.h"
 #include "input/soil_layer_reader.h"

@@ -97,6 +97,11 @@ constexpr std::array Run_Message_Rows = {
                   "since this run opened it:\n{}\n{}.\n"
                   "No file of the run was changed. Run the analysis again once the other run has ended.\n"
                   "No analysis was performed.", ""},
+    Message_Entry{Run_Message::Run_Lock_Holder_Unknown,
+                  "\n\n**** Runtime Error No. 7 ****\n\nNAMES.DAT is locked by a process that this run cannot tell apart from its host:\n{}.\n"
+                  "A run waits for another run of its folder that holds this lock, and goes on at once\n"
+                  "when its host holds it; waiting here could last for ever. No file of the run was changed.\n"
+                  "No analysis was performed.", ""},
     Message_Entry{Run_Message::MvsEI_Names_Not_Opened,
                   "\n\n**** Runtime Error No. 8 ****\n\n"
                   "The file M_vs_EI_report_names.txt could not be opened in the working folder.\n"

@@ -34,6 +34,7 @@ constexpr Message_Key Run_File_Is_Host_Stream{207, 7};  // {file kind} {stream} 
 constexpr Message_Key Run_File_Not_Replaced{207, 8};    // {file kind} {path} {system error}: nothing changed
 constexpr Message_Key Run_File_Replaced_In_Part{207, 9};  // {file kind} {path} {system error} {kinds}: earlier started
 constexpr Message_Key Run_File_In_Use{207, 10};         // {file kind} {path} {reason}: another run writes it; nothing changed
+constexpr Message_Key Run_Lock_Holder_Unknown{207, 11};  // {reason}: NAMES.DAT's lock held by a process not told from the host
 constexpr Message_Key MvsEI_Names_Not_Opened{208};
 constexpr Message_Key MvsEI_Names_Too_Many{208, 1};    // {capacity}
 constexpr Message_Key MvsEI_Name_Too_Long{208, 2};     // {line number}
