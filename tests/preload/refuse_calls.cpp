@@ -1,11 +1,15 @@
 // A library preloaded into a process of the driver to make the system refuse
 // chosen calls, as a file system does that refuses to rename over a file or
-// to cut one: KETRA_REFUSE lists "call=N[+][:ERRNO]" items, separated by
-// commas, for the calls renameat and ftruncate. The N-th call of that name
-// (counted from 1) fails with the error number (EBUSY when none is given);
-// with '+' every call from the N-th on fails. Every other call goes to the
-// system.
+// to cut one, or one that gives no lock: KETRA_REFUSE lists
+// "call=N[+][:ERRNO]" items, separated by commas, for the calls renameat,
+// ftruncate and flock. The N-th call of that name (counted from 1) fails
+// with the error number (EBUSY when none is given); with '+' every call
+// from the N-th on fails. KETRA_REFUSE_OPEN lists "PREFIX:ERRNO" items,
+// separated by commas: every open of a path that begins with a prefix fails
+// with its error number, as a system without /proc or with parts of it
+// hidden does. Every other call goes to the system.
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -27,8 +31,9 @@ int fn_Error_Number(std::string_view c) {
         std::string_view c_Name;
         int i_Error;
     };
-    constexpr Named Names[] = {{"EBUSY", EBUSY}, {"EIO", EIO},       {"EXDEV", EXDEV},   {"EPERM", EPERM},
-                               {"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"ETXTBSY", ETXTBSY}};
+    constexpr Named Names[] = {{"EBUSY", EBUSY},   {"EIO", EIO},       {"EXDEV", EXDEV},     {"EPERM", EPERM},
+                               {"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"ETXTBSY", ETXTBSY}, {"EBADF", EBADF},
+                               {"ENOLCK", ENOLCK}, {"EINVAL", EINVAL}, {"ENOENT", ENOENT}};
     for (const Named& N : Names) {
         if (N.c_Name == c) return N.i_Error;
     }
@@ -79,9 +84,79 @@ F fn_Next(const char* c_Name) {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, c_Name));
 }
 
+// The error number of an open of the path that KETRA_REFUSE_OPEN refuses, or 0.
+int fn_Open_Refusal(const char* c_Path) {
+    const char* p = std::getenv("KETRA_REFUSE_OPEN");
+    if (p == nullptr || c_Path == nullptr) return 0;
+    const std::string_view c_Name(c_Path);
+    std::string_view c_All(p);
+    while (!c_All.empty()) {
+        const std::size_t i_Comma = c_All.find(',');
+        const std::string_view c_Item = c_All.substr(0, i_Comma);
+        c_All = i_Comma == std::string_view::npos ? std::string_view{} : c_All.substr(i_Comma + 1);
+        const std::size_t i_Colon = c_Item.rfind(':');
+        if (i_Colon == std::string_view::npos) continue;
+        if (c_Name.starts_with(c_Item.substr(0, i_Colon))) return fn_Error_Number(c_Item.substr(i_Colon + 1));
+    }
+    return 0;
+}
+
+// An open through the system's openat unless KETRA_REFUSE_OPEN refuses it;
+// the mode is read from the caller's arguments only where an open uses it.
+int fn_Open_At(int fd_Folder, const char* c_Path, int i_Flags, va_list a) {
+    static const auto Next = fn_Next<int (*)(int, const char*, int, ...)>("openat");
+    const mode_t i_Mode = (i_Flags & O_CREAT) != 0 || (i_Flags & O_TMPFILE) == O_TMPFILE
+                              ? static_cast<mode_t>(va_arg(a, unsigned))
+                              : 0;
+    if (const int i_Error = fn_Open_Refusal(c_Path); i_Error != 0) {
+        errno = i_Error;
+        return -1;
+    }
+    return Next(fd_Folder, c_Path, i_Flags, i_Mode);
+}
+
 }  // namespace
 
 extern "C" {
+
+int openat(int fd_Folder, const char* c_Path, int i_Flags, ...) {
+    va_list a;
+    va_start(a, i_Flags);
+    const int fd = fn_Open_At(fd_Folder, c_Path, i_Flags, a);
+    va_end(a);
+    return fd;
+}
+
+int openat64(int fd_Folder, const char* c_Path, int i_Flags, ...) {
+    va_list a;
+    va_start(a, i_Flags);
+    const int fd = fn_Open_At(fd_Folder, c_Path, i_Flags, a);
+    va_end(a);
+    return fd;
+}
+
+int open(const char* c_Path, int i_Flags, ...) {
+    va_list a;
+    va_start(a, i_Flags);
+    const int fd = fn_Open_At(AT_FDCWD, c_Path, i_Flags, a);
+    va_end(a);
+    return fd;
+}
+
+int open64(const char* c_Path, int i_Flags, ...) {
+    va_list a;
+    va_start(a, i_Flags);
+    const int fd = fn_Open_At(AT_FDCWD, c_Path, i_Flags, a);
+    va_end(a);
+    return fd;
+}
+
+int flock(int fd, int i_Operation) {
+    static Refusal R = fn_Refusal_Of("flock");
+    static const auto Next = fn_Next<int (*)(int, int)>("flock");
+    if (fn_Refused(R)) return -1;
+    return Next(fd, i_Operation);
+}
 
 int renameat(int fd_Old, const char* c_Old, int fd_New, const char* c_New) {
     static Refusal R = fn_Refusal_Of("renameat");

@@ -6,6 +6,7 @@
 // leave a run that reports success with outputs that are not whole; a limit
 // of file size stops the run with its error and leaves the process living;
 // a report of the list that cannot be made says why.
+#include "support/example_run.h"
 #include "support/reader_harness.h"
 #include "support/run_driver.h"
 #include "support/run_folder.h"
@@ -28,55 +29,16 @@
 #include <vector>
 
 using ketra_test::fn_Contains;
+using ketra_test::fn_Reference_Outputs;
+using ketra_test::fn_Whole_Output;
+using ketra_test::Write_Example_Run;
+using ketra_test::Write_Old_Outputs;
 using ketra_test::Run_Folder;
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& fn_Example_Folder() {
-    static const fs::path p = fs::path(KETRA_EXAMPLES_DIR) / "pipe_in_soft_clay";
-    return p;
-}
-
-// The four outputs of the example, by the names of a standard folder: the
-// report, the plot, the runtime message file and the report of the list
-// (the example's one section is analysed at one axial thrust).
-constexpr std::array<std::string_view, 4> Output_Names = {"pile.out", "pile.plt", "pile.msg", "mc_1.txt"};
-
-// Writes a folder for a whole run of the example, its outputs named with the
-// prefix (a folder of a file system of the row's) and the list's reports
-// with theirs.
-void Write_Example_Run(const Run_Folder& D, const std::string& c_Outputs_In = "",
-                       const std::string& c_Reports_In = "") {
-    D.Write("pile.inp", ketra_test::fn_Read_File(fn_Example_Folder() / "pipe_in_soft_clay.inp"));
-    D.Write("NAMES.DAT", "pile.inp\n" + c_Outputs_In + "pile.out\n" + c_Outputs_In + "pile.plt\n" + c_Outputs_In +
-                             "pile.msg\n");
-    D.Write("M_vs_EI_report_names.txt", c_Reports_In + "mc_1.txt\n");
-}
-
-// The outputs of a run of the example that replaced nothing, without the
-// lines of its date and run times.
-const std::map<std::string, std::string>& fn_Reference_Outputs() {
-    static const std::map<std::string, std::string> m = [] {
-        Run_Folder D("replacement_reference");
-        Write_Example_Run(D);
-        std::map<std::string, std::string> Outputs;
-        EXPECT_EQ(D.Run(), 0);
-        for (const std::string_view c : Output_Names) Outputs[std::string(c)] = ketra_test::fn_Without_Clock_Lines(D.Read(c));
-        return Outputs;
-    }();
-    return m;
-}
-
-// True when the file holds the whole output of the example (clock lines
-// aside).
-::testing::AssertionResult fn_Whole_Output(const fs::path& p, std::string_view c_Output) {
-    const std::string c = ketra_test::fn_Without_Clock_Lines(ketra_test::fn_Read_File(p));
-    if (!c.empty() && c == fn_Reference_Outputs().at(std::string(c_Output))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << p << " does not hold the whole " << c_Output << " (" << c.size()
-                                         << " bytes against " << fn_Reference_Outputs().at(std::string(c_Output)).size()
-                                         << ")";
-}
+constexpr const auto& Output_Names = ketra_test::Example_Output_Names;
 
 // Mounts a small file system at the folder, with room for i_Files files.
 bool fn_Mount_Small_File_System(const fs::path& p, int i_Files) {
@@ -98,13 +60,6 @@ void Fill_File_Numbers(const fs::path& p, int i_Free) {
         ::close(fd);
     }
     for (int k = 1; k <= i_Free && k <= n; ++k) fs::remove(p / ("filler_" + std::to_string(n - k)));
-}
-
-void Write_Old_Outputs(const Run_Folder& D, const std::string& c_Outputs_In, const std::string& c_Reports_In) {
-    for (const std::string_view c : Output_Names) {
-        const std::string c_In = c.starts_with("mc_") ? c_Reports_In : c_Outputs_In;
-        D.Write(c_In + std::string(c), "earlier " + std::string(c) + "\r\n");
-    }
 }
 
 TEST(Run_File_Replacement, OutputsThatCannotBeRenamedOverAreWrittenThroughTheirNames) {

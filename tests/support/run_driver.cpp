@@ -20,6 +20,12 @@ Driver_Result fn_Finish_Driver(std::FILE* p) {
     return R;
 }
 
+Driver_Result fn_Run_Shell(const std::string& c_Command) {
+    std::string c_Line = c_Command;
+    for (std::size_t i; (i = c_Line.find("{ketra}")) != std::string::npos;) c_Line.replace(i, 7, KETRA_CLI_PATH);
+    return fn_Finish_Driver(::popen(("{ " + c_Line + " ; } 2>&1").c_str(), "r"));
+}
+
 std::string fn_Refusing_Environment(std::string_view c_Refusals) {
     return "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=" + std::string(KETRA_REFUSE_CALLS_PATH) +
            " KETRA_REFUSE=" + std::string(c_Refusals);

@@ -24,6 +24,11 @@ inline Driver_Result fn_Run_Driver(const std::string& c_Arguments, const std::st
     return fn_Finish_Driver(fn_Start_Driver(c_Arguments, c_Before));
 }
 
+// Runs a command line of the shell in which "{ketra}" stands for the
+// driver, its standard error stream joined to its output: the driver run
+// under another command ("flock NAMES.DAT {ketra} .") or with more after it.
+Driver_Result fn_Run_Shell(const std::string& c_Command);
+
 // The assignments that preload the library of refused calls, with the
 // refusals it makes (its KETRA_REFUSE, such as "renameat=2,ftruncate=1").
 // A build with AddressSanitizer is told to let the library come first.
