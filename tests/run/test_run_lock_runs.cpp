@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/file.h>
@@ -192,6 +193,22 @@ TEST(Run_File_Lock, ALockOfAnotherProcessIsWaitedForAndNamed) {
         EXPECT_EQ(R.c_Output.find("Waiting"), 0U) << R.c_Output;
         EXPECT_EQ(R.c_Output.find("Waiting", 1), std::string::npos) << R.c_Output;
         Expect_Whole_Outputs(D);
+    }
+    // Folders whose NAMES.DAT is one file take turns: a run of a folder whose
+    // NAMES.DAT is a link to another's waits for the other's run.
+    {
+        Run_Folder D("run_lock_linked");
+        Run_Folder E("run_lock_linked_other");
+        ketra_test::Write_Example_Run(D);
+        ketra_test::Write_Example_Run(E);
+        std::filesystem::remove(E.Path() / "NAMES.DAT");
+        std::filesystem::create_symlink(D.Path() / "NAMES.DAT", E.Path() / "NAMES.DAT");
+        Lock_Holder H(D, Lock_Holder::Then::End_After_Hold, 1000);
+        ASSERT_TRUE(H.Holds());
+        const ketra_test::Driver_Result R = ketra_test::fn_Run_Shell("cd " + E.Path().string() + " && timeout 60 {ketra} .");
+        EXPECT_EQ(R.i_Exit, 0) << R.c_Output;
+        EXPECT_TRUE(fn_Contains(R.c_Output, fn_Waiting_Notice(H.Process()) + "\n")) << R.c_Output;
+        Expect_Whole_Outputs(E);
     }
     // A run that is stuck (stopped while it holds the lock): the run waits
     // for it and names it, and goes on once it has ended.
