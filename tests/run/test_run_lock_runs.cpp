@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <sys/file.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -238,8 +239,20 @@ TEST(Run_File_Lock, ALockOfAnotherProcessIsWaitedForAndNamed) {
         ketra_test::Write_Old_Outputs(D);
         Lock_Holder H(D, Lock_Holder::Then::End_After_Hold, 1000);
         ASSERT_TRUE(H.Holds());
+        // The host's own signals (a timer here, its handler installed
+        // without restarting calls) cut the pauses short and change nothing.
+        struct sigaction Tick {};
+        struct sigaction Before {};
+        Tick.sa_handler = [](int) {};
+        ::sigaction(SIGALRM, &Tick, &Before);
+        const itimerval Every_2_ms{{0, 2000}, {0, 2000}};
+        ::setitimer(ITIMER_REAL, &Every_2_ms, nullptr);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(D.Run(), 0);
+        const int i_Status = D.Run();
+        const itimerval Stop{};
+        ::setitimer(ITIMER_REAL, &Stop, nullptr);
+        ::sigaction(SIGALRM, &Before, nullptr);
+        EXPECT_EQ(i_Status, 0);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), fn_Waiting_Notice(H.Process()) + "\n");
         Expect_Whole_Outputs(D);
         EXPECT_TRUE(fn_Lock_Free(D, LOCK_EX));  // the run let its own lock go at its end
