@@ -3,17 +3,20 @@
 // DIR holds NAMES.DAT (the paths of the input data file, the output report
 // file, the plot output file and the runtime message file, one per line,
 // relative to DIR or absolute) and M_vs_EI_report_names.txt. The driver
-// writes no file itself: it changes to DIR, calls the engine and says how
-// the run ended.
+// writes no file itself and opens none of the run's outputs: it changes to
+// DIR, reads the names, calls the engine and says how the run ended.
+#include "run_file_look.h"
+
+#include "base/state_capacities.h"
 #include "run/kgo.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,15 @@
 #include <vector>
 
 namespace {
+using ketra_driver::File_Look;
+using ketra_driver::fn_Closing_Line;
+using ketra_driver::fn_Is_Device;
+using ketra_driver::fn_Is_Regular;
+using ketra_driver::fn_Look;
+using ketra_driver::fn_Verdict;
+using ketra_driver::Judged_File;
+using ketra_driver::Watched_Kind;
+
 constexpr int Interface_Version = 8006;
 constexpr int Decimal_Comma_Mode = 2;
 constexpr int Decimal_Point_Mode = 1;
@@ -46,103 +58,108 @@ void Print_Usage(std::FILE* out) {
         out);
 }
 
+// The bytes of a regular file of the working folder, at most i_Limit of
+// them (none for any other kind of file). The status is asked first, so
+// that a FIFO or a device in the file's place is not even opened: an open
+// could hold the driver, or set a device going. The open descriptor is then
+// asked again, in case the name was given another file in between.
+std::optional<std::string> fn_Regular_File_Start(const char* c_Name, std::size_t i_Limit) {
+    struct statx X {};
+    if (::statx(AT_FDCWD, c_Name, AT_NO_AUTOMOUNT, STATX_TYPE, &X) != 0 || !S_ISREG(X.stx_mode)) return std::nullopt;
+    const int fd = ::open(c_Name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> c_Bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        c_Bytes.emplace(i_Limit, '\0');
+        std::size_t i_Read = 0;
+        while (i_Read < i_Limit) {
+            const ssize_t n = ::read(fd, c_Bytes->data() + i_Read, i_Limit - i_Read);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            i_Read += static_cast<std::size_t>(n);
+        }
+        c_Bytes->resize(i_Read);
+    }
+    ::close(fd);
+    return c_Bytes;
+}
+
+// The whole lines of the bytes read, their LF taken off. A last line cut by
+// the limit of the read is left out; a last line without LF at the end of
+// the file is kept.
+std::vector<std::string_view> fn_Whole_Lines(std::string_view c_Bytes, bool b_Cut) {
+    std::vector<std::string_view> c_Lines;
+    while (!c_Bytes.empty()) {
+        const std::size_t i_End = c_Bytes.find('\n');
+        if (i_End == std::string_view::npos) {
+            if (!b_Cut) c_Lines.push_back(c_Bytes);
+            break;
+        }
+        c_Lines.push_back(c_Bytes.substr(0, i_End));
+        c_Bytes.remove_prefix(i_End + 1);
+    }
+    return c_Lines;
+}
+
+// True when the name holds a control character, which the engine refuses
+// in a name before it opens any file of the list or of the run.
+bool fn_Has_Control(std::string_view c_Name) {
+    return std::any_of(c_Name.begin(), c_Name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 // Lines 2 to 4 of NAMES.DAT, the names of the output report file, the plot
 // output file and the runtime message file, trimmed as the engine trims
-// them (none for a file or a line that is missing). Only a regular file of a
-// sensible size is read: a FIFO or a device in its place would hold the
-// driver, as the engine refuses to be held.
+// them (none for a file or a line that is missing).
 using Output_Names = std::array<std::optional<std::string>, 3>;
 Output_Names fn_Output_Names() {
-    constexpr std::uintmax_t Max_Names_File_Bytes = 64 * 1024;  // four paths of at most 256 characters
+    constexpr std::size_t Max_Names_File_Bytes = 64 * 1024;  // four paths of at most 256 characters, with room
     Output_Names c_Names;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file("NAMES.DAT", ec) ||
-        std::filesystem::file_size("NAMES.DAT", ec) > Max_Names_File_Bytes || ec) {
-        return c_Names;
-    }
-    std::ifstream in("NAMES.DAT");
-    std::string c_Line;
-    for (int k = 1; k <= 4 && std::getline(in, c_Line); ++k) {
-        if (k == 1) continue;  // the input data file
+    const std::optional<std::string> c_Bytes = fn_Regular_File_Start("NAMES.DAT", Max_Names_File_Bytes);
+    if (!c_Bytes) return c_Names;
+    const std::vector<std::string_view> c_Lines = fn_Whole_Lines(*c_Bytes, c_Bytes->size() == Max_Names_File_Bytes);
+    for (std::size_t k = 1; k < 4 && k < c_Lines.size(); ++k) {
+        std::string_view c_Line = c_Lines[k];
         while (!c_Line.empty() && (c_Line.back() == '\r' || c_Line.back() == ' ' || c_Line.back() == '\t')) {
-            c_Line.pop_back();
+            c_Line.remove_suffix(1);
         }
-        c_Names[static_cast<std::size_t>(k - 2)] = c_Line;
+        c_Names[k - 1] = std::string(c_Line);
     }
     return c_Names;
 }
 
-// What an output file of the run is at one moment: enough to tell afterwards
-// whether the run replaced, wrote, cut or removed it. The times of a file
-// system may be coarser than the run, so the content of a regular file is
-// compared as well.
-struct File_Snapshot {
-    bool b_Exists = false;
-    bool b_Regular = false;
-    bool b_Device = false;
-    dev_t i_Device = 0;
-    ino_t i_Inode = 0;
-    off_t i_Size = 0;
-    timespec t_Modified{};
-    timespec t_Changed{};
-    std::uint64_t i_Content_Hash = 0;
+// The names of the moment-against-curvature reports in the list, as the
+// engine reads them: a line loses its LF, then one CR, then the blanks and
+// tabs on its right; a blank line names no file but counts among the
+// engine's Max_MvsEI_Report_Names lines. The engine refuses the list at a
+// name with a control character or longer than a path, so the names after
+// it are never written. Only the first bytes of the list are read, as many
+// as that many lines of the longest paths with CR LF take.
+std::vector<std::string> fn_MvsEI_Report_Names() {
+    constexpr std::size_t Max_List_Bytes = Max_MvsEI_Report_Names * (Path_Length + 2);  // a path and CR LF a line
+    std::vector<std::string> c_Names;
+    const std::optional<std::string> c_Bytes = fn_Regular_File_Start("M_vs_EI_report_names.txt", Max_List_Bytes);
+    if (!c_Bytes) return c_Names;
+    const std::vector<std::string_view> c_Lines = fn_Whole_Lines(*c_Bytes, c_Bytes->size() == Max_List_Bytes);
+    for (std::size_t k = 0; k < c_Lines.size() && k < static_cast<std::size_t>(Max_MvsEI_Report_Names); ++k) {
+        std::string_view c_Name = c_Lines[k];
+        if (!c_Name.empty() && c_Name.back() == '\r') c_Name.remove_suffix(1);
+        while (!c_Name.empty() && (c_Name.back() == ' ' || c_Name.back() == '\t')) c_Name.remove_suffix(1);
+        if (fn_Has_Control(c_Name) || c_Name.size() > static_cast<std::size_t>(Path_Length)) break;
+        if (c_Name.find_first_not_of(' ') != std::string_view::npos) c_Names.emplace_back(c_Name);
+    }
+    return c_Names;
+}
+
+// An output of the run that the driver watches: its kind, its name as the
+// run reads it (relative to the working folder or absolute) and its look
+// before the call.
+struct Watched_File {
+    Watched_Kind Kind;
+    std::string c_Name;
+    File_Look Before;
 };
-
-// FNV-1a of the bytes of the open file fd, read in blocks.
-std::uint64_t fn_Content_Hash(int fd) {
-    std::uint64_t i_Hash = 14695981039346656037ULL;
-    std::array<unsigned char, 64 * 1024> c_Block{};
-    for (;;) {
-        const ssize_t n = ::read(fd, c_Block.data(), c_Block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return i_Hash;
-        for (ssize_t k = 0; k < n; ++k) i_Hash = (i_Hash ^ c_Block[k]) * 1099511628211ULL;
-    }
-}
-
-// The snapshot of the file of this name, as the name is (a link is followed).
-// Only a regular file is read; it is opened without waiting, so that a FIFO
-// put in its place cannot hold the driver.
-File_Snapshot fn_Snapshot(const std::string& c_Name) {
-    File_Snapshot S;
-    struct stat st {};
-    if (::stat(c_Name.c_str(), &st) != 0) return S;
-    if (S_ISREG(st.st_mode)) {
-        const int fd = ::open(c_Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            struct stat st_Open {};
-            if (::fstat(fd, &st_Open) == 0 && S_ISREG(st_Open.st_mode)) {
-                st = st_Open;
-                S.i_Content_Hash = fn_Content_Hash(fd);
-            }
-            ::close(fd);
-        }
-    }
-    S.b_Exists = true;
-    S.b_Regular = S_ISREG(st.st_mode);
-    S.b_Device = S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
-    S.i_Device = st.st_dev;
-    S.i_Inode = st.st_ino;
-    S.i_Size = st.st_size;
-    S.t_Modified = st.st_mtim;
-    S.t_Changed = st.st_ctim;
-    return S;
-}
-
-// True when the file differs between the two snapshots. A device (the null
-// device, a terminal) is never counted as a file the run changed.
-bool fn_Changed(const File_Snapshot& Before, const File_Snapshot& After) {
-    if (Before.b_Device || After.b_Device) return false;
-    if (Before.b_Exists != After.b_Exists) return true;
-    if (!After.b_Exists) return false;
-    auto same_time = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
-    if (Before.b_Regular != After.b_Regular || Before.i_Device != After.i_Device || Before.i_Inode != After.i_Inode ||
-        Before.i_Size != After.i_Size || !same_time(Before.t_Modified, After.t_Modified) ||
-        !same_time(Before.t_Changed, After.t_Changed)) {
-        return true;
-    }
-    return After.b_Regular && Before.i_Content_Hash != After.i_Content_Hash;
-}
 
 std::string fn_Status_Meaning(int i_Status) {
     if (i_Status == 0) return "the analysis ended normally";
@@ -191,15 +208,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ketra: folder %s holds no NAMES.DAT\n", c_Dir.c_str());
     }
 
-    // The three output files as they stand before the run: afterwards the
-    // driver says which of them the run changed. A run refused at set-up
-    // gives its message on the standard error stream only and changes none.
+    // The outputs as they stand before the call: after a failed run the
+    // driver says which of them changed during it. Each is looked at by its
+    // status alone, never opened: an output may be a device or a file of the
+    // kernel's interface, which an open or a read could set going.
     const Output_Names c_Outputs = fn_Output_Names();
-    std::array<File_Snapshot, 3> Before;
+    std::vector<Watched_File> Watched;
     for (std::size_t k = 0; k < c_Outputs.size(); ++k) {
-        if (c_Outputs[k]) Before[k] = fn_Snapshot(*c_Outputs[k]);
+        if (c_Outputs[k] && !fn_Has_Control(*c_Outputs[k])) {
+            Watched.push_back({static_cast<Watched_Kind>(k), *c_Outputs[k], {}});
+        }
     }
+    for (std::string& c_Name : fn_MvsEI_Report_Names()) {
+        Watched.push_back({Watched_Kind::MvsEI_Report, std::move(c_Name), {}});
+    }
+    for (Watched_File& W : Watched) W.Before = fn_Look(W.c_Name);
 
+    timespec t_Start{};
+    ::clock_gettime(CLOCK_REALTIME, &t_Start);
     const int i_Status = KGO(Interface_Version, i_Decimal_Mode);
 
     const std::filesystem::path p_Dir = std::filesystem::current_path(ec);
@@ -211,33 +237,19 @@ int main(int argc, char** argv) {
                 where(c_Outputs[0]).c_str(), where(c_Outputs[1]).c_str());
     const bool b_Success = i_Status <= 0;
     if (!b_Success) {
-        constexpr std::array<const char*, 3> c_Kinds = {"the output report file", "the plot output file",
-                                                        "the runtime message file"};
-        std::vector<std::string> c_Changed;
-        std::array<bool, 3> b_Readable{};  // changed, and a regular file to read now
-        for (std::size_t k = 0; k < c_Outputs.size(); ++k) {
-            if (!c_Outputs[k]) continue;
-            const File_Snapshot After = fn_Snapshot(*c_Outputs[k]);
-            if (!fn_Changed(Before[k], After)) continue;
-            c_Changed.push_back(std::string(c_Kinds[k]) + " " + where(c_Outputs[k]));
-            b_Readable[k] = After.b_Regular;
+        timespec t_Coarse_Resolution{};
+        ::clock_getres(CLOCK_REALTIME_COARSE, &t_Coarse_Resolution);
+        std::vector<Judged_File> Judged;
+        for (const Watched_File& W : Watched) {
+            const File_Look After = fn_Look(W.c_Name);
+            Judged_File F{W.Kind, where(W.c_Name), fn_Verdict(W.Before, After, t_Start, t_Coarse_Resolution),
+                          fn_Is_Device(W.Before) || fn_Is_Device(After), fn_Is_Regular(After)};
+            // A file named twice is judged once, as the first name reads it.
+            const bool b_Named_Before = std::any_of(Judged.begin(), Judged.end(),
+                                                    [&F](const Judged_File& G) { return G.c_Path == F.c_Path; });
+            if (!b_Named_Before) Judged.push_back(std::move(F));
         }
-        if (c_Changed.empty()) {
-            std::fprintf(stderr,
-                         "ketra: the analysis failed (status %d) before any of its files was changed; the message "
-                         "is above, and no file of the folder was written\n",
-                         i_Status);
-        } else {
-            std::string c_List = c_Changed.front();
-            for (std::size_t k = 1; k < c_Changed.size(); ++k) {
-                c_List += (k + 1 == c_Changed.size() ? " and " : ", ") + c_Changed[k];
-            }
-            const std::string c_See = b_Readable[2]   ? "see " + std::string(c_Kinds[2]) + " " + where(c_Outputs[2])
-                                      : b_Readable[0] ? "see " + std::string(c_Kinds[0]) + " " + where(c_Outputs[0])
-                                                      : std::string("the message is above");
-            std::fprintf(stderr, "ketra: the analysis failed (status %d); it changed %s; %s\n", i_Status,
-                         c_List.c_str(), c_See.c_str());
-        }
+        std::fprintf(stderr, "%s\n", fn_Closing_Line(i_Status, Judged).c_str());
     }
     return b_Success ? 0 : 1;
 }
