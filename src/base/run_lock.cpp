@@ -190,16 +190,23 @@ Run_Lock_Evidence fn_Run_Lock_Evidence(const struct stat& st_File) {
     E.b_Lock_Table_Read = fn_Lock_Table_Holders(st_File, E.Takers);
     E.b_Chain_Read = true;
     int i_Process = fn_This_Process();
-    if (i_Process <= 0) E.b_Chain_Read = false;
-    for (int k = 0; i_Process > 0 && k < Max_Ancestors; ++k) {
+    E.b_Chain_Known = i_Process > 0;
+    for (int k = 0; i_Process > 0; ++k) {
+        if (k == Max_Ancestors) {
+            E.b_Chain_Known = false;
+            break;
+        }
         E.i_Chain.push_back(i_Process);
         bool b_Read = true;
         if (fn_Process_Holds_Lock(i_Process, st_File, b_Read)) E.b_Chain_Holds = true;
         if (!b_Read) E.b_Chain_Read = false;
         const int i_Parent = fn_Parent_Process(i_Process);
-        if (i_Parent < 0) E.b_Chain_Read = false;
+        // A parent that cannot be read (a /proc that hides the processes of
+        // other users) leaves the rest of the chain unknown.
+        if (i_Parent < 0) E.b_Chain_Known = false;
         i_Process = i_Parent;
     }
+    E.b_Chain_Read = E.b_Chain_Read && E.b_Chain_Known;
     return E;
 }
 
@@ -233,6 +240,12 @@ Run_Lock_Look fn_Judge_Run_Lock(const Run_Lock_Evidence& E) {
     // network file system) may be the host's own ancestor.
     if (E.Takers.empty() || std::ranges::any_of(E.Takers, [](const Run_Lock_Taker& T) { return T.i_Process <= 0; })) {
         L.Doubt = Run_Lock_Doubt::Hidden_Process;
+        return L;
+    }
+    // A living process that took the lock and is none of the chain's is
+    // another run, once the chain is known to its first process.
+    if (!E.b_Chain_Known) {
+        L.Doubt = Run_Lock_Doubt::Unknown_Ancestors;
         return L;
     }
     L.Holder = Run_Lock_Holder::Other;
@@ -292,6 +305,8 @@ std::string_view fn_Run_Lock_Doubt_Text(Run_Lock_Doubt Doubt) {
         case Run_Lock_Doubt::Unread_Ancestors:
             return "The process that took it has ended, and the descriptors of a process that this run\n"
                    "descends from cannot be read";
+        case Run_Lock_Doubt::Unknown_Ancestors:
+            return "The processes that this run descends from cannot all be found in /proc";
         case Run_Lock_Doubt::None: break;
     }
     return "Its holder cannot be known";

@@ -43,7 +43,8 @@ enum class Run_Lock_Doubt {
     None,
     No_Lock_Table,      // the system's table of locks cannot be read
     Hidden_Process,     // the lock is held by a process that this run cannot see
-    Unread_Ancestors    // the process that took it has ended, and an ancestor's descriptors cannot be read
+    Unread_Ancestors,   // the process that took it has ended, and an ancestor's descriptors cannot be read
+    Unknown_Ancestors   // the processes that the run descends from cannot all be found
 };
 
 // One look at the run lock of an open NAMES.DAT.
@@ -64,7 +65,8 @@ struct Run_Lock_Evidence {
     bool b_Lock_Table_Read = false;
     std::vector<Run_Lock_Taker> Takers;  // the flock locks held on the file
     std::vector<int> i_Chain;            // this process, then each process it descends from
-    bool b_Chain_Read = false;           // every process of the chain was found and its descriptors read
+    bool b_Chain_Known = false;          // the chain was followed to its first process
+    bool b_Chain_Read = false;           // and the descriptors of every process of it were read
     bool b_Chain_Holds = false;          // a descriptor of the chain reaches the file through an open that holds a lock
 };
 // Who holds the lock, from what the system shows.

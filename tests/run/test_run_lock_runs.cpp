@@ -137,6 +137,10 @@ TEST(Run_File_Lock, ALockTheHostHoldsIsNotWaitedFor) {
         {"held by the parent's open alone, its taker ended",
          "( flock 9 && timeout 30 {ketra} . 9<&- ; flock -n NAMES.DAT true; echo exclusive=$? ) 9<NAMES.DAT",
          {"exclusive=1"}},
+        {"flock -o, where /proc hides the first process of the system",
+         "timeout 30 flock -o NAMES.DAT env " + ketra_test::fn_Refusing_Environment("") +
+             " KETRA_REFUSE_OPEN=/proc/1/stat:EACCES {ketra} .",
+         {}},
         {"the run in a namespace of processes of its own, through its own descriptor",
          "timeout 30 flock NAMES.DAT unshare -pf --mount-proc {ketra} .", {}, true},
     };
@@ -281,6 +285,9 @@ TEST(Run_File_Lock, AHolderThatCannotBeToldFromTheHostRefusesTheRun) {
         {"nothing of /proc can be read, the host holds the lock", false,
          "timeout 30 flock NAMES.DAT env " + c_Preload + " KETRA_REFUSE_OPEN=/proc/:EACCES {ketra} .",
          "The system's table of locks (/proc/locks) cannot be read."},
+        {"/proc hides a process that the run descends from", true,
+         "timeout 30 env " + c_Preload + " KETRA_REFUSE_OPEN=/proc/1/stat:EACCES {ketra} .",
+         "The processes that this run descends from cannot all be found in /proc."},
         {"the holder lives in another namespace of processes", true, "timeout 30 unshare -pf --mount-proc {ketra} .",
          "It is held by a process that this run cannot see.", true},
         {"the host holds it from another namespace of processes", false,
