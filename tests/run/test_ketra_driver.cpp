@@ -218,9 +218,9 @@ TEST(Ketra_Driver, WordsAfterAFailedRunSayWhatChanged) {
 // that run. The driver says the report changed during the run, never that
 // the run changed it (the engine's message says no file of the run was).
 // The other process holds the run lock of the second folder, so that the
-// run waits for it and its change falls within the run.
+// run waits for it; it changes the report once the run has said that it
+// waits, so that its change falls within the run however slow the start.
 TEST(Ketra_Driver, AnotherProcessChangesTheReportDuringARefusedRun) {
-    constexpr std::chrono::milliseconds Hold_Before_Change{300};
     Run_Folder D("driver_shared_report");
     Run_Folder E("driver_shared_report_other");
     D.Write_Standard_Names();
@@ -238,19 +238,22 @@ TEST(Ketra_Driver, AnotherProcessChangesTheReportDuringARefusedRun) {
     ASSERT_GE(fd_Report, 0);
     ASSERT_EQ(::flock(fd_Report, LOCK_EX), 0);
 
-    std::array<int, 2> fd_Pipe{};
-    ASSERT_EQ(::pipe2(fd_Pipe.data(), O_CLOEXEC), 0);
+    std::array<int, 2> fd_Held{};  // the child says it holds the run lock
+    std::array<int, 2> fd_Go{};    // the test says the run waits
+    ASSERT_EQ(::pipe2(fd_Held.data(), O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(fd_Go.data(), O_CLOEXEC), 0);
     const pid_t i_Child = ::fork();
     ASSERT_GE(i_Child, 0);
     if (i_Child == 0) {
         // Calls that are safe in the child of a process with threads only.
-        ::close(fd_Pipe[0]);
+        ::close(fd_Held[0]);
+        ::close(fd_Go[1]);
         const int fd_Names = ::open(c_Names_Of_E.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_Names < 0 || ::flock(fd_Names, LOCK_EX) != 0) ::_exit(2);
         const char c_Held = 'h';
-        if (::write(fd_Pipe[1], &c_Held, 1) != 1) ::_exit(3);
-        const timespec t_Hold = {0, Hold_Before_Change.count() * 1000000L};
-        ::nanosleep(&t_Hold, nullptr);
+        if (::write(fd_Held[1], &c_Held, 1) != 1) ::_exit(3);
+        char c_Go = 0;
+        if (::read(fd_Go[0], &c_Go, 1) != 1) ::_exit(5);
         const int fd_Append = ::open(c_Report.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         constexpr std::string_view c_Line = "written by another process\r\n";
         if (fd_Append < 0 || ::write(fd_Append, c_Line.data(), c_Line.size()) != static_cast<ssize_t>(c_Line.size())) {
@@ -258,12 +261,29 @@ TEST(Ketra_Driver, AnotherProcessChangesTheReportDuringARefusedRun) {
         }
         ::_exit(0);
     }
-    ::close(fd_Pipe[1]);
+    ::close(fd_Held[1]);
+    ::close(fd_Go[0]);
     char c_Held = 0;
-    const bool b_Held = ::read(fd_Pipe[0], &c_Held, 1) == 1;
-    ::close(fd_Pipe[0]);
+    const bool b_Held = ::read(fd_Held[0], &c_Held, 1) == 1;
+    ::close(fd_Held[0]);
     Driver_Result R{-1, {}};
-    if (b_Held) R = fn_Run_Driver(E.Path().string());
+    if (b_Held) {
+        std::FILE* p = ketra_test::fn_Start_Driver(E.Path().string(), "timeout 60");
+        std::array<char, 512> c_Line{};
+        // The first line is the engine's word that it waits for the child.
+        std::string c_First;
+        if (p != nullptr && std::fgets(c_Line.data(), static_cast<int>(c_Line.size()), p) != nullptr) {
+            c_First = c_Line.data();
+        }
+        EXPECT_TRUE(c_First.starts_with("Waiting for another run of this folder (process " +
+                                        std::to_string(i_Child) + ") to end"))
+            << c_First;
+        const char c_Go = 'g';
+        EXPECT_EQ(::write(fd_Go[1], &c_Go, 1), 1);
+        R = ketra_test::fn_Finish_Driver(p);
+        R.c_Output = c_First + R.c_Output;
+    }
+    ::close(fd_Go[1]);
     int i_Wait = 0;
     ::waitpid(i_Child, &i_Wait, 0);
     ::close(fd_Report);
@@ -314,7 +334,8 @@ TEST(Ketra_Driver, NoOpenOfAFileOfTheKernelsInterface) {
 
         const std::string c_Log = (D.Path() / "opens.log").string();
         const Driver_Result R =
-            fn_Run_Driver(D.Path().string(), "strace -f -e trace=open,openat,openat2 -o " + c_Log);
+            fn_Run_Driver(D.Path().string(), "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e "
+                                             "trace=open,openat,openat2 -o " + c_Log);
         EXPECT_EQ(R.i_Exit, 1) << R.c_Output;
         EXPECT_TRUE(ketra_test::fn_Contains(R.c_Output, W.c_Refusal)) << R.c_Output;
         const std::string c_Opens = ketra_test::fn_Read_File(c_Log);
