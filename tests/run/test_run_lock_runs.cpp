@@ -43,7 +43,7 @@ constexpr const auto& Output_Names = ketra_test::Example_Output_Names;
 // holding it, as a run that is stuck does.
 class Lock_Holder {
 public:
-    enum class Then { End_After_Hold, Stop };
+    enum class Then { Hold, End_After_Hold, Stop };
     Lock_Holder(const Run_Folder& D, Then What, int i_Hold_Milliseconds = 0) {
         int fd_Pipe[2];
         if (::pipe(fd_Pipe) != 0) return;
@@ -55,6 +55,9 @@ public:
             const char c_Held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
             (void)!::write(fd_Pipe[1], &c_Held, 1);
             if (What == Then::Stop) ::raise(SIGSTOP);
+            if (What == Then::Hold) {
+                for (;;) ::pause();
+            }
             const timespec t{i_Hold_Milliseconds / 1000, (i_Hold_Milliseconds % 1000) * 1000000L};
             ::nanosleep(&t, nullptr);
             ::_exit(0);
@@ -184,56 +187,48 @@ TEST(Run_File_Lock, ALockTheHostHoldsIsNotWaitedFor) {
 // which process, waits, and then runs as it would have alone.
 TEST(Run_File_Lock, ALockOfAnotherProcessIsWaitedForAndNamed) {
     ASSERT_FALSE(ketra_test::fn_Reference_Outputs().empty());
-    // A process apart from the run, through the driver.
-    {
+    // Through the driver: the run's first line says that it waits and names
+    // the holder; the holder keeps the lock a while longer, and the run
+    // changes nothing meanwhile; once the holder has ended the run goes on.
+    struct Row {
+        const char* c_Case;
+        Lock_Holder::Then What;
+        bool b_Linked;  // the run's folder has for NAMES.DAT a link to the holder's
+    };
+    const Row Rows[] = {
+        {"a process apart from the run", Lock_Holder::Then::Hold, false},
+        {"folders whose NAMES.DAT is one file take turns", Lock_Holder::Then::Hold, true},
+        {"a run that is stuck (stopped while it holds the lock)", Lock_Holder::Then::Stop, false},
+    };
+    for (const Row& W : Rows) {
+        SCOPED_TRACE(W.c_Case);
         Run_Folder D("run_lock_other");
-        ketra_test::Write_Example_Run(D);
-        ketra_test::Write_Old_Outputs(D);
-        Lock_Holder H(D, Lock_Holder::Then::End_After_Hold, 2000);
-        ASSERT_TRUE(H.Holds());
-        const ketra_test::Driver_Result R = ketra_test::fn_Run_Shell("cd " + D.Path().string() + " && timeout 60 {ketra} .");
-        EXPECT_EQ(R.i_Exit, 0) << R.c_Output;
-        EXPECT_TRUE(fn_Contains(R.c_Output, fn_Waiting_Notice(H.Process()) + "\n")) << R.c_Output;
-        // Said once, before the run's own lines.
-        EXPECT_EQ(R.c_Output.find("Waiting"), 0U) << R.c_Output;
-        EXPECT_EQ(R.c_Output.find("Waiting", 1), std::string::npos) << R.c_Output;
-        Expect_Whole_Outputs(D);
-    }
-    // Folders whose NAMES.DAT is one file take turns: a run of a folder whose
-    // NAMES.DAT is a link to another's waits for the other's run.
-    {
-        Run_Folder D("run_lock_linked");
-        Run_Folder E("run_lock_linked_other");
+        Run_Folder E("run_lock_other_linked");
         ketra_test::Write_Example_Run(D);
         ketra_test::Write_Example_Run(E);
-        std::filesystem::remove(E.Path() / "NAMES.DAT");
-        std::filesystem::create_symlink(D.Path() / "NAMES.DAT", E.Path() / "NAMES.DAT");
-        Lock_Holder H(D, Lock_Holder::Then::End_After_Hold, 1000);
+        if (W.b_Linked) {
+            std::filesystem::remove(E.Path() / "NAMES.DAT");
+            std::filesystem::create_symlink(D.Path() / "NAMES.DAT", E.Path() / "NAMES.DAT");
+        }
+        const Run_Folder& Run_In = W.b_Linked ? E : D;
+        ketra_test::Write_Old_Outputs(Run_In);
+        Lock_Holder H(D, W.What);
         ASSERT_TRUE(H.Holds());
-        const ketra_test::Driver_Result R = ketra_test::fn_Run_Shell("cd " + E.Path().string() + " && timeout 60 {ketra} .");
-        EXPECT_EQ(R.i_Exit, 0) << R.c_Output;
-        EXPECT_TRUE(fn_Contains(R.c_Output, fn_Waiting_Notice(H.Process()) + "\n")) << R.c_Output;
-        Expect_Whole_Outputs(E);
-    }
-    // A run that is stuck (stopped while it holds the lock): the run waits
-    // for it and names it, and goes on once it has ended.
-    {
-        Run_Folder D("run_lock_stuck");
-        ketra_test::Write_Example_Run(D);
-        ketra_test::Write_Old_Outputs(D);
-        Lock_Holder H(D, Lock_Holder::Then::Stop);
-        ASSERT_TRUE(H.Holds());
-        std::FILE* p = ::popen(("cd " + D.Path().string() + " && timeout 60 " + KETRA_CLI_PATH + " . 2>&1").c_str(), "r");
+        std::FILE* p = ketra_test::fn_Start_Driver(Run_In.Path().string(), "timeout 60");
         ASSERT_NE(p, nullptr);
         std::array<char, 512> c_Line{};
-        ASSERT_NE(std::fgets(c_Line.data(), static_cast<int>(c_Line.size()), p), nullptr);
-        EXPECT_EQ(std::string(c_Line.data()), fn_Waiting_Notice(H.Process()) + "\n");
-        Expect_Old_Outputs(D);  // nothing was touched while it waited
+        const std::string c_First =
+            std::fgets(c_Line.data(), static_cast<int>(c_Line.size()), p) != nullptr ? c_Line.data() : "";
+        EXPECT_EQ(c_First, fn_Waiting_Notice(H.Process()) + "\n");
+        const timespec t_Longer{1, 0};
+        ::nanosleep(&t_Longer, nullptr);
+        Expect_Old_Outputs(Run_In);  // nothing is touched while the run waits
         H.End();
         const ketra_test::Driver_Result R = ketra_test::fn_Finish_Driver(p);
-        EXPECT_EQ(R.i_Exit, 0) << R.c_Output;
+        EXPECT_EQ(R.i_Exit, 0) << c_First << R.c_Output;
         EXPECT_TRUE(fn_Contains(R.c_Output, "ketra: status 0: the analysis ended normally")) << R.c_Output;
-        Expect_Whole_Outputs(D);
+        EXPECT_FALSE(fn_Contains(R.c_Output, "Waiting")) << R.c_Output;  // said once
+        Expect_Whole_Outputs(Run_In);
     }
     // A process that the host started holds it: the host's child is another
     // run, and the host's own call waits for it.
@@ -311,7 +306,7 @@ TEST(Run_File_Lock, AHolderThatCannotBeToldFromTheHostRefusesTheRun) {
         ketra_test::Write_Old_Outputs(D);
         std::optional<Lock_Holder> H;
         if (R.b_Other_Holder) {
-            H.emplace(D, Lock_Holder::Then::End_After_Hold, 30000);
+            H.emplace(D, Lock_Holder::Then::Hold);
             ASSERT_TRUE(H->Holds());
         }
         const ketra_test::Driver_Result Res = ketra_test::fn_Run_Shell("cd " + D.Path().string() + " && " + R.c_Command);
