@@ -101,7 +101,9 @@ std::string fn_Waiting_Notice(int i_Process) {
 }
 
 // True where this machine lets a run start in a namespace of processes of
-// its own, with its own /proc.
+// its own, with its own /proc. The rows that start one end it with SIGKILL
+// should the run ever wait: the first process of a namespace takes no other
+// signal from outside it, and unshare passes none on.
 bool fn_Process_Namespaces_Allowed() { return std::system("unshare -pf --kill-child --mount-proc true >/dev/null 2>&1") == 0; }
 
 void Expect_Whole_Outputs(const Run_Folder& D) {
@@ -145,7 +147,7 @@ TEST(Run_File_Lock, ALockTheHostHoldsIsNotWaitedFor) {
              " KETRA_REFUSE_OPEN=/proc/1/stat:EACCES {ketra} .",
          {}},
         {"the run in a namespace of processes of its own, through its own descriptor",
-         "timeout 30 flock NAMES.DAT unshare -pf --kill-child --mount-proc {ketra} .", {}, true},
+         "timeout -s KILL 30 flock NAMES.DAT unshare -pf --kill-child --mount-proc {ketra} .", {}, true},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.c_Case);
@@ -283,10 +285,10 @@ TEST(Run_File_Lock, AHolderThatCannotBeToldFromTheHostRefusesTheRun) {
         {"/proc hides a process that the run descends from", true,
          "timeout 30 env " + c_Preload + " KETRA_REFUSE_OPEN=/proc/1/stat:EACCES {ketra} .",
          "The processes that this run descends from cannot all be found in /proc."},
-        {"the holder lives in another namespace of processes", true, "timeout 30 unshare -pf --kill-child --mount-proc {ketra} .",
+        {"the holder lives in another namespace of processes", true, "timeout -s KILL 30 unshare -pf --kill-child --mount-proc {ketra} .",
          "It is held by a process that this run cannot see.", true},
         {"the host holds it from another namespace of processes", false,
-         "timeout 30 flock -o NAMES.DAT unshare -pf --kill-child --mount-proc {ketra} .",
+         "timeout -s KILL 30 flock -o NAMES.DAT unshare -pf --kill-child --mount-proc {ketra} .",
          "It is held by a process that this run cannot see.", true},
         {"a file system that gives no lock on a file open for reading", true,
          "timeout 30 env " + ketra_test::fn_Refusing_Environment("flock=1+:EBADF") + " {ketra} .",
