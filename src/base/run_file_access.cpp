@@ -65,11 +65,7 @@ void Close_If_Open(int& fd) {
 // Error_Output_In_Use when another run holds it. A file system that keeps no
 // locks (or a lock that the system cannot give) leaves the file unlocked.
 int fn_Lock_Output_File(int fd) {
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        return errno == EWOULDBLOCK ? Error_Output_In_Use : 0;
-    }
-    return 0;
+    return fn_Try_Exclusive_Lock(fd) == Lock_Try::Held_Elsewhere ? Error_Output_In_Use : 0;
 }
 
 // Character devices that take an output as a file would: the sinks of data
@@ -712,6 +708,14 @@ bool fn_Output_Can_Be_Opened(const std::string& c_Path, int& i_Error) {
     }
     Abandon_Output(O);
     return true;
+}
+
+Lock_Try fn_Try_Exclusive_Lock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? Lock_Try::Held_Elsewhere : Lock_Try::Not_Given;
+    }
+    return Lock_Try::Taken;
 }
 
 int fn_Open_Engine_Descriptor(const char* c_Path, int i_Flags) { return fn_Open_Descriptor(c_Path, i_Flags); }

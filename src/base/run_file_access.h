@@ -161,6 +161,12 @@ bool fn_Preparation_Leaves_Name(const Output_File& O);
 // while every other file is still as it was.
 bool fn_Start_Cuts_In_Place(const Output_File& O);
 
+// Takes an exclusive advisory lock (flock) on the open file without
+// waiting: taken, kept out by another open's lock, or not given at all (a
+// file system that keeps no locks, or none on a file open for reading only).
+enum class Lock_Try { Taken, Held_Elsewhere, Not_Given };
+Lock_Try fn_Try_Exclusive_Lock(int fd);
+
 // Opens a file with the flags (close-on-exec and no controlling terminal
 // added) at a descriptor above the host's standard streams, as every file
 // of the engine is: -1 with errno set when it cannot be opened.

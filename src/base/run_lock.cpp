@@ -14,7 +14,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -210,17 +209,6 @@ Run_Lock_Evidence fn_Run_Lock_Evidence(const struct stat& st_File) {
     return E;
 }
 
-// Tries to take the lock without waiting: 1 taken, 0 kept out by another
-// lock, -1 no lock can be taken here (a file system that gives none, or
-// none on a file open for reading only).
-int fn_Try_Run_Lock(int fd) {
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        return errno == EWOULDBLOCK ? 0 : -1;
-    }
-    return 1;
-}
-
 }  // namespace
 
 Run_Lock_Look fn_Judge_Run_Lock(const Run_Lock_Evidence& E) {
@@ -270,15 +258,15 @@ int fn_Open_Run_Lock(const std::string& c_Path) {
 
 Run_Lock_Look fn_Look_At_Run_Lock(int fd) {
     Run_Lock_Look L;
+    struct stat st {};
     for (int k = 1; k <= Max_Judgements; ++k) {
-        const int i_Try = fn_Try_Run_Lock(fd);
-        if (i_Try != 0) {
+        const Lock_Try Try = fn_Try_Exclusive_Lock(fd);
+        if (Try != Lock_Try::Held_Elsewhere) {
             L = Run_Lock_Look{};
-            L.b_Locked = i_Try > 0;
+            L.b_Locked = Try == Lock_Try::Taken;
             return L;
         }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) return Run_Lock_Look{};
+        if (k == 1 && ::fstat(fd, &st) != 0) return Run_Lock_Look{};
         L = fn_Judge_Run_Lock(fn_Run_Lock_Evidence(st));
         if (L.Holder != Run_Lock_Holder::Unknown) return L;
     }

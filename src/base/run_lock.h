@@ -16,8 +16,9 @@
 //    wait as well;
 //  - a holder that cannot be told apart from the host (the system's table of
 //    locks cannot be read, the holder is a process that this run cannot see,
-//    or an ancestor whose descriptors cannot be read may hold it): the run
-//    is refused rather than wait for what may never end.
+//    the processes that the run descends from cannot all be found, or an
+//    ancestor whose descriptors cannot be read may hold it): the run is
+//    refused rather than wait for what may never end.
 //
 // Who holds a lock is read from the system: the table of locks names the
 // process that took each lock, and a descriptor's information names the
