@@ -127,14 +127,6 @@ int openat(int fd_Folder, const char* c_Path, int i_Flags, ...) {
     return fd;
 }
 
-int openat64(int fd_Folder, const char* c_Path, int i_Flags, ...) {
-    va_list a;
-    va_start(a, i_Flags);
-    const int fd = fn_Open_At(fd_Folder, c_Path, i_Flags, a);
-    va_end(a);
-    return fd;
-}
-
 int open(const char* c_Path, int i_Flags, ...) {
     va_list a;
     va_start(a, i_Flags);
@@ -143,13 +135,10 @@ int open(const char* c_Path, int i_Flags, ...) {
     return fd;
 }
 
-int open64(const char* c_Path, int i_Flags, ...) {
-    va_list a;
-    va_start(a, i_Flags);
-    const int fd = fn_Open_At(AT_FDCWD, c_Path, i_Flags, a);
-    va_end(a);
-    return fd;
-}
+// The names of the same calls for files of 64-bit offsets, which every
+// file of this system has.
+int openat64(int fd_Folder, const char* c_Path, int i_Flags, ...) __attribute__((alias("openat")));
+int open64(const char* c_Path, int i_Flags, ...) __attribute__((alias("open")));
 
 int flock(int fd, int i_Operation) {
     static Refusal R = fn_Refusal_Of("flock");

@@ -100,11 +100,19 @@ std::string fn_Waiting_Notice(int i_Process) {
            ") to end: it holds the lock of NAMES.DAT.";
 }
 
-// True where this machine lets a run start in a namespace of processes of
-// its own, with its own /proc. The rows that start one end it with SIGKILL
-// should the run ever wait: the first process of a namespace takes no other
-// signal from outside it, and unshare passes none on.
-bool fn_Process_Namespaces_Allowed() { return std::system("unshare -pf --kill-child --mount-proc true >/dev/null 2>&1") == 0; }
+// True where the row may run here: a row that starts the run in a
+// namespace of processes of its own, with its own /proc, needs a machine
+// that lets it (asked once), and is skipped with a word elsewhere. Such
+// rows end the run with SIGKILL should it ever wait: the first process of
+// a namespace takes no other signal from outside it, and unshare passes
+// none on.
+bool fn_Row_Runs_Here(bool b_Needs_Namespaces, const char* c_Case) {
+    static const bool b_Namespaces_Allowed =
+        std::system("unshare -pf --kill-child --mount-proc true >/dev/null 2>&1") == 0;
+    if (!b_Needs_Namespaces || b_Namespaces_Allowed) return true;
+    std::printf("[ SKIPPED ROW ] %s: no namespace of processes can be made here\n", c_Case);
+    return false;
+}
 
 void Expect_Whole_Outputs(const Run_Folder& D) {
     for (const std::string_view c : Output_Names) EXPECT_TRUE(fn_Whole_Output(D.Path() / c, c));
@@ -151,10 +159,7 @@ TEST(Run_File_Lock, ALockTheHostHoldsIsNotWaitedFor) {
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.c_Case);
-        if (R.b_Needs_Namespaces && !fn_Process_Namespaces_Allowed()) {
-            std::printf("[ SKIPPED ROW ] %s: no namespace of processes can be made here\n", R.c_Case);
-            continue;
-        }
+        if (!fn_Row_Runs_Here(R.b_Needs_Namespaces, R.c_Case)) continue;
         Run_Folder D("run_lock_host");
         ketra_test::Write_Example_Run(D);
         ketra_test::Write_Old_Outputs(D);
@@ -299,10 +304,7 @@ TEST(Run_File_Lock, AHolderThatCannotBeToldFromTheHostRefusesTheRun) {
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.c_Case);
-        if (R.b_Needs_Namespaces && !fn_Process_Namespaces_Allowed()) {
-            std::printf("[ SKIPPED ROW ] %s: no namespace of processes can be made here\n", R.c_Case);
-            continue;
-        }
+        if (!fn_Row_Runs_Here(R.b_Needs_Namespaces, R.c_Case)) continue;
         Run_Folder D("run_lock_unknown");
         ketra_test::Write_Example_Run(D);
         ketra_test::Write_Old_Outputs(D);
